@@ -1,0 +1,73 @@
+#include "platform/engine/log.hpp"
+
+#include <atomic>
+#include <cstdio>
+
+namespace leap {
+
+namespace {
+
+std::mutex gLogMutex;
+LogCapture* gCapture = nullptr;
+std::atomic<bool> gVerbose = false;
+
+const char* levelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void writeLog(LogLevel level, std::string_view text) {
+    std::lock_guard lock(gLogMutex);
+    bool print = level != LogLevel::Debug || gVerbose;
+    if (gCapture != nullptr) {
+        std::lock_guard captureLock(gCapture->mutex_);
+        gCapture->lines_.push_back({level, std::string(text)});
+        print = print && !gCapture->silent_;
+    }
+    if (print) {
+        std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()),
+                     text.data());
+    }
+}
+
+void logDebug(std::string_view text) { writeLog(LogLevel::Debug, text); }
+void logWarning(std::string_view text) { writeLog(LogLevel::Warning, text); }
+void logError(std::string_view text) { writeLog(LogLevel::Error, text); }
+void setLogVerbose(bool verbose) { gVerbose = verbose; }
+
+LogCapture::LogCapture(bool silent) : silent_(silent) {
+    std::lock_guard lock(gLogMutex);
+    outer_ = gCapture;
+    gCapture = this;
+}
+
+LogCapture::~LogCapture() {
+    std::lock_guard lock(gLogMutex);
+    gCapture = outer_;
+}
+
+std::vector<LogLine> LogCapture::lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+bool LogCapture::contains(std::string_view fragment, LogLevel level) const {
+    std::lock_guard lock(mutex_);
+    for (const LogLine& line : lines_) {
+        if (line.level >= level && line.text.find(fragment) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace leap
