@@ -18,9 +18,14 @@ function(leapling_module name dirs)
   endif()
 endfunction()
 
-# leapling_tests(NAME DIR DEPS...): one GoogleTest program of every .cpp under tests/DIR.
-function(leapling_tests name dir)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
+# leapling_tests(NAME DIRS DEPS...): one GoogleTest program of every .cpp under tests/DIRS,
+# each folder named relative to tests/
+function(leapling_tests name dirs)
+  set(sources "")
+  foreach(dir IN LISTS dirs)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   if(NOT sources)
     return()
   endif()
