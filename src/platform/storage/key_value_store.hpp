@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace leap {
+
+/// The type a stored value was written with.
+enum class StoreValueType { Int, Text };
+
+/// One stored key with its value, as listed by `KeyValueStore::entries`.
+struct StoreEntry {
+    std::string key;
+    StoreValueType type = StoreValueType::Int;
+    std::int32_t intValue = 0;  ///< Meaningful when `type` is Int.
+    std::string textValue;      ///< Meaningful when `type` is Text.
+
+    bool operator==(const StoreEntry&) const = default;
+};
+
+/// A flat persistent map from case-sensitive keys to 32-bit signed integers or texts.
+/// A key holds one value of one type; writing the other type replaces it. Reads of an
+/// absent key, or of a key written with the other type, return the caller's default.
+/// Every write is durable by itself when the call returns true.
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    virtual std::int32_t getInt(std::string_view key, std::int32_t defaultValue) const = 0;
+    /// Returns false (and logs) when the write could not be made durable.
+    virtual bool setInt(std::string_view key, std::int32_t value) = 0;
+    virtual std::string getText(std::string_view key, std::string_view defaultValue) const = 0;
+    /// Returns false (and logs) when the write could not be made durable.
+    virtual bool setText(std::string_view key, std::string_view value) = 0;
+    /// Removes the key; removing an absent key succeeds. Returns false (and logs) on failure.
+    virtual bool remove(std::string_view key) = 0;
+    /// Every stored key in byte order of the key. For tools; the game never enumerates.
+    virtual std::vector<StoreEntry> entries() const = 0;
+};
+
+}  // namespace leap

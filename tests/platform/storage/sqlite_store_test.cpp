@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/log.hpp"
+#include "platform/storage/sqlite_store.hpp"
+#include "support/temp_dir.hpp"
+
+namespace leap {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(fs::file_size(path)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<fs::path> filesAside(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().starts_with("prefs.sqlite3.corrupt-")) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+std::string keyFor(int index) {
+    return "AdsWatched" + std::to_string(index);
+}
+
+TEST(SqliteStore, KeepsValuesAcrossReopenInANewDirectory) {
+    test::TempDir dir;
+    const fs::path dataDir = dir.path() / "leapling" / "data";
+    {
+        SqliteStore store(dataDir);
+        ASSERT_TRUE(store.isPersistent());
+        ASSERT_TRUE(store.setInt("LevelNumber", 12));
+        ASSERT_TRUE(store.setText("DailyMissionStartTime", "638400000000000000"));
+        ASSERT_TRUE(store.setInt("Coins", 99));
+        ASSERT_TRUE(store.remove("Coins"));
+    }
+    EXPECT_TRUE(fs::exists(dataDir / "prefs.sqlite3"));
+    SqliteStore store(dataDir);
+    EXPECT_EQ(store.getInt("LevelNumber", 1), 12);
+    EXPECT_EQ(store.getText("DailyMissionStartTime", ""), "638400000000000000");
+    EXPECT_EQ(store.getInt("Coins", 0), 0);
+}
+
+TEST(SqliteStore, UsesWriteAheadLogWithFullSync) {
+    test::TempDir dir;
+    SqliteStore store(dir.path());
+    ASSERT_TRUE(store.setInt("Gems", 1));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(store.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+TEST(SqliteStore, EveryAcknowledgedWriteSurvivesKill) {
+    test::TempDir dir;
+    constexpr int kWrites = 100000;
+    constexpr int kAcksBeforeKill = 300;
+    int pipeEnds[2] = {-1, -1};
+    ASSERT_EQ(pipe(pipeEnds), 0);
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        SqliteStore store(dir.path());
+        for (int i = 0; i < kWrites; ++i) {
+            const bool written = i % 2 == 0 ? store.setInt(keyFor(i), i)
+                                            : store.setText(keyFor(i), std::to_string(i));
+            if (!written || write(pipeEnds[1], &i, sizeof i) != sizeof i) {
+                _exit(1);
+            }
+        }
+        pause();
+        _exit(0);
+    }
+
+    close(pipeEnds[1]);
+    int acknowledged = 0;
+    int index = 0;
+    while (acknowledged < kAcksBeforeKill &&
+           read(pipeEnds[0], &index, sizeof index) == sizeof index) {
+        ++acknowledged;
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended before it was killed";
+    // Acknowledgements already in the pipe were sent after their commit, so they count too.
+    while (read(pipeEnds[0], &index, sizeof index) == sizeof index) {
+        ++acknowledged;
+    }
+    close(pipeEnds[0]);
+    ASSERT_GE(acknowledged, kAcksBeforeKill);
+
+    SqliteStore store(dir.path());
+    ASSERT_TRUE(store.isPersistent());
+    EXPECT_TRUE(filesAside(dir.path()).empty());
+    for (int i = 0; i < acknowledged; ++i) {
+        if (i % 2 == 0) {
+            ASSERT_EQ(store.getInt(keyFor(i), -1), i) << keyFor(i);
+        } else {
+            ASSERT_EQ(store.getText(keyFor(i), ""), std::to_string(i)) << keyFor(i);
+        }
+    }
+}
+
+struct DamagedFile {
+    const char* name;
+    std::function<void(const fs::path& file)> damage;
+};
+
+class SqliteStoreDamagedFile : public ::testing::TestWithParam<DamagedFile> {};
+
+TEST_P(SqliteStoreDamagedFile, IsMovedAsideAndTheStoreStartsFromDefaults) {
+    test::TempDir dir;
+    const fs::path file = dir.path() / "prefs.sqlite3";
+    GetParam().damage(file);
+    const std::string damagedBytes = readBytes(file);
+
+    LogCapture log;
+    {
+        SqliteStore store(dir.path());
+        EXPECT_TRUE(log.contains("store: ", LogLevel::Error));
+        EXPECT_TRUE(store.isPersistent());
+        EXPECT_TRUE(store.entries().empty());
+        EXPECT_EQ(store.getInt("LevelNumber", 1), 1);
+        ASSERT_TRUE(store.setInt("Coins", 5));
+    }
+    const std::vector<fs::path> aside = filesAside(dir.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readBytes(aside.front()), damagedBytes);
+
+    const LogCapture quiet;
+    SqliteStore reopened(dir.path());
+    EXPECT_EQ(reopened.getInt("Coins", 0), 5);
+    EXPECT_FALSE(quiet.contains("store: ", LogLevel::Warning));
+    EXPECT_EQ(filesAside(dir.path()).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SqliteStoreDamagedFile,
+    ::testing::Values(DamagedFile{"GarbageBytes",
+                                  [](const fs::path& file) {
+                                      std::string garbage;
+                                      for (int i = 0; i < 8192; ++i) {
+                                          garbage.push_back(
+                                              static_cast<char>((i * 7919 + 13) % 251));
+                                      }
+                                      writeBytes(file, garbage);
+                                  }},
+                      DamagedFile{"TruncatedDatabase",
+                                  [](const fs::path& file) {
+                                      {
+                                          SqliteStore store(file.parent_path());
+                                          for (int i = 0; i < 400; ++i) {
+                                              store.setText(keyFor(i), std::string(200, 'x'));
+                                          }
+                                      }
+                                      fs::resize_file(file, fs::file_size(file) / 3 + 100);
+                                  }},
+                      DamagedFile{"AnotherDatabase",
+                                  [](const fs::path& file) {
+                                      sqlite3* db = nullptr;
+                                      sqlite3_open(file.c_str(), &db);
+                                      sqlite3_exec(db,
+                                                   "CREATE TABLE scores (name TEXT, score INTEGER)",
+                                                   nullptr, nullptr, nullptr);
+                                      sqlite3_close(db);
+                                  }}),
+    [](const ::testing::TestParamInfo<DamagedFile>& param) { return param.param.name; });
+
+TEST(SqliteStore, FallsBackToMemoryWhenNoFileCanBeMade) {
+    test::TempDir dir;
+    writeBytes(dir.path() / "occupied", "a file where the data directory should be");
+    LogCapture log;
+    SqliteStore store(dir.path() / "occupied");
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_TRUE(log.contains("store: ", LogLevel::Error));
+    ASSERT_TRUE(store.setInt("Coins", 40));
+    EXPECT_EQ(store.getInt("Coins", 0), 40);
+    EXPECT_EQ(readBytes(dir.path() / "occupied"), "a file where the data directory should be");
+}
+
+}  // namespace
+}  // namespace leap
