@@ -24,7 +24,9 @@ std::uint64_t realLocalTicks() {
 
 }  // namespace
 
-std::uint64_t Clock::nowTicks() { return gClockSet ? gClockTicks.load() : realLocalTicks(); }
+std::uint64_t Clock::nowTicks() {
+    return gClockSet ? gClockTicks.load() : realLocalTicks();
+}
 
 void Clock::set(std::uint64_t ticks) {
     gClockTicks = ticks;
@@ -36,19 +38,23 @@ void Clock::advanceSeconds(std::int64_t seconds) {
     set(base + static_cast<std::uint64_t>(seconds * static_cast<std::int64_t>(kTicksPerSecond)));
 }
 
-void Clock::release() { gClockSet = false; }
+void Clock::release() {
+    gClockSet = false;
+}
 
-bool Clock::isSet() { return gClockSet; }
+bool Clock::isSet() {
+    return gClockSet;
+}
 
-std::uint64_t Clock::ticksFromDate(int year, int month, int day, int hour, int minute,
-                                   int second) {
+std::uint64_t Clock::ticksFromDate(int year, int month, int day, int hour, int minute, int second) {
     using namespace std::chrono;
-    const sys_days date = year_month_day{std::chrono::year(year),
-                                         std::chrono::month(static_cast<unsigned>(month)),
-                                         std::chrono::day(static_cast<unsigned>(day))};
+    const sys_days date =
+        year_month_day{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                       std::chrono::day(static_cast<unsigned>(day))};
     const std::int64_t unixSeconds =
         date.time_since_epoch().count() * 86'400LL + hour * 3600LL + minute * 60LL + second;
-    return kUnixEpochTicks + static_cast<std::uint64_t>(unixSeconds * static_cast<std::int64_t>(kTicksPerSecond));
+    return kUnixEpochTicks +
+           static_cast<std::uint64_t>(unixSeconds * static_cast<std::int64_t>(kTicksPerSecond));
 }
 
 }  // namespace leap

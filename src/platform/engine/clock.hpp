@@ -27,8 +27,8 @@ public:
     static bool isSet();
 
     /// Ticks of a local calendar date-time (proleptic Gregorian).
-    static std::uint64_t ticksFromDate(int year, int month, int day, int hour = 0,
-                                       int minute = 0, int second = 0);
+    static std::uint64_t ticksFromDate(int year, int month, int day, int hour = 0, int minute = 0,
+                                       int second = 0);
 };
 
 }  // namespace leap

@@ -39,10 +39,18 @@ void writeLog(LogLevel level, std::string_view text) {
     }
 }
 
-void logDebug(std::string_view text) { writeLog(LogLevel::Debug, text); }
-void logWarning(std::string_view text) { writeLog(LogLevel::Warning, text); }
-void logError(std::string_view text) { writeLog(LogLevel::Error, text); }
-void setLogVerbose(bool verbose) { gVerbose = verbose; }
+void logDebug(std::string_view text) {
+    writeLog(LogLevel::Debug, text);
+}
+void logWarning(std::string_view text) {
+    writeLog(LogLevel::Warning, text);
+}
+void logError(std::string_view text) {
+    writeLog(LogLevel::Error, text);
+}
+void setLogVerbose(bool verbose) {
+    gVerbose = verbose;
+}
 
 LogCapture::LogCapture(bool silent) : silent_(silent) {
     std::lock_guard lock(gLogMutex);

@@ -1,0 +1,72 @@
+#include "platform/engine/component.hpp"
+
+#include "platform/engine/world.hpp"
+
+namespace leap {
+
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+World& Component::world() const {
+    return owner_->world();
+}
+const std::string& Component::name() const {
+    return owner_->name();
+}
+bool Component::compareTag(std::string_view tag) const {
+    return owner_->compareTag(tag);
+}
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) {
+        return;
+    }
+    enabled_ = enabled;
+    if (!awoken_ || !owner_->activeInHierarchy() || destroyRequested_) {
+        return;
+    }
+    if (enabled) {
+        onEnable();
+    } else {
+        onDisable();
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy();
+}
+
+RoutineHandle Component::startRoutine(Routine routine) {
+    if (!owner_->activeInHierarchy()) {
+        logWarning("engine: routine not started because '" + name() + "' is inactive");
+        return {};
+    }
+    return world().routines().start(*this, routine.release());
+}
+
+void Component::stopRoutine(RoutineHandle handle) {
+    world().routines().stop(handle);
+}
+
+void Component::stopAllRoutines() {
+    world().routines().stopAll(*this);
+}
+
+void Component::invoke(std::string_view label, std::function<void()> call, float seconds) {
+    World& w = world();
+    w.delayedCalls().add(*this, label, std::move(call), w.timeState().time + seconds);
+}
+
+void Component::cancelInvoke(std::string_view label) {
+    world().delayedCalls().cancel(*this, label);
+}
+
+void Component::cancelInvoke() {
+    world().delayedCalls().cancelAll(*this);
+}
+
+bool Component::isInvoking(std::string_view label) const {
+    return owner_->world().delayedCalls().has(*this, label);
+}
+
+}  // namespace leap

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/ref.hpp"
+#include "platform/engine/routine.hpp"
+
+namespace leap {
+
+class GameObject;
+class Transform;
+class World;
+class Collider2D;
+struct Collision2D;
+
+/// Base of every behaviour that sits on a game object. The world calls the hooks below in
+/// the engine's fixed order; a hook is called only while the component is enabled and its
+/// object is active in the hierarchy (`awake` and `onDestroy` excepted, see each).
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    /// Called once, when the object is first active (after a template or scene has been
+    /// fully built, so references wired by the builder are set). Called even when disabled.
+    virtual void awake() {}
+    /// Called on every change to enabled-and-active, after `awake`.
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    /// Called once before the first `update`.
+    virtual void start() {}
+    /// Called every frame; `Time::deltaTime()` is the scaled frame time in seconds.
+    virtual void update() {}
+    /// Called every frame after all `update` calls and due routines.
+    virtual void lateUpdate() {}
+    /// Called before each physics step of `Time::fixedDeltaTime()` game seconds.
+    virtual void fixedUpdate() {}
+    /// Called when the component or its object is destroyed, if `awake` ran.
+    virtual void onDestroy() {}
+
+    /// Physics contact hooks, delivered after each step to the components of the
+    /// collider's object and of its rigidbody's object.
+    virtual void onCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void onCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void onCollisionExit2D(const Collision2D& /*collision*/) {}
+    virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void onTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void onTriggerExit2D(Collider2D& /*other*/) {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    World& world() const;
+    const std::string& name() const;
+    bool compareTag(std::string_view tag) const;
+
+    bool enabled() const { return enabled_; }
+    /// Enables or disables the component, calling `onEnable`/`onDisable` when that changes
+    /// whether it is active. Disabling does not stop its routines.
+    void setEnabled(bool enabled);
+    /// Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* getComponent() const;
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* getComponentInParent() const;
+
+    /// Starts a routine owned by this component; it runs at once up to its first wait.
+    /// Starting one on an inactive object logs a warning and does nothing.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines();
+
+    /// Calls `call` after `seconds` of game time. `label` names the method, for
+    /// `cancelInvoke`, `isInvoking` and the log. The call dies with the component.
+    void invoke(std::string_view label, std::function<void()> call, float seconds);
+    template <class C>
+    void invoke(void (C::*method)(), float seconds, std::string_view label) {
+        C* self = static_cast<C*>(this);
+        invoke(
+            label, [self, method] { (self->*method)(); }, seconds);
+    }
+    void cancelInvoke(std::string_view label);
+    /// Cancels every delayed call of this component.
+    void cancelInvoke();
+    bool isInvoking(std::string_view label) const;
+
+    /// Engine bookkeeping; not for game code.
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyRequested_ = false;
+};
+
+}  // namespace leap

@@ -1,0 +1,55 @@
+#include "platform/engine/delayed_calls.hpp"
+
+#include <algorithm>
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/log.hpp"
+
+namespace leap {
+
+void DelayedCalls::add(const Component& owner, std::string_view label, std::function<void()> call,
+                       double dueAt) {
+    calls_.push_back({&owner, owner.lifeToken(), std::string(label), std::move(call), dueAt});
+}
+
+void DelayedCalls::cancel(const Component& owner, std::string_view label) {
+    for (Call& call : calls_) {
+        if (call.owner == &owner && call.label == label) {
+            call.cancelled = true;
+        }
+    }
+}
+
+void DelayedCalls::cancelAll(const Component& owner) {
+    for (Call& call : calls_) {
+        if (call.owner == &owner) {
+            call.cancelled = true;
+        }
+    }
+}
+
+bool DelayedCalls::has(const Component& owner, std::string_view label) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& call) {
+        return call.owner == &owner && call.label == label && !call.cancelled;
+    });
+}
+
+void DelayedCalls::runDue(double now) {
+    // Calls added while running wait for the next pass, so a call cannot starve the frame.
+    const std::size_t count = calls_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (calls_[i].cancelled || calls_[i].dueAt > now) {
+            continue;
+        }
+        calls_[i].cancelled = true;
+        if (!calls_[i].ownerToken->alive) {
+            continue;
+        }
+        logDebug("engine: invoke " + calls_[i].label);
+        std::function<void()> call = std::move(calls_[i].call);
+        call();
+    }
+    std::erase_if(calls_, [](const Call& call) { return call.cancelled; });
+}
+
+}  // namespace leap

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/ref.hpp"
+
+namespace leap {
+
+class Component;
+
+/// Method calls that a component asked to run after some game seconds.
+class DelayedCalls final {
+public:
+    void add(const Component& owner, std::string_view label, std::function<void()> call,
+             double dueAt);
+    void cancel(const Component& owner, std::string_view label);
+    void cancelAll(const Component& owner);
+    bool has(const Component& owner, std::string_view label) const;
+    /// Runs, in the order they were asked for, the calls due at game time `now`.
+    void runDue(double now);
+
+private:
+    struct Call {
+        const Component* owner = nullptr;
+        std::shared_ptr<LifeToken> ownerToken;
+        std::string label;
+        std::function<void()> call;
+        double dueAt = 0.0;
+        bool cancelled = false;
+    };
+    std::vector<Call> calls_;
+};
+
+}  // namespace leap

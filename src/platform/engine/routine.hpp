@@ -1,0 +1,125 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace leap {
+
+class Component;
+
+/// What a suspended routine is waiting for. Each kind is checked in its own phase of the
+/// frame: game and real-time waits, predicates and next-frame waits after `update`,
+/// fixed-step waits after each physics step, end-of-frame waits after rendering.
+struct RoutineWait {
+    enum class Kind {
+        None,
+        GameSeconds,
+        RealSeconds,
+        Until,
+        While,
+        NextFrame,
+        EndOfFrame,
+        FixedStep,
+        Child
+    };
+    Kind kind = Kind::None;
+    double wakeAt = 0.0;
+    std::function<bool()> predicate;
+    std::uint64_t frame = 0;
+    std::uint64_t fixedStep = 0;
+    std::uint64_t child = 0;
+};
+
+/// A routine: a coroutine that runs on the frame loop, suspended by the awaitables below.
+/// Write it as a member function returning `Routine` and start it with
+/// `Component::startRoutine`. It runs at once up to its first wait. It ends when it returns,
+/// is stopped, its owner is destroyed or its owner's object becomes inactive.
+class Routine {
+public:
+    struct promise_type {
+        RoutineWait wait;
+        std::uint64_t id = 0;
+
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle handle) : handle_(handle) {}
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        if (this != &other) {
+            destroy();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { destroy(); }
+
+    /// Gives the coroutine frame to the scheduler.
+    Handle release() { return std::exchange(handle_, {}); }
+
+    /// Awaiting a routine starts it as a child of the awaiting routine (same owner) and
+    /// resumes the parent when the child has finished.
+    struct ChildAwaiter {
+        Handle child;
+        bool await_ready();
+        bool await_suspend(Handle parent);
+        void await_resume() const {}
+    };
+    ChildAwaiter operator co_await() && { return ChildAwaiter{release()}; }
+
+private:
+    void destroy() {
+        if (handle_) {
+            handle_.destroy();
+            handle_ = {};
+        }
+    }
+    Handle handle_;
+};
+
+/// Identifies a started routine, for `Component::stopRoutine`. Zero is no routine.
+struct RoutineHandle {
+    std::uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const RoutineHandle&) const = default;
+};
+
+namespace detail {
+
+struct WaitAwaiter {
+    RoutineWait wait;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle handle) { handle.promise().wait = std::move(wait); }
+    void await_resume() const noexcept {}
+};
+
+}  // namespace detail
+
+/// Waits `seconds` of game time: frozen while the time scale is 0, twice as fast at 2.
+detail::WaitAwaiter waitForSeconds(float seconds);
+/// Waits `seconds` of real time, whatever the time scale.
+detail::WaitAwaiter waitForSecondsRealtime(float seconds);
+/// Resumes on the first check, once per frame after `update`, where `predicate` is true.
+detail::WaitAwaiter waitUntil(std::function<bool()> predicate);
+/// Resumes on the first check where `predicate` is false.
+detail::WaitAwaiter waitWhile(std::function<bool()> predicate);
+/// Resumes after `update` of the next frame.
+detail::WaitAwaiter nextFrame();
+/// Resumes after this frame has been rendered.
+detail::WaitAwaiter endOfFrame();
+/// Resumes after the next physics step.
+detail::WaitAwaiter fixedStep();
+
+}  // namespace leap

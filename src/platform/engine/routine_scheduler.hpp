@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/ref.hpp"
+#include "platform/engine/routine.hpp"
+
+namespace leap {
+
+class Component;
+struct TimeState;
+
+/// Owns every running routine of a world and resumes each one in the frame phase its
+/// wait belongs to.
+class RoutineScheduler final {
+public:
+    enum class Phase { AfterUpdate, AfterFixedStep, EndOfFrame };
+
+    explicit RoutineScheduler(const TimeState& time) : time_(time) {}
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    /// Runs `routine` at once up to its first wait; returns no handle if it finished.
+    RoutineHandle start(Component& owner, Routine::Handle routine, std::uint64_t parent = 0);
+    void stop(RoutineHandle handle);
+    /// Stops every routine owned by `owner`.
+    void stopAll(const Component& owner);
+    /// Resumes every routine whose wait is satisfied in `phase`.
+    void resume(Phase phase);
+
+    bool isRunning(RoutineHandle handle) const;
+    std::size_t count() const;
+
+    /// The scheduler of the routine being run, for child routines started by `co_await`.
+    static RoutineScheduler* active();
+    static std::uint64_t runningId();
+    /// The owner of the routine being run.
+    static Component* runningOwner();
+
+private:
+    struct Entry {
+        std::uint64_t id = 0;
+        Routine::Handle handle;
+        Component* owner = nullptr;
+        std::shared_ptr<LifeToken> ownerToken;
+        std::uint64_t parent = 0;
+        std::uint64_t suspendedInPass = 0;
+        bool running = false;
+        bool stopped = false;
+    };
+
+    Entry* find(std::uint64_t id) const;
+    bool ready(const Entry& entry, Phase phase) const;
+    void run(Entry& entry);
+    void finish(std::uint64_t id);
+    void sweep();
+
+    const TimeState& time_;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::uint64_t nextId_ = 1;
+    std::uint64_t pass_ = 1;
+    int depth_ = 0;
+};
+
+}  // namespace leap

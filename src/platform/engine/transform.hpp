@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/math.hpp"
+
+namespace leap {
+
+/// Position, z rotation (degrees, counter-clockwise) and scale of a game object, relative
+/// to its parent, and the ordered list of its children. Child order is draw order in the UI.
+class Transform final : public Component {
+public:
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 position);
+    float localRotation() const { return localRotation_; }
+    void setLocalRotation(float degrees);
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 scale);
+
+    /// World position; setting it keeps the parent and adjusts the local position.
+    Vec3 position() const;
+    void setPosition(Vec3 position);
+    /// World z rotation in degrees.
+    float rotation() const;
+    void setRotation(float degrees);
+    /// World scale, the product of the scales up the hierarchy.
+    Vec3 lossyScale() const;
+    void translate(Vec3 delta) { setPosition(position() + delta); }
+
+    /// Maps a point from this transform's local space to world space and back.
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+
+    Transform* parent() const { return parent_; }
+    /// Moves under `parent` (null: to the scene root), at the end of its child list. With
+    /// `worldPositionStays` the world position, rotation and scale are kept.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* getChild(int index) const;
+    /// The child with this name, or a path of names separated by '/'; null if none.
+    Transform* find(std::string_view path) const;
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsLastSibling();
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    /// True when `ancestor` is this transform or one of its parents.
+    bool isChildOf(const Transform& ancestor) const;
+
+    /// Grows on every change of this transform; users that cache world data compare it.
+    unsigned version() const { return version_; }
+
+private:
+    friend class World;
+    void detachFromParent();
+
+    Vec3 localPosition_{};
+    float localRotation_ = 0.0f;
+    Vec3 localScale_{1.0f, 1.0f, 1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    unsigned version_ = 0;
+};
+
+}  // namespace leap

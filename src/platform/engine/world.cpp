@@ -1,0 +1,359 @@
+#include "platform/engine/world.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+namespace leap {
+
+namespace {
+
+thread_local World* gCurrentWorld = nullptr;
+
+}  // namespace
+
+World::World() : previous_(gCurrentWorld) {
+    gCurrentWorld = this;
+}
+
+World::~World() {
+    destroyEverything();
+    systems_.clear();
+    systemIndex_.clear();
+    gCurrentWorld = previous_;
+}
+
+World& World::current() {
+    assert(gCurrentWorld != nullptr && "no world is running");
+    return *gCurrentWorld;
+}
+
+World* World::currentOrNull() {
+    return gCurrentWorld;
+}
+
+GameObject& World::createObject(std::string name, Transform* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& created = *object;
+    objects_.push_back(std::move(object));
+    created.sceneIndex_ = scenes_.buildingSceneIndex();
+    if (parent != nullptr) {
+        created.transform().setParent(parent, false);
+    }
+    return created;
+}
+
+GameObject& World::instantiate(const Prefab& prefab, Vec3 position, float rotation,
+                               Transform* parent) {
+    beginConstruction();
+    GameObject& built = prefab.build(*this);
+    if (parent != nullptr) {
+        built.transform().setParent(parent, false);
+    }
+    built.transform().setPosition(position);
+    built.transform().setRotation(rotation);
+    endConstruction();
+    return built;
+}
+
+GameObject& World::instantiate(const Prefab& prefab, Transform* parent) {
+    beginConstruction();
+    GameObject& built = prefab.build(*this);
+    if (parent != nullptr) {
+        built.transform().setParent(parent, false);
+    }
+    endConstruction();
+    return built;
+}
+
+void World::endConstruction() {
+    assert(constructionDepth_ > 0);
+    if (--constructionDepth_ > 0) {
+        return;
+    }
+    // Awake hooks may build more objects; those are appended and handled in this loop.
+    for (std::size_t i = 0; i < awaitingAwake_.size(); ++i) {
+        Component* component = awaitingAwake_[i].get();
+        if (component == nullptr || component->awoken_ || component->destroyRequested_ ||
+            !component->gameObject().activeInHierarchy()) {
+            continue;
+        }
+        component->awoken_ = true;
+        component->awake();
+        if (component->enabled_ && component->gameObject().activeInHierarchy() &&
+            !component->destroyRequested_) {
+            component->onEnable();
+        }
+    }
+    awaitingAwake_.clear();
+}
+
+void World::attachComponent(Component& component) {
+    components_.push_back(&component);
+    if (constructionDepth_ > 0) {
+        awaitingAwake_.emplace_back(&component);
+        return;
+    }
+    if (component.gameObject().activeInHierarchy()) {
+        component.awoken_ = true;
+        component.awake();
+        if (component.enabled_ && !component.destroyRequested_) {
+            component.onEnable();
+        }
+    }
+}
+
+void World::activeChanged(Component& component, bool active) {
+    if (component.destroyRequested_) {
+        return;
+    }
+    if (!active) {
+        if (component.awoken_ && component.enabled_) {
+            component.onDisable();
+        }
+        routines_.stopAll(component);
+        return;
+    }
+    if (!component.awoken_) {
+        if (constructionDepth_ > 0) {
+            awaitingAwake_.emplace_back(&component);
+            return;
+        }
+        component.awoken_ = true;
+        component.awake();
+    }
+    if (component.enabled_ && component.gameObject().activeInHierarchy()) {
+        component.onEnable();
+    }
+}
+
+void World::removeRoot(Transform& transform) {
+    std::erase(roots_, &transform);
+}
+
+void World::destroy(GameObject& object, float seconds) {
+    if (seconds > 0.0f) {
+        timedDestroys_.push_back({&object, nullptr, time_.time + seconds});
+        return;
+    }
+    if (object.destroyRequested_) {
+        return;
+    }
+    object.destroyRequested_ = true;
+    destroyQueue_.emplace_back(&object);
+}
+
+void World::destroy(Component& component, float seconds) {
+    if (dynamic_cast<Transform*>(&component) != nullptr) {
+        logWarning("engine: a transform cannot be destroyed on its own; destroy its object");
+        return;
+    }
+    if (seconds > 0.0f) {
+        timedDestroys_.push_back({nullptr, &component, time_.time + seconds});
+        return;
+    }
+    if (!component.destroyRequested_) {
+        component.destroyRequested_ = true;
+        componentDestroyQueue_.emplace_back(&component);
+    }
+}
+
+void World::dontDestroyOnLoad(GameObject& object) {
+    if (object.transform().parent() != nullptr) {
+        logWarning("engine: dontDestroyOnLoad only works on root objects: " + object.name());
+        return;
+    }
+    std::vector<Transform*> pending{&object.transform()};
+    while (!pending.empty()) {
+        Transform* next = pending.back();
+        pending.pop_back();
+        next->gameObject().sceneIndex_ = -1;
+        pending.insert(pending.end(), next->children().begin(), next->children().end());
+    }
+}
+
+GameObject* World::findPath(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (Transform* root : roots_) {
+        if (root->gameObject().name() != head || root->gameObject().isDestroying()) {
+            continue;
+        }
+        if (slash == std::string_view::npos) {
+            return &root->gameObject();
+        }
+        if (Transform* found = root->find(path.substr(slash + 1))) {
+            return &found->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+void World::runStarts() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i];
+        if (component->awoken_ && !component->started_ && !component->destroyRequested_ &&
+            component->isActiveAndEnabled()) {
+            component->started_ = true;
+            component->start();
+        }
+    }
+}
+
+void World::step(float realSeconds) {
+    time_.unscaledDeltaTime = std::clamp(realSeconds, 0.0f, Time::kMaxFrameSeconds);
+    time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += time_.unscaledDeltaTime;
+    ++time_.frameCount;
+
+    for (auto& system : systems_) {
+        system->beginFrame();
+    }
+    runStarts();
+
+    for (std::size_t i = 0; i < timedDestroys_.size(); ++i) {
+        if (timedDestroys_[i].dueAt <= time_.time) {
+            if (GameObject* object = timedDestroys_[i].object.get()) {
+                destroy(*object);
+            } else if (Component* component = timedDestroys_[i].component.get()) {
+                destroy(*component);
+            }
+            timedDestroys_[i].dueAt = -1.0;
+        }
+    }
+    std::erase_if(timedDestroys_, [](const TimedDestroy& entry) { return entry.dueAt < 0.0; });
+
+    time_.fixedAccumulator += time_.deltaTime;
+    constexpr double kStepTolerance = 1e-9;
+    while (time_.fixedAccumulator + kStepTolerance >= Time::kFixedStepSeconds) {
+        time_.fixedAccumulator -= Time::kFixedStepSeconds;
+        time_.inFixedStep = true;
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            Component* component = components_[i];
+            if (component->started_ && !component->destroyRequested_ &&
+                component->isActiveAndEnabled()) {
+                component->fixedUpdate();
+            }
+        }
+        for (auto& system : systems_) {
+            system->physicsStep(Time::kFixedStepSeconds);
+        }
+        ++time_.fixedStepCount;
+        time_.inFixedStep = false;
+        routines_.resume(RoutineScheduler::Phase::AfterFixedStep);
+    }
+    runStarts();
+
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i];
+        if (component->started_ && !component->destroyRequested_ &&
+            component->isActiveAndEnabled()) {
+            component->update();
+        }
+    }
+    routines_.resume(RoutineScheduler::Phase::AfterUpdate);
+    delayedCalls_.runDue(time_.time);
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i];
+        if (component->started_ && !component->destroyRequested_ &&
+            component->isActiveAndEnabled()) {
+            component->lateUpdate();
+        }
+    }
+    for (auto& system : systems_) {
+        system->render();
+    }
+    routines_.resume(RoutineScheduler::Phase::EndOfFrame);
+    for (auto& system : systems_) {
+        system->endFrame();
+    }
+    flushDestroyed();
+    scenes_.endFrame();
+}
+
+void World::destroyNow(GameObject& object) {
+    // Children go first, so a parent's onDestroy still finds itself whole but its
+    // children already finished.
+    std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) {
+        destroyNow(child->gameObject());
+    }
+    object.destroyRequested_ = true;
+    object.removed_ = true;
+    for (const auto& component : object.components_) {
+        if (component->awoken_ && component->enabled_ && object.activeInHierarchy()) {
+            component->onDisable();
+        }
+        if (component->awoken_) {
+            component->onDestroy();
+        }
+        component->destroyRequested_ = true;
+        routines_.stopAll(*component);
+        delayedCalls_.cancelAll(*component);
+    }
+    object.transform().detachFromParent();
+}
+
+void World::flushDestroyed() {
+    // onDestroy hooks may destroy more; keep going until nothing is left to remove.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(componentDestroyQueue_);
+        for (const Ref<Component>& ref : components) {
+            Component* component = ref.get();
+            if (component == nullptr) {
+                continue;
+            }
+            GameObject& owner = component->gameObject();
+            if (component->awoken_ && component->enabled_ && owner.activeInHierarchy()) {
+                component->onDisable();
+            }
+            if (component->awoken_) {
+                component->onDestroy();
+            }
+            routines_.stopAll(*component);
+            delayedCalls_.cancelAll(*component);
+            std::erase(components_, component);
+            std::erase_if(owner.components_,
+                          [component](const auto& owned) { return owned.get() == component; });
+        }
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(destroyQueue_);
+        bool removedAny = false;
+        for (const Ref<GameObject>& ref : objects) {
+            if (GameObject* object = ref.get(); object != nullptr && !object->removed_) {
+                destroyNow(*object);
+                removedAny = true;
+            }
+        }
+        if (!removedAny) {
+            continue;
+        }
+        std::erase_if(components_,
+                      [](Component* component) { return component->gameObject().removed_; });
+        std::erase_if(objects_,
+                      [](const std::unique_ptr<GameObject>& object) { return object->removed_; });
+    }
+}
+
+void World::destroyEverything() {
+    std::vector<Transform*> roots = roots_;
+    for (Transform* root : roots) {
+        destroy(root->gameObject());
+    }
+    flushDestroyed();
+}
+
+GameObject& instantiate(const Prefab& prefab, Vec3 position, float rotation, Transform* parent) {
+    return World::current().instantiate(prefab, position, rotation, parent);
+}
+
+void destroy(GameObject& object, float seconds) {
+    World::current().destroy(object, seconds);
+}
+
+void destroy(Component& component, float seconds) {
+    World::current().destroy(component, seconds);
+}
+
+}  // namespace leap

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/delayed_calls.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/prefab.hpp"
+#include "platform/engine/routine_scheduler.hpp"
+#include "platform/engine/scene_manager.hpp"
+#include "platform/engine/time.hpp"
+#include "platform/engine/world_system.hpp"
+
+namespace leap {
+
+/// Everything that lives in one running game: its objects, time, routines, delayed calls,
+/// scenes and subsystems, and the frame loop that drives them. Constructing a world makes
+/// it the current one (for `Time`, `instantiate` and the find functions) until it is
+/// destroyed. Single-threaded: call it only from the thread that made it.
+class World final {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// The current world; it is a programmer error to ask when there is none.
+    static World& current();
+    static World* currentOrNull();
+
+    /// Creates an empty active object under `parent` (null: at the scene root).
+    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    /// Builds a fresh copy of `prefab` at world `position` and z `rotation` (degrees)
+    /// under `parent`. Its components get `awake`/`onEnable` once it is fully built.
+    GameObject& instantiate(const Prefab& prefab, Vec3 position, float rotation = 0.0f,
+                            Transform* parent = nullptr);
+    /// Builds a copy under `parent`, keeping the positions the template gave it.
+    GameObject& instantiate(const Prefab& prefab, Transform* parent);
+
+    /// Destroys the object, its children and components at the end of this frame, or
+    /// after `seconds` of game time.
+    void destroy(GameObject& object, float seconds = 0.0f);
+    void destroy(Component& component, float seconds = 0.0f);
+    /// Keeps a root object (and its subtree) alive across scene loads.
+    void dontDestroyOnLoad(GameObject& object);
+
+    /// While a construction scope is open, new components wait for `awake` until the
+    /// outermost scope closes, so a builder can wire references first.
+    void beginConstruction() { ++constructionDepth_; }
+    void endConstruction();
+
+    /// Runs one frame of `realSeconds` wall time, in the engine's fixed order.
+    void step(float realSeconds);
+
+    TimeState& timeState() { return time_; }
+    const TimeState& timeState() const { return time_; }
+    RoutineScheduler& routines() { return routines_; }
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
+    SceneManager& scenes() { return scenes_; }
+
+    /// The subsystem of kind S, made on first use as S(World&).
+    template <class S>
+    S& system() {
+        auto it = systemIndex_.find(typeid(S));
+        if (it != systemIndex_.end()) {
+            return static_cast<S&>(*it->second);
+        }
+        auto made = std::make_unique<S>(*this);
+        S& result = *made;
+        systemIndex_[typeid(S)] = made.get();
+        systems_.push_back(std::move(made));
+        return result;
+    }
+    template <class S>
+    S* findSystem() const {
+        auto it = systemIndex_.find(typeid(S));
+        return it != systemIndex_.end() ? static_cast<S*>(it->second) : nullptr;
+    }
+
+    /// First component of type T on a live object, active ones only unless asked.
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (const auto& object : objects_) {
+            if (object->isDestroying() || (!includeInactive && !object->activeInHierarchy())) {
+                continue;
+            }
+            if (T* found = object->getComponent<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const auto& object : objects_) {
+            if (object->isDestroying() || (!includeInactive && !object->activeInHierarchy())) {
+                continue;
+            }
+            for (T* match : object->getComponents<T>()) {
+                found.push_back(match);
+            }
+        }
+        return found;
+    }
+    /// The object at a path of names from a scene root ("Canvas/MainMenu/Play"), active or
+    /// not; null when there is none.
+    GameObject* findPath(std::string_view path) const;
+
+    const std::vector<Transform*>& roots() const { return roots_; }
+    std::vector<Transform*>& mutableRoots() { return roots_; }
+    std::size_t objectCount() const { return objects_.size(); }
+
+    /// Engine bookkeeping for GameObject and Transform; not for game code.
+    void addRoot(Transform& transform) { roots_.push_back(&transform); }
+    void removeRoot(Transform& transform);
+    void attachComponent(Component& component);
+    void activeChanged(Component& component, bool active);
+    /// Removes everything destroyed so far, running its hooks.
+    void flushDestroyed();
+
+private:
+    void runStarts();
+    void destroyNow(GameObject& object);
+    void destroyEverything();
+
+    TimeState time_;
+    RoutineScheduler routines_{time_};
+    DelayedCalls delayedCalls_;
+    SceneManager scenes_{*this};
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Transform*> roots_;
+    std::vector<Component*> components_;
+    std::vector<Ref<Component>> awaitingAwake_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    struct TimedDestroy {
+        Ref<GameObject> object;
+        Ref<Component> component;
+        double dueAt = 0.0;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
+    std::vector<std::unique_ptr<WorldSystem>> systems_;
+    std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
+    int constructionDepth_ = 0;
+    World* previous_ = nullptr;
+};
+
+/// Shorthands on the current world, in the words the game's components use.
+GameObject& instantiate(const Prefab& prefab, Vec3 position, float rotation = 0.0f,
+                        Transform* parent = nullptr);
+void destroy(GameObject& object, float seconds = 0.0f);
+void destroy(Component& component, float seconds = 0.0f);
+template <class T>
+T* findObjectOfType(bool includeInactive = false) {
+    return World::current().findObjectOfType<T>(includeInactive);
+}
+
+}  // namespace leap

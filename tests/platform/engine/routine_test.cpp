@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/world.hpp"
+
+namespace leap {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Waiter final : public Component {
+public:
+    Routine waitThenMark(float seconds) {
+        co_await waitForSeconds(seconds);
+        done = true;
+        doneAtFrame = Time::frameCount();
+    }
+    Routine countFrames() {
+        for (;;) {
+            ++frames;
+            co_await nextFrame();
+        }
+    }
+    Routine child() {
+        co_await waitForSeconds(0.1f);
+        log.push_back("child");
+    }
+    Routine parent() {
+        log.push_back("parent-begin");
+        co_await child();
+        log.push_back("parent-end");
+    }
+
+    bool done = false;
+    std::uint64_t doneAtFrame = 0;
+    int frames = 0;
+    std::vector<std::string> log;
+};
+
+struct ScaleCase {
+    float timeScale;
+    int framesForOneSecond;
+};
+
+class WaitForSecondsAtScale : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(WaitForSecondsAtScale, FollowsGameTime) {
+    World world;
+    world.timeState().timeScale = GetParam().timeScale;
+    auto& waiter = world.createObject("w").addComponent<Waiter>();
+    waiter.startRoutine(waiter.waitThenMark(1.0f));
+    for (int i = 0; i < 200 && !waiter.done; ++i) {
+        world.step(kFrame);
+    }
+    if (GetParam().framesForOneSecond < 0) {
+        EXPECT_FALSE(waiter.done);
+    } else {
+        EXPECT_TRUE(waiter.done);
+        EXPECT_EQ(waiter.doneAtFrame, static_cast<std::uint64_t>(GetParam().framesForOneSecond));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routines, WaitForSecondsAtScale,
+                         ::testing::Values(ScaleCase{1.0f, 60}, ScaleCase{2.0f, 30},
+                                           ScaleCase{0.0f, -1}));
+
+TEST(Routines, StopWhenTheObjectIsDeactivated) {
+    World world;
+    GameObject& object = world.createObject("w");
+    auto& waiter = object.addComponent<Waiter>();
+    waiter.startRoutine(waiter.countFrames());
+    world.step(kFrame);
+    world.step(kFrame);
+    EXPECT_EQ(waiter.frames, 3);
+    object.setActive(false);
+    object.setActive(true);
+    world.step(kFrame);
+    EXPECT_EQ(waiter.frames, 3);
+    EXPECT_EQ(world.routines().count(), 0u);
+}
+
+TEST(Routines, StopWhenTheOwnerIsDestroyed) {
+    World world;
+    auto& waiter = world.createObject("w").addComponent<Waiter>();
+    waiter.startRoutine(waiter.countFrames());
+    world.destroy(waiter.gameObject());
+    world.step(kFrame);
+    world.step(kFrame);
+    EXPECT_EQ(world.routines().count(), 0u);
+}
+
+TEST(Routines, StopRoutineEndsOnlyThatOne) {
+    World world;
+    auto& waiter = world.createObject("w").addComponent<Waiter>();
+    const RoutineHandle counting = waiter.startRoutine(waiter.countFrames());
+    waiter.startRoutine(waiter.waitThenMark(0.05f));
+    waiter.stopRoutine(counting);
+    for (int i = 0; i < 5; ++i) {
+        world.step(kFrame);
+    }
+    EXPECT_EQ(waiter.frames, 1);
+    EXPECT_TRUE(waiter.done);
+}
+
+TEST(Routines, AwaitingAChildResumesTheParentWhenItEnds) {
+    World world;
+    auto& waiter = world.createObject("w").addComponent<Waiter>();
+    waiter.startRoutine(waiter.parent());
+    EXPECT_EQ(waiter.log, (std::vector<std::string>{"parent-begin"}));
+    for (int i = 0; i < 10; ++i) {
+        world.step(kFrame);
+    }
+    EXPECT_EQ(waiter.log, (std::vector<std::string>{"parent-begin", "child", "parent-end"}));
+}
+
+TEST(Routines, WaitUntilAndRealtimeIgnoreTheTimeScale) {
+    World world;
+    world.timeState().timeScale = 0.0f;
+    class Poller final : public Component {
+    public:
+        Routine run() {
+            co_await waitUntil([this] { return flag; });
+            co_await waitForSecondsRealtime(0.5f);
+            finished = true;
+        }
+        bool flag = false;
+        bool finished = false;
+    };
+    auto& poller = world.createObject("p").addComponent<Poller>();
+    poller.startRoutine(poller.run());
+    world.step(kFrame);
+    poller.flag = true;
+    for (int i = 0; i < 29; ++i) {
+        world.step(kFrame);
+    }
+    EXPECT_FALSE(poller.finished);
+    world.step(kFrame);
+    world.step(kFrame);
+    EXPECT_TRUE(poller.finished);
+}
+
+TEST(DelayedCalls, RunOnGameTimeAndCanBeCancelled) {
+    World world;
+    class Caller final : public Component {
+    public:
+        void startLevel() { ++calls; }
+        int calls = 0;
+    };
+    auto& caller = world.createObject("c").addComponent<Caller>();
+    caller.invoke(&Caller::startLevel, 0.5f, "startLevel");
+    EXPECT_TRUE(caller.isInvoking("startLevel"));
+    world.timeState().timeScale = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        world.step(kFrame);
+    }
+    EXPECT_EQ(caller.calls, 0);
+    world.timeState().timeScale = 2.0f;
+    for (int i = 0; i < 15; ++i) {
+        world.step(kFrame);
+    }
+    EXPECT_EQ(caller.calls, 1);
+    EXPECT_FALSE(caller.isInvoking("startLevel"));
+
+    caller.invoke(&Caller::startLevel, 0.1f, "startLevel");
+    caller.cancelInvoke("startLevel");
+    for (int i = 0; i < 30; ++i) {
+        world.step(kFrame);
+    }
+    EXPECT_EQ(caller.calls, 1);
+}
+
+TEST(DelayedCalls, DieWithTheirComponent) {
+    int calls = 0;
+    World world;
+    GameObject& object = world.createObject("c");
+    auto& component = object.addComponent<Waiter>();
+    component.invoke(
+        "count", [&calls] { ++calls; }, 0.1f);
+    world.destroy(object);
+    for (int i = 0; i < 30; ++i) {
+        world.step(kFrame);
+    }
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(FixedSteps, RunTwicePerWallSecondAtDoubleScaleAndStopAtZero) {
+    World world;
+    class Stepper final : public Component {
+    public:
+        void fixedUpdate() override { ++steps; }
+        int steps = 0;
+    };
+    auto& stepper = world.createObject("s").addComponent<Stepper>();
+    world.step(kFrame);  // start
+    stepper.steps = 0;
+    world.timeState().timeScale = 2.0f;
+    for (int i = 0; i < 60; ++i) {
+        world.step(kFrame);
+    }
+    EXPECT_EQ(stepper.steps, 100);
+    world.timeState().timeScale = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        world.step(kFrame);
+    }
+    EXPECT_EQ(stepper.steps, 100);
+}
+
+}  // namespace
+}  // namespace leap

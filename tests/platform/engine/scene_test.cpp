@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/random.hpp"
+#include "platform/engine/world.hpp"
+
+namespace leap {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void buildSplash(World& world) {
+    world.createObject("Splash");
+}
+void buildMain(World& world) {
+    world.createObject("Main");
+}
+
+TEST(Scenes, LoadReplacesTheSceneButKeepsSurvivors) {
+    World world;
+    world.scenes().registerScene(0, buildSplash);
+    world.scenes().registerScene(1, buildMain);
+    world.scenes().loadNow(0);
+    GameObject& manager = world.createObject("Manager");
+    world.dontDestroyOnLoad(manager);
+    Ref<GameObject> splash = world.findPath("Splash");
+
+    world.scenes().loadScene(1);
+    EXPECT_TRUE(splash);
+    world.step(kFrame);
+    EXPECT_FALSE(splash);
+    EXPECT_NE(world.findPath("Main"), nullptr);
+    EXPECT_NE(world.findPath("Manager"), nullptr);
+    EXPECT_EQ(world.scenes().activeSceneIndex(), 1);
+}
+
+TEST(Scenes, HeldBackLoadStopsAtNinetyPercentUntilAllowed) {
+    World world;
+    world.scenes().registerScene(0, buildSplash);
+    world.scenes().registerScene(1, buildMain);
+    world.scenes().loadNow(0);
+    auto operation = world.scenes().loadSceneAsync(1);
+    operation->allowSceneActivation = false;
+    for (int i = 0; i < 50; ++i) {
+        world.step(kFrame);
+    }
+    EXPECT_FLOAT_EQ(operation->progress, 0.9f);
+    EXPECT_FALSE(operation->isDone);
+    EXPECT_NE(world.findPath("Splash"), nullptr);
+
+    operation->allowSceneActivation = true;
+    world.step(kFrame);
+    EXPECT_TRUE(operation->isDone);
+    EXPECT_FLOAT_EQ(operation->progress, 1.0f);
+    EXPECT_EQ(world.findPath("Splash"), nullptr);
+    EXPECT_NE(world.findPath("Main"), nullptr);
+}
+
+TEST(RandomRanges, IntegersExcludeTheUpperBoundAndFloatsIncludeIt) {
+    Random::seed(7);
+    bool sawUpperFloat = false;
+    for (int i = 0; i < 10000; ++i) {
+        const int n = Random::range(2, 5);
+        ASSERT_GE(n, 2);
+        ASSERT_LT(n, 5);
+        const float f = Random::range(0.0f, 1.0f);
+        ASSERT_GE(f, 0.0f);
+        ASSERT_LE(f, 1.0f);
+        sawUpperFloat = sawUpperFloat || f > 0.999f;
+    }
+    EXPECT_TRUE(sawUpperFloat);
+    EXPECT_EQ(Random::range(3, 3), 3);
+    Random::seed(11);
+    const float first = Random::range(0.0f, 100.0f);
+    Random::seed(11);
+    EXPECT_EQ(Random::range(0.0f, 100.0f), first);
+}
+
+}  // namespace
+}  // namespace leap
