@@ -1,0 +1,14 @@
+#pragma once
+
+// Character ownership as saved: characters 1 to 8 are owned when their flag holds "true";
+// character 0 is always owned.
+namespace leap {
+
+inline constexpr int kCharacterCount = 9;
+
+/// Whether character `characterIndex` (0 to 8) is owned.
+bool isCharacterOwned(int characterIndex);
+/// Marks character 1 to 8 as owned (writes "true" to its flag).
+void setCharacterOwned(int characterIndex);
+
+}  // namespace leap

@@ -1,0 +1,27 @@
+#include "core/tick_text.hpp"
+
+#include <charconv>
+
+#include "platform/engine/clock.hpp"
+
+namespace leap {
+
+std::string tickText(std::uint64_t ticks) {
+    return std::to_string(ticks);
+}
+
+std::optional<std::uint64_t> parseTickText(std::string_view text) {
+    std::uint64_t ticks = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, ticks);
+    if (text.empty() || error != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
+    return ticks;
+}
+
+std::string tickTextNow() {
+    return tickText(Clock::nowTicks());
+}
+
+}  // namespace leap

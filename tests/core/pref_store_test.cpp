@@ -1,0 +1,113 @@
+#include "core/pref_store.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/characters.hpp"
+#include "core/powerup_kind.hpp"
+#include "core/pref_keys.hpp"
+#include "platform/storage/memory_store.hpp"
+
+namespace leap {
+namespace {
+
+class PrefStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { PrefStore::use(store_); }
+    void TearDown() override { PrefStore::useDefault(); }
+
+    MemoryStore store_;
+};
+
+TEST_F(PrefStoreTest, FirstRunReadsGiveTheStartingState) {
+    struct IntKey {
+        std::string_view key;
+        std::int32_t defaultValue;
+        std::int32_t expected;
+    };
+    const IntKey ints[] = {
+        {keys::kLevelNumber, keys::kLevelNumberDefault, 1},
+        {keys::kDifficultyNumber, keys::kDifficultyNumberDefault, 1},
+        {keys::kSelectedReward, keys::kSelectedRewardDefault, -1},
+        {keys::kIsMusicOn, keys::kIsMusicOnDefault, 1},
+        {keys::kIsSoundOn, keys::kIsSoundOnDefault, 1},
+    };
+    for (const IntKey& entry : ints) {
+        EXPECT_EQ(PrefStore::getInt(entry.key, entry.defaultValue), entry.expected) << entry.key;
+    }
+    for (const std::string_view key : {keys::kCoins, keys::kGems, keys::kSelectedCharacter,
+                                       keys::kFreePowerupsGiven, keys::kMaxDistanceCovered}) {
+        EXPECT_EQ(PrefStore::getInt(key), 0) << key;
+    }
+    for (const PowerupKind kind : kPowerupKinds) {
+        EXPECT_EQ(powerupCount(kind), 0);
+        EXPECT_EQ(powerupUpgradeLevel(kind), 1);
+    }
+    EXPECT_EQ(PrefStore::getString(keys::kGameMusic, keys::kGameMusicDefault), "true");
+    EXPECT_EQ(PrefStore::getString(keys::kDailyMissionStartTime), "");
+    EXPECT_TRUE(isCharacterOwned(0));
+    for (int character = 1; character <= 8; ++character) {
+        EXPECT_EQ(PrefStore::getString(keys::characterFlag(character), keys::kCharacterFlagDefault),
+                  "false");
+        EXPECT_FALSE(isCharacterOwned(character)) << character;
+    }
+    EXPECT_TRUE(store_.entries().empty());
+}
+
+TEST_F(PrefStoreTest, OperationsReachTheInstalledBackend) {
+    PrefStore::setInt(keys::kIsTutorialShown, 1);
+    PrefStore::setString(keys::kGameMusic, "false");
+    EXPECT_EQ(store_.getInt("isTutorialShown", 0), 1);
+    EXPECT_EQ(store_.getText("Game Music", ""), "false");
+
+    PrefStore::deleteKey(keys::kIsTutorialShown);
+    EXPECT_EQ(PrefStore::getInt(keys::kIsTutorialShown), 0);
+
+    MemoryStore other;
+    PrefStore::use(other);
+    EXPECT_EQ(PrefStore::getString(keys::kGameMusic, "true"), "true");
+}
+
+TEST_F(PrefStoreTest, CharacterOwnershipFollowsItsFlag) {
+    setCharacterOwned(3);
+    EXPECT_EQ(store_.getText("3", ""), "true");
+    EXPECT_TRUE(isCharacterOwned(3));
+    PrefStore::setString(keys::characterFlag(5), "True");
+    EXPECT_FALSE(isCharacterOwned(5));
+}
+
+TEST(PrefKeys, DynamicKeysAppendThePlainNumber) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {keys::characterFlag(1), "1"},
+        {keys::characterFlag(8), "8"},
+        {keys::adsWatched(3), "AdsWatched3"},
+        {keys::todayMission(0), "TodayMission0"},
+        {keys::todayMission(2), "TodayMission2"},
+        {keys::rewardRecieved(12), "RewardRecieved12"},
+        {keys::rewardRecieved(7), "RewardRecieved7"},
+        {keys::isRewardeClaimed(10), "IsRewardeClaimed10"},
+        {keys::isRewardeClaimed(105), "IsRewardeClaimed105"},
+    };
+    for (const auto& [built, expected] : cases) {
+        EXPECT_EQ(built, expected);
+    }
+}
+
+TEST(PowerupKinds, NamesAndUseLengths) {
+    EXPECT_EQ(powerupNames(PowerupKind::Parabola).countKey, "ParabolaCount");
+    EXPECT_EQ(powerupNames(PowerupKind::Parabola).upgradeKey, "ParabolaPowerupUpgrade");
+    EXPECT_EQ(powerupNames(PowerupKind::Parabola).cloudName, "precision");
+    EXPECT_EQ(powerupNames(PowerupKind::Shield).cloudName, "shield");
+    EXPECT_EQ(powerupNames(PowerupKind::Invincibility).upgradeKey, "InvincibilityPowerupUpgrade");
+    EXPECT_EQ(powerupNames(PowerupKind::Invincibility).cloudName, "invincibility");
+
+    EXPECT_FLOAT_EQ(powerupUseSeconds(1), 20.0F);
+    EXPECT_FLOAT_EQ(powerupUseSeconds(2), 30.0F);
+    EXPECT_FLOAT_EQ(powerupUseSeconds(5), 60.0F);
+}
+
+}  // namespace
+}  // namespace leap

@@ -1,0 +1,159 @@
+#include "core/wallet.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/pref_keys.hpp"
+#include "core/pref_store.hpp"
+#include "platform/storage/memory_store.hpp"
+
+namespace leap {
+namespace {
+
+class FakeCloud final : public CloudProfilePush {
+public:
+    bool isSignedIn() const override { return signedIn; }
+    void UpdateCoins(std::int32_t coins) override {
+        pushes.push_back("UpdateCoins " + std::to_string(coins));
+    }
+    void UpdateGems(std::int32_t gems) override {
+        pushes.push_back("UpdateGems " + std::to_string(gems));
+    }
+    void UpdatePowerupCount(std::string_view powerupName, std::int32_t count) override {
+        pushes.push_back("UpdatePowerupCount " + std::string(powerupName) + " " +
+                         std::to_string(count));
+    }
+
+    bool signedIn = true;
+    std::vector<std::string> pushes;
+};
+
+class WalletTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PrefStore::use(store_);
+        useCloudProfile(cloud_);
+    }
+    void TearDown() override {
+        useSignedOutCloud();
+        setRefreshMenusHook({});
+        PrefStore::useDefault();
+    }
+
+    MemoryStore store_;
+    FakeCloud cloud_;
+};
+
+struct WalletCase {
+    const char* name;
+    std::function<void()> operation;
+    std::map<std::string, std::int32_t> after;
+    std::string push;
+};
+
+// Starting store for every case: 500 coins, 20 gems, 2 previews, 4 shields, 1 invincibility,
+// and some spending already counted today.
+const std::map<std::string, std::int32_t> kStart = {{"Coins", 500},
+                                                    {"Gems", 20},
+                                                    {"ParabolaCount", 2},
+                                                    {"ShieldCount", 4},
+                                                    {"InvincibilityCount", 1},
+                                                    {"CoinsSpentToday", 30},
+                                                    {"GemsSpentToday", 3},
+                                                    {"PowerupsUsedToday", 6}};
+
+TEST_F(WalletTest, EachOperationWritesTheStoreThenPushesTheStoredTotal) {
+    const WalletCase cases[] = {
+        {"addCoins", [] { addCoins(150); }, {{"Coins", 650}}, "UpdateCoins 650"},
+        {"addGems", [] { addGems(1); }, {{"Gems", 21}}, "UpdateGems 21"},
+        {"spendCoins",
+         [] { spendCoins(200); },
+         {{"Coins", 300}, {"CoinsSpentToday", 230}},
+         "UpdateCoins 300"},
+        {"spendGems", [] { spendGems(5); }, {{"Gems", 15}, {"GemsSpentToday", 8}}, "UpdateGems 15"},
+        {"addPowerups",
+         [] { addPowerups(PowerupKind::Parabola, 3); },
+         {{"ParabolaCount", 5}},
+         "UpdatePowerupCount precision 5"},
+        {"addShield",
+         [] { addPowerups(PowerupKind::Shield, 1); },
+         {{"ShieldCount", 5}},
+         "UpdatePowerupCount shield 5"},
+        {"usePowerup",
+         [] { usePowerup(PowerupKind::Invincibility); },
+         {{"InvincibilityCount", 0}, {"PowerupsUsedToday", 7}},
+         "UpdatePowerupCount invincibility 0"},
+    };
+    for (const bool signedIn : {true, false}) {
+        for (const WalletCase& testCase : cases) {
+            SCOPED_TRACE(std::string(testCase.name) + (signedIn ? " signed in" : " signed out"));
+            store_ = MemoryStore();
+            for (const auto& [key, value] : kStart) {
+                store_.setInt(key, value);
+            }
+            cloud_.signedIn = signedIn;
+            cloud_.pushes.clear();
+
+            testCase.operation();
+
+            std::map<std::string, std::int32_t> expected = kStart;
+            for (const auto& [key, value] : testCase.after) {
+                expected[key] = value;
+            }
+            for (const auto& [key, value] : expected) {
+                EXPECT_EQ(store_.getInt(key, -999), value) << key;
+            }
+            EXPECT_EQ(store_.entries().size(), expected.size());
+            const std::vector<std::string> pushes =
+                signedIn ? std::vector<std::string>{testCase.push} : std::vector<std::string>{};
+            EXPECT_EQ(cloud_.pushes, pushes);
+        }
+    }
+}
+
+TEST_F(WalletTest, StartsFromAbsentKeys) {
+    spendGems(4);
+    addPowerups(PowerupKind::Shield, 1);
+    EXPECT_EQ(PrefStore::getInt(keys::kGems), -4);
+    EXPECT_EQ(PrefStore::getInt(keys::kGemsSpentToday), 4);
+    EXPECT_EQ(PrefStore::getInt(keys::kShieldCount), 1);
+    EXPECT_EQ(cloud_.pushes,
+              (std::vector<std::string>{"UpdateGems -4", "UpdatePowerupCount shield 1"}));
+}
+
+TEST_F(WalletTest, BalancesSaturateInsteadOfWrapping) {
+    const std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    PrefStore::setInt(keys::kCoins, max - 10);
+    addCoins(100);
+    EXPECT_EQ(PrefStore::getInt(keys::kCoins), max);
+    EXPECT_EQ(cloud_.pushes, std::vector<std::string>{"UpdateCoins " + std::to_string(max)});
+}
+
+TEST_F(WalletTest, SignedOutCloudIsTheDefault) {
+    useSignedOutCloud();
+    addCoins(10);
+    usePowerup(PowerupKind::Parabola);
+    EXPECT_TRUE(cloud_.pushes.empty());
+    EXPECT_EQ(PrefStore::getInt(keys::kCoins), 10);
+}
+
+TEST_F(WalletTest, RefreshMenusCallsTheInstalledHookOnly) {
+    refreshMenus();
+    int calls = 0;
+    setRefreshMenusHook([&calls] { ++calls; });
+    refreshMenus();
+    refreshMenus();
+    EXPECT_EQ(calls, 2);
+    setRefreshMenusHook({});
+    refreshMenus();
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+}  // namespace leap
