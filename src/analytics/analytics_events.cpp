@@ -1,0 +1,9 @@
+#include "analytics/analytics_events.hpp"
+
+namespace leap::events {
+
+std::string levelProgression(int levelNumber) {
+    return "Level_" + std::to_string(levelNumber);
+}
+
+}  // namespace leap::events

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/services/analytics_sink.hpp"
+
+// The three reports every part of the game sends to the analytics service. Each is
+// fire-and-forget; with no sink installed the event is dropped with a debug log line.
+namespace leap {
+
+/// Progression status codes of the analytics service.
+enum class ProgressionStatus { Start = 1, Complete = 2, Fail = 3 };
+/// Ad event action codes of the analytics service.
+enum class AdEventAction { Show = 2, FailedShow = 3, RewardReceived = 4, Request = 5, Loaded = 6 };
+/// Ad type codes of the analytics service.
+enum class AdEventType { RewardedVideo = 2, Interstitial = 4, Banner = 6 };
+
+/// A design event: one identifier from analytics_events.hpp, no value.
+void reportDesignEvent(std::string_view eventId);
+/// A progression event: "Level_<n>" or "Infinite_Mode", then "Level_Progress".
+void reportProgressionEvent(ProgressionStatus status, std::string_view progression01,
+                            std::string_view progression02);
+/// An ad event: `network` is "admob"; `placement` the ad unit identifier concerned.
+void reportAdEvent(AdEventAction action, AdEventType adType, std::string_view network,
+                   std::string_view placement);
+
+/// Sends later reports to `sink`, which the caller keeps alive until it installs another
+/// one or calls `useNoAnalyticsSink`.
+void useAnalyticsSink(AnalyticsSink& sink);
+/// Drops later reports (the state at start).
+void useNoAnalyticsSink();
+
+}  // namespace leap
