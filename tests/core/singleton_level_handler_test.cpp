@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "core/level_handler.hpp"
+#include "core/pref_keys.hpp"
+#include "core/pref_store.hpp"
+#include "core/singleton.hpp"
+#include "platform/storage/memory_store.hpp"
+
+namespace leap {
+namespace {
+
+class SoundManagerLike final : public Singleton<SoundManagerLike> {};
+
+TEST(Singleton, InstanceFindsTheSceneCopyOrMakesOneNamedAfterTheType) {
+    World world;
+    EXPECT_FALSE(SoundManagerLike::exists());
+    SoundManagerLike& made = SoundManagerLike::Instance();
+    EXPECT_EQ(made.gameObject().name(), "SoundManagerLike");
+    EXPECT_EQ(&SoundManagerLike::Instance(), &made);
+}
+
+TEST(Singleton, ASecondCopyDestroysItsOwnObject) {
+    World world;
+    GameObject& first = world.createObject("first");
+    first.addComponent<SoundManagerLike>();
+    Ref<GameObject> second = world.createObject("second");
+    second->addComponent<SoundManagerLike>();
+    world.step(1.0f / 60.0f);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(&SoundManagerLike::Instance().gameObject(), &first);
+}
+
+TEST(Singleton, AnInstanceFoundBeforeItAwakesKeepsItself) {
+    World world;
+    world.beginConstruction();
+    GameObject& object = world.createObject("manager");
+    object.addComponent<SoundManagerLike>();
+    world.endConstruction();
+    EXPECT_EQ(&SoundManagerLike::Instance().gameObject(), &object);
+    world.step(1.0f / 60.0f);
+    EXPECT_TRUE(object.isAlive());
+}
+
+struct LevelCase {
+    int from;
+    int level;
+    int difficulty;
+};
+
+class WithMemoryStore {
+protected:
+    WithMemoryStore() { PrefStore::use(store_); }
+    ~WithMemoryStore() { PrefStore::useDefault(); }
+    MemoryStore store_;
+};
+
+class IncreaseLevelNumber : public ::testing::TestWithParam<LevelCase>, WithMemoryStore {};
+
+TEST_P(IncreaseLevelNumber, StoresLevelDifficultyAndTodaysCount) {
+    PrefStore::setInt(keys::kLevelNumber, GetParam().from);
+    World world;
+    auto& handler = world.createObject("LevelHandler").addComponent<LevelHandler>();
+    world.step(1.0f / 60.0f);
+    ASSERT_EQ(handler.levelNumber, GetParam().from);
+    handler.increaseLevelNumber();
+    EXPECT_EQ(handler.levelNumber, GetParam().level);
+    EXPECT_EQ(handler.DifficultyNumber, GetParam().difficulty);
+    EXPECT_EQ(PrefStore::getInt(keys::kLevelNumber), GetParam().level);
+    EXPECT_EQ(PrefStore::getInt(keys::kDifficultyNumber), GetParam().difficulty);
+    EXPECT_EQ(PrefStore::getInt(keys::kLevelsCompletedToday), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelHandler, IncreaseLevelNumber,
+                         ::testing::Values(LevelCase{1, 2, 1}, LevelCase{2, 3, 2},
+                                           LevelCase{5, 6, 3}, LevelCase{8, 9, 4}));
+
+class LevelHandlerStart : public ::testing::Test, WithMemoryStore {};
+
+TEST_F(LevelHandlerStart, FreshInstallStartsAtLevelOneDifficultyOne) {
+    World world;
+    auto& handler = world.createObject("LevelHandler").addComponent<LevelHandler>();
+    handler.levelNumber = 40;
+    world.step(1.0f / 60.0f);
+    EXPECT_EQ(handler.levelNumber, 1);
+    EXPECT_EQ(handler.DifficultyNumber, 1);
+}
+
+}  // namespace
+}  // namespace leap
