@@ -195,6 +195,31 @@ INSTANTIATE_TEST_SUITE_P(
                                   }}),
     [](const ::testing::TestParamInfo<DamagedFile>& param) { return param.param.name; });
 
+TEST(SqliteStore, FileLockedByAnotherProcessIsNotMovedAside) {
+    test::TempDir dir;
+    {
+        SqliteStore store(dir.path());
+        ASSERT_TRUE(store.setInt("Coins", 7));
+    }
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / "prefs.sqlite3").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    {
+        LogCapture log;
+        SqliteStore store(dir.path());
+        EXPECT_FALSE(store.isPersistent());
+        EXPECT_TRUE(log.contains("store: ", LogLevel::Error));
+        EXPECT_EQ(store.getInt("Coins", 0), 0);
+    }
+    sqlite3_close(holder);
+    EXPECT_TRUE(filesAside(dir.path()).empty());
+    SqliteStore store(dir.path());
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(store.getInt("Coins", 0), 7);
+}
+
 TEST(SqliteStore, FallsBackToMemoryWhenNoFileCanBeMade) {
     test::TempDir dir;
     writeBytes(dir.path() / "occupied", "a file where the data directory should be");
