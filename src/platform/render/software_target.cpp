@@ -1,0 +1,62 @@
+#include "platform/render/software_target.hpp"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "platform/engine/log.hpp"
+#include "platform/render/line_rasterizer.hpp"
+#include "platform/render/png_file.hpp"
+#include "platform/render/quad_rasterizer.hpp"
+
+namespace leap {
+
+SoftwareTarget::SoftwareTarget(int width, int height)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+    if (width < 1 || height < 1) {
+        logError("render: a software target needs a positive size, not " + std::to_string(width) +
+                 "x" + std::to_string(height) + "; using at least 1");
+    }
+}
+
+void SoftwareTarget::clear(Color color) {
+    std::fill(pixels_.begin(), pixels_.end(), color.toRgba8());
+}
+
+void SoftwareTarget::execute(const DrawList& list) {
+    clips_.clear();
+    clips_.push_back({0, 0, width_, height_});
+    for (const DrawCommand& command : list.commands()) {
+        Canvas canvas{pixels_.data(), width_, clips_.back()};
+        std::visit(
+            [&](const auto& c) {
+                using T = std::decay_t<decltype(c)>;
+                if constexpr (std::is_same_v<T, QuadCommand>) {
+                    rasterizeQuad(canvas, c, filter_);
+                } else if constexpr (std::is_same_v<T, PolylineCommand>) {
+                    rasterizePolyline(canvas, list.points(c), c.width, c.color);
+                } else if constexpr (std::is_same_v<T, PushClipCommand>) {
+                    clips_.push_back(clips_.back().intersect(PixelBox::fromRect(c.rect)));
+                } else if (clips_.size() > 1) {
+                    clips_.pop_back();
+                } else {
+                    logWarning("render: clip popped without a push; ignored");
+                }
+            },
+            command);
+    }
+}
+
+Rgba8 SoftwareTarget::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return {};
+    }
+    return pixels_[static_cast<std::size_t>(y * width_ + x)];
+}
+
+bool SoftwareTarget::savePng(const std::string& path) const {
+    return leap::savePng(path, width_, height_, pixels_);
+}
+
+}  // namespace leap

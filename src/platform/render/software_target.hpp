@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/pixel_box.hpp"
+#include "platform/render/render_target.hpp"
+#include "platform/render/rgba8.hpp"
+#include "platform/render/texture_filter.hpp"
+
+namespace leap {
+
+/// An offscreen RGBA8 framebuffer (straight alpha) that draws lists on the CPU: used by the
+/// headless driver, for screenshots and in tests. Starts transparent black.
+class SoftwareTarget final : public RenderTarget {
+public:
+    /// Sizes in pixels, at least 1 each.
+    SoftwareTarget(int width, int height);
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void clear(Color color) override;
+    void execute(const DrawList& list) override;
+
+    /// Sampling of scaled or turned textures (bilinear by default).
+    void setFilter(TextureFilter filter) { filter_ = filter; }
+    /// The pixel at (x, y); transparent black outside the framebuffer.
+    Rgba8 pixel(int x, int y) const;
+    const std::vector<Rgba8>& pixels() const { return pixels_; }
+    /// Writes the framebuffer as a PNG; logs "render: ..." and returns false on failure.
+    bool savePng(const std::string& path) const;
+
+private:
+    int width_ = 1;
+    int height_ = 1;
+    TextureFilter filter_ = TextureFilter::Bilinear;
+    std::vector<Rgba8> pixels_;
+    std::vector<PixelBox> clips_;
+};
+
+}  // namespace leap
