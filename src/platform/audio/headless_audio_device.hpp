@@ -17,6 +17,7 @@ namespace leap {
 struct PlayRecord {
     std::string clipName;
     bool loop = false;
+    /// The volume as asked for, before the mixer clamps it.
     float volume = 1.0f;
     /// Game time in seconds when the play was asked for, from the device's clock.
     double gameTime = 0.0;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/audio/clip_helpers.hpp"
 #include "platform/engine/log.hpp"
@@ -52,6 +54,22 @@ TEST(SdlAudioDevice, OpensOnTheDummyDriverAndClosesCleanly) {
         EXPECT_FALSE(device.isPlaying(music));
         device.play(constantClip("jump", 0.2f, 44100), 1.0f, false);
     }
+}
+
+TEST(SdlAudioDevice, AudioThreadPullsVoicesFromTheMixer) {
+    const AudioDriverOverride driver("dummy");
+    SdlAudioDevice device;
+    ASSERT_TRUE(device.isOpen());
+
+    const VoiceId click = device.play(constantClip("buttonClick", 0.2f, 64), 1.0f, false);
+
+    // The dummy driver runs the callback on its own thread; the one-shot ends once it is
+    // pulled. The deadline only guards against a hang and is far beyond one callback.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (device.isPlaying(click) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(device.isPlaying(click));
 }
 
 TEST(SdlAudioDevice, StaysSilentWhenNoDeviceCanOpen) {
