@@ -1,7 +1,10 @@
 #include "platform/audio/game_clips.hpp"
 
 #include <array>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/audio/synth.hpp"
 #include "platform/engine/log.hpp"
@@ -38,40 +41,37 @@ std::shared_ptr<const AudioClip> buttonClick() {
 
 std::shared_ptr<const AudioClip> jump() {
     Synth synth(0.32, kEffectChannels, false);
-    const Envelope envelope{.attack = 0.005f, .decay = 0.1f, .sustain = 0.6f, .release = 0.12f};
-    synth.add({.duration = 0.16,
-               .frequency = 280.0f,
-               .endFrequency = 840.0f,
-               .waveform = Waveform::Square,
-               .gain = 0.5f,
-               .envelope = envelope});
-    synth.add({.duration = 0.16,
-               .frequency = 560.0f,
-               .endFrequency = 1680.0f,
-               .gain = 0.2f,
-               .envelope = envelope});
+    SynthNote chirp{
+        .duration = 0.16,
+        .frequency = 280.0f,
+        .endFrequency = 840.0f,
+        .waveform = Waveform::Square,
+        .gain = 0.5f,
+        .envelope = {.attack = 0.005f, .decay = 0.1f, .sustain = 0.6f, .release = 0.12f}};
+    synth.add(chirp);
+    // A sine an octave up makes the chirp brighter without more buzz.
+    chirp.frequency *= 2.0f;
+    chirp.endFrequency *= 2.0f;
+    chirp.waveform = Waveform::Sine;
+    chirp.gain = 0.2f;
+    synth.add(chirp);
     return finish(synth, kJumpClip, 4000.0f);
 }
 
 std::shared_ptr<const AudioClip> death() {
     Synth synth(1.0, kEffectChannels, false);
-    const Envelope envelope{.attack = 0.01f, .decay = 0.2f, .sustain = 0.8f, .release = 0.2f};
-    synth.add({.duration = 0.75,
-               .frequency = 660.0f,
-               .endFrequency = 140.0f,
-               .waveform = Waveform::Triangle,
-               .gain = 0.6f,
-               .envelope = envelope,
-               .vibratoHz = 8.0f,
-               .vibratoDepth = 0.05f});
-    synth.add({.duration = 0.75,
-               .frequency = 660.0f,
-               .endFrequency = 140.0f,
-               .waveform = Waveform::Square,
-               .gain = 0.15f,
-               .envelope = envelope,
-               .vibratoHz = 8.0f,
-               .vibratoDepth = 0.05f});
+    SynthNote wobble{.duration = 0.75,
+                     .frequency = 660.0f,
+                     .endFrequency = 140.0f,
+                     .waveform = Waveform::Triangle,
+                     .gain = 0.6f,
+                     .envelope = {.attack = 0.01f, .decay = 0.2f, .sustain = 0.8f, .release = 0.2f},
+                     .vibratoHz = 8.0f,
+                     .vibratoDepth = 0.05f};
+    synth.add(wobble);
+    wobble.waveform = Waveform::Square;
+    wobble.gain = 0.15f;
+    synth.add(wobble);
     return finish(synth, kDeathClip, 3000.0f);
 }
 
