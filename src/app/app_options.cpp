@@ -1,0 +1,152 @@
+#include "app/app_options.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace leap {
+
+namespace {
+
+template <class Number>
+std::optional<Number> parseNumber(std::string_view text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, problem] = std::from_chars(text.data(), end, value);
+    if (problem != std::errc() || stop != end || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+class ArgumentReader {
+public:
+    explicit ArgumentReader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+    bool done() const { return next_ >= arguments_.size(); }
+    const std::string& take() { return arguments_[next_++]; }
+    /// The value after `option`, or null (with `error` set) when it is missing.
+    const std::string* value(const std::string& option, std::string& error) {
+        if (done()) {
+            error = option + " needs a value";
+            return nullptr;
+        }
+        return &take();
+    }
+
+private:
+    const std::vector<std::string>& arguments_;
+    std::size_t next_ = 0;
+};
+
+bool readRunOption(const std::string& option, ArgumentReader& reader, AppOptions& options,
+                   std::string& error) {
+    if (option == "--headless") {
+        options.headless = true;
+        return true;
+    }
+    if (option == "--frames") {
+        const std::string* text = reader.value(option, error);
+        const auto frames = text != nullptr ? parseNumber<int>(*text) : std::nullopt;
+        if (!frames || *frames < 0) {
+            error = error.empty() ? "--frames needs a whole number of frames, 0 or more" : error;
+            return false;
+        }
+        options.frames = *frames;
+        return true;
+    }
+    if (option == "--seconds") {
+        const std::string* text = reader.value(option, error);
+        const auto seconds = text != nullptr ? parseNumber<double>(*text) : std::nullopt;
+        if (!seconds || *seconds < 0.0 || !std::isfinite(*seconds)) {
+            error = error.empty() ? "--seconds needs a number of seconds, 0 or more" : error;
+            return false;
+        }
+        options.seconds = *seconds;
+        return true;
+    }
+    if (option == "--seed") {
+        const std::string* text = reader.value(option, error);
+        const auto seed = text != nullptr ? parseNumber<std::uint32_t>(*text) : std::nullopt;
+        if (!seed) {
+            error = error.empty() ? "--seed needs a whole number from 0 to 4294967295" : error;
+            return false;
+        }
+        options.seed = *seed;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::filesystem::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+        return std::filesystem::path(xdg) / "leapling";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "leapling";
+    }
+    return std::filesystem::current_path() / "leapling-data";
+}
+
+ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
+    ParsedOptions parsed;
+    AppOptions& options = parsed.options;
+    options.dataDir = defaultDataDir();
+    ArgumentReader reader(arguments);
+    std::string& error = parsed.error;
+
+    while (!reader.done() && error.empty()) {
+        const std::string& argument = reader.take();
+        if (argument == "--help" || argument == "-h") {
+            options.command = AppOptions::Command::Help;
+        } else if (argument == "--data-dir") {
+            if (const std::string* dir = reader.value(argument, error)) {
+                options.dataDir = *dir;
+            }
+        } else if (argument == "prefs" && options.command == AppOptions::Command::Play) {
+            options.command = AppOptions::Command::Prefs;
+            if (reader.done()) {
+                error = "prefs needs an action: get, set, delete or list";
+            } else {
+                options.prefsAction = reader.take();
+            }
+        } else if (options.command == AppOptions::Command::Prefs) {
+            if (argument == "--text") {
+                options.prefsForceText = true;
+            } else if (argument.starts_with("--")) {
+                error = "unknown option for prefs: " + argument;
+            } else {
+                options.prefsOperands.push_back(argument);
+            }
+        } else if (!readRunOption(argument, reader, options, error) && error.empty()) {
+            error = "unknown option: " + argument + " (try --help)";
+        }
+    }
+    if (error.empty() && options.frames && options.seconds) {
+        error = "--frames and --seconds cannot be used together";
+    }
+    if (error.empty() && (options.frames || options.seconds) && !options.headless) {
+        error = "--frames and --seconds need --headless";
+    }
+    return parsed;
+}
+
+const char* usageText() {
+    return "usage:\n"
+           "  leapling [--data-dir DIR]                      play in a window\n"
+           "  leapling --headless [--seconds S | --frames N] [--seed N] [--data-dir DIR]\n"
+           "                                                 run without a window; frames\n"
+           "                                                 are 1/60 s each, as fast as\n"
+           "                                                 the machine allows\n"
+           "  leapling prefs get KEY                         print a saved value\n"
+           "  leapling prefs set KEY VALUE [--text]          save a value (a number is an\n"
+           "                                                 integer unless --text)\n"
+           "  leapling prefs delete KEY                      remove a saved value\n"
+           "  leapling prefs list                            print every saved value\n"
+           "\n"
+           "Saved data lives in DIR (default: $XDG_DATA_HOME/leapling).\n";
+}
+
+}  // namespace leap

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace leap {
+
+/// What the `leapling` command line asked for.
+struct AppOptions {
+    enum class Command { Play, Prefs, Help };
+    Command command = Command::Play;
+
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::optional<std::uint32_t> seed;
+    std::filesystem::path dataDir;
+
+    /// For `prefs`: the action ("get", "set", "delete", "list") and its operands.
+    std::string prefsAction;
+    std::vector<std::string> prefsOperands;
+    bool prefsForceText = false;
+};
+
+/// The parsed options, or a one-line message saying what is wrong.
+struct ParsedOptions {
+    AppOptions options;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& arguments);
+
+/// The usage text printed by --help.
+const char* usageText();
+
+/// The default data directory: $XDG_DATA_HOME/leapling, else ~/.local/share/leapling.
+std::filesystem::path defaultDataDir();
+
+}  // namespace leap

@@ -1,0 +1,28 @@
+#include "app/game_session.hpp"
+
+#include "analytics/analytics_facade.hpp"
+#include "core/pref_store.hpp"
+#include "platform/engine/random.hpp"
+
+namespace leap {
+
+GameSession::GameSession(const AppOptions& options)
+    : store_(options.dataDir), analytics_(options.dataDir) {
+    PrefStore::use(store_);
+    useAnalyticsSink(analytics_);
+    if (options.seed) {
+        Random::seed(*options.seed);
+    }
+    world_ = std::make_unique<World>();
+    // No game scenes are assembled yet: the frame loop runs on an empty scene.
+    world_->scenes().registerScene(0, [](World&) {});
+    world_->scenes().loadNow(0);
+}
+
+GameSession::~GameSession() {
+    world_.reset();
+    useNoAnalyticsSink();
+    PrefStore::useDefault();
+}
+
+}  // namespace leap

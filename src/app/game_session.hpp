@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "app/app_options.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/services/json_lines_analytics_sink.hpp"
+#include "platform/storage/sqlite_store.hpp"
+
+namespace leap {
+
+/// One running game: the saved data of the data directory, the analytics file, and the
+/// world with its scenes. While it lives it is what the game's store and analytics calls
+/// reach. Drivers (headless, desktop, scripted) step it frame by frame.
+class GameSession final {
+public:
+    /// Length of one headless frame, in real seconds.
+    static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+
+    explicit GameSession(const AppOptions& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    World& world() { return *world_; }
+    /// Runs one frame of `realSeconds`.
+    void step(float realSeconds) { world_->step(realSeconds); }
+
+private:
+    SqliteStore store_;
+    JsonLinesAnalyticsSink analytics_;
+    std::unique_ptr<World> world_;
+};
+
+}  // namespace leap

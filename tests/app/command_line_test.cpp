@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_options.hpp"
+#include "app/command_line.hpp"
+#include "platform/storage/sqlite_store.hpp"
+#include "support/temp_dir.hpp"
+
+namespace leap {
+namespace {
+
+struct BadArguments {
+    std::vector<std::string> arguments;
+    std::string error;
+};
+
+class RejectedOptions : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(RejectedOptions, GetAOneLineReasonAndExitCodeTwo) {
+    const ParsedOptions parsed = parseOptions(GetParam().arguments);
+    EXPECT_NE(parsed.error.find(GetParam().error), std::string::npos) << parsed.error;
+    EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
+    EXPECT_EQ(runCommandLine(GetParam().arguments), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, RejectedOptions,
+    ::testing::Values(BadArguments{{"--bogus"}, "unknown option: --bogus"},
+                      BadArguments{{"--headless", "--frames", "ten"}, "--frames"},
+                      BadArguments{{"--headless", "--frames", "-1"}, "--frames"},
+                      BadArguments{{"--headless", "--seconds"}, "--seconds needs a value"},
+                      BadArguments{{"--headless", "--seconds", "nan"}, "--seconds"},
+                      BadArguments{{"--headless", "--seed", "-3"}, "--seed"},
+                      BadArguments{{"--headless", "--frames", "1", "--seconds", "1"},
+                                   "cannot be used together"},
+                      BadArguments{{"--frames", "10"}, "need --headless"},
+                      BadArguments{{"prefs"}, "prefs needs an action"},
+                      BadArguments{{"prefs", "get", "--all"}, "unknown option for prefs"}));
+
+TEST(CommandLine, HeadlessOptionsAreRead) {
+    const ParsedOptions parsed =
+        parseOptions({"--headless", "--seconds", "40", "--seed", "7", "--data-dir", "/tmp/x"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_DOUBLE_EQ(*parsed.options.seconds, 40.0);
+    EXPECT_EQ(*parsed.options.seed, 7u);
+    EXPECT_EQ(parsed.options.dataDir, "/tmp/x");
+}
+
+class PrefsCommand : public ::testing::Test {
+protected:
+    int run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"--data-dir", dir_.path().string(), "prefs"});
+        return runCommandLine(arguments);
+    }
+    test::TempDir dir_;
+};
+
+TEST_F(PrefsCommand, NumbersAreSavedAsIntegersUnlessTextIsForced) {
+    EXPECT_EQ(run({"set", "Coins", "5"}), 0);
+    EXPECT_EQ(run({"set", "7", "true"}), 0);
+    EXPECT_EQ(run({"set", "EventClosingDate", "12", "--text"}), 0);
+    EXPECT_EQ(run({"set", "Big", "4294967296"}), 2);
+
+    SqliteStore store(dir_.path());
+    EXPECT_EQ(store.getInt("Coins", 0), 5);
+    EXPECT_EQ(store.getText("7", ""), "true");
+    EXPECT_EQ(store.getText("EventClosingDate", ""), "12");
+    EXPECT_EQ(store.getInt("EventClosingDate", -1), -1);
+    EXPECT_EQ(store.getInt("Big", -1), -1);
+}
+
+TEST_F(PrefsCommand, GetOfAMissingKeyFailsAndDeleteRemoves) {
+    EXPECT_EQ(run({"get", "Coins"}), 1);
+    EXPECT_EQ(run({"set", "Coins", "9"}), 0);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run({"get", "Coins"}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "9\n");
+    EXPECT_EQ(run({"delete", "Coins"}), 0);
+    EXPECT_EQ(run({"get", "Coins"}), 1);
+    EXPECT_EQ(run({"get"}), 2);
+}
+
+}  // namespace
+}  // namespace leap
