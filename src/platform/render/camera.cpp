@@ -1,0 +1,39 @@
+#include "platform/render/camera.hpp"
+
+#include "platform/engine/world.hpp"
+
+namespace leap {
+
+Camera* Camera::main() {
+    World* world = World::currentOrNull();
+    if (world == nullptr) {
+        return nullptr;
+    }
+    Camera* first = nullptr;
+    for (Camera* camera : world->findObjectsOfType<Camera>()) {
+        if (!camera->enabled()) {
+            continue;
+        }
+        if (camera->compareTag("MainCamera")) {
+            return camera;
+        }
+        first = first != nullptr ? first : camera;
+    }
+    return first;
+}
+
+Vec2 Camera::worldToScreenPoint(Vec3 world, float width, float height) const {
+    const float scale = pixelsPerUnit(height);
+    const Vec3 centre = transform().position();
+    return {width * 0.5f + (world.x - centre.x) * scale,
+            height * 0.5f - (world.y - centre.y) * scale};
+}
+
+Vec3 Camera::screenToWorldPoint(Vec2 screen, float width, float height) const {
+    const float scale = pixelsPerUnit(height);
+    const Vec3 centre = transform().position();
+    return {centre.x + (screen.x - width * 0.5f) / scale,
+            centre.y - (screen.y - height * 0.5f) / scale, 0.0f};
+}
+
+}  // namespace leap
