@@ -1,0 +1,32 @@
+#include "platform/audio/audio_system.hpp"
+
+#include <cmath>
+
+#include "platform/engine/world.hpp"
+
+namespace leap {
+
+AudioSystem::AudioSystem(World& world) : WorldSystem(world) {
+    auto headless =
+        std::make_unique<HeadlessAudioDevice>([&world] { return world.timeState().time; });
+    headless_ = headless.get();
+    device_ = std::move(headless);
+}
+
+void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
+    device_->stopAll();
+    headless_ = dynamic_cast<HeadlessAudioDevice*>(device.get());
+    device_ = std::move(device);
+}
+
+void AudioSystem::endFrame() {
+    if (headless_ == nullptr) {
+        return;
+    }
+    const auto frames = static_cast<std::size_t>(
+        std::lround(world().timeState().unscaledDeltaTime * static_cast<float>(kAudioSampleRate)));
+    scratch_.resize(frames * 2);
+    headless_->pull(scratch_.data(), frames);
+}
+
+}  // namespace leap
