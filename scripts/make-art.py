@@ -1313,7 +1313,9 @@ def env_card(env):
             parts.add(ell(200, iy + ih * 0.82 - 290, 40, 14, fill="#ff8a1f"))
             hills(parts, W, int(iy + ih), iy + ih * 0.88, [(12, 3, 0.3)], "#ff6a1a", step=30)
         platform_art_at(parts, W * 0.55, iy + ih * 0.7, 300, 60, env)
-        character(parts, W * 0.42, iy + ih * 0.7 - 70, 150, 0, "jump")
+        character(parts, W * 0.45, iy + ih * 0.7 - 30 - 66, 150, 0, "jump")
+        cloud_shape(parts, W * 0.12, iy + 50, 170, opacity=0.95 if env != "lava" else 0.4)
+        cloud_shape(parts, W * 0.6, iy + 120, 130, opacity=0.95 if env != "lava" else 0.4)
         d.add(group(parts.body, clip_path=clip))
         d.add(rect(ix, iy, iw, ih, 30, fill="none", stroke=OL, stroke_width=6))
         label(d, W / 2, iy + ih + (H - iy - ih) * 0.32, names[env], 86)
@@ -1467,7 +1469,7 @@ def draw_title(d):
     w, h = d.w, d.h
     word = "LEAPLING"
     widths = {"L": 0.64, "E": 0.68, "A": 0.77, "P": 0.73, "I": 0.37, "N": 0.84, "G": 0.82}
-    size = 168
+    size = 158
     total = sum(widths[c] for c in word) * size + 8 * (len(word) - 1)
     x = (w - total) / 2
     fills = ["#ffcb3d", "#6cc934", "#3fb4f0", "#ff6b6b", "#a46bf5", "#ffcb3d", "#6cc934", "#ff9d3c"]
@@ -1477,7 +1479,7 @@ def draw_title(d):
         ax = w * 0.12 + t * w * 0.76
         ay = h * 0.36 - 4 * h * 0.24 * t * (1 - t)
         d.add(circ(ax, ay, 6 + i * 0.6, fill="#ffffff", stroke=OL, stroke_width=4))
-    d.add(poly(star_pts(w * 0.9, h * 0.33, 30, 13), fill="#ffe14d", stroke=OL, stroke_width=5,
+    d.add(poly(star_pts(w * 0.93, h * 0.3, 30, 13), fill="#ffe14d", stroke=OL, stroke_width=5,
                stroke_linejoin="round"))
     for i, ch in enumerate(word):
         cw = widths[ch] * size
