@@ -59,66 +59,99 @@ struct Tint {
     std::uint32_t b = 255;
     std::uint32_t a = 255;
 
-    void apply(Rgba8 t, Rgba8& dst) const {
-        blendOver(dst, div255(t.r * r), div255(t.g * g), div255(t.b * b), div255(t.a * a));
-    }
+    bool white() const { return r == 255 && g == 255 && b == 255 && a == 255; }
 };
+
+template <bool kTinted>
+void put(Rgba8& dst, Rgba8 t, const Tint& tint) {
+    if constexpr (kTinted) {
+        blendOver(dst, div255(t.r * tint.r), div255(t.g * tint.g), div255(t.b * tint.b),
+                  div255(t.a * tint.a));
+    } else {
+        blendOver(dst, t.r, t.g, t.b, t.a);
+    }
+}
+
+// Texel coordinates in 16.16 fixed point.
+constexpr int kFixedShift = 16;
+constexpr float kFixedOne = 65536.0f;
+
+std::int32_t toFixed(float texels) {
+    // Wider than any texture, narrow enough for 16.16 in 32 bits.
+    return static_cast<std::int32_t>(std::clamp(texels, -16384.0f, 16384.0f) * kFixedOne);
+}
 
 // Texels of the source rectangle, clamped at its edges so neighbours in an atlas never
 // bleed in.
 struct SourceBox {
-    const Texture* texture = nullptr;
+    const Rgba8* pixels = nullptr;
+    int stride = 0;
     int x0 = 0;
     int y0 = 0;
     int x1 = 0;
     int y1 = 0;
 
-    Rgba8 at(int x, int y) const {
-        return texture->pixels()[static_cast<std::size_t>(y * texture->width() + x)];
+    const Rgba8* row(int y) const { return pixels + static_cast<long>(y) * stride; }
+
+    Rgba8 nearest(std::int32_t tu, std::int32_t tv) const {
+        int x = std::clamp(tu >> kFixedShift, x0, x1 - 1);
+        int y = std::clamp(tv >> kFixedShift, y0, y1 - 1);
+        return row(y)[x];
     }
 
-    Rgba8 nearest(float tu, float tv) const {
-        int x = std::min(static_cast<int>(std::max(tu, static_cast<float>(x0))), x1 - 1);
-        int y = std::min(static_cast<int>(std::max(tv, static_cast<float>(y0))), y1 - 1);
-        return at(x, y);
-    }
-
-    Rgba8 bilinear(float tu, float tv) const {
-        float fu = std::clamp(tu - 0.5f, static_cast<float>(x0), static_cast<float>(x1 - 1));
-        float fv = std::clamp(tv - 0.5f, static_cast<float>(y0), static_cast<float>(y1 - 1));
-        int ix = static_cast<int>(fu);
-        int iy = static_cast<int>(fv);
-        auto wx = static_cast<std::uint32_t>((fu - static_cast<float>(ix)) * 128.0f);
-        auto wy = static_cast<std::uint32_t>((fv - static_cast<float>(iy)) * 128.0f);
-        int jx = std::min(ix + 1, x1 - 1);
-        int jy = std::min(iy + 1, y1 - 1);
-        const Rgba8 t[4] = {at(ix, iy), at(jx, iy), at(ix, jy), at(jx, jy)};
-        const std::uint32_t w[4] = {(128 - wx) * (128 - wy), wx * (128 - wy), (128 - wx) * wy,
+    [[gnu::always_inline]] Rgba8 bilinear(std::int32_t tu, std::int32_t tv) const {
+        constexpr std::int32_t kHalf = 1 << (kFixedShift - 1);
+        std::int32_t fu = std::clamp(tu - kHalf, x0 << kFixedShift, (x1 - 1) << kFixedShift);
+        std::int32_t fv = std::clamp(tv - kHalf, y0 << kFixedShift, (y1 - 1) << kFixedShift);
+        int ix = fu >> kFixedShift;
+        int iy = fv >> kFixedShift;
+        auto wx = static_cast<std::uint32_t>((fu >> 8) & 255);
+        auto wy = static_cast<std::uint32_t>((fv >> 8) & 255);
+        int jx = ix + 1 < x1 ? 1 : 0;
+        const Rgba8* top = row(iy) + ix;
+        const Rgba8* bottom = iy + 1 < y1 ? top + stride : top;
+        const Rgba8 t[4] = {top[0], top[jx], bottom[0], bottom[jx]};
+        // Weights in 1/65536, summing to exactly 65536.
+        const std::uint32_t w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy,
                                     wx * wy};
-        // Weighting colour by alpha keeps transparent texels' colour out of the edges.
-        std::uint32_t sa = 0;
-        std::uint32_t sr = 0;
-        std::uint32_t sg = 0;
-        std::uint32_t sb = 0;
-        for (int i = 0; i < 4; ++i) {
-            std::uint32_t wa = w[i] * t[i].a;
-            sa += wa;
-            sr += (wa >> 8) * t[i].r;
-            sg += (wa >> 8) * t[i].g;
-            sb += (wa >> 8) * t[i].b;
+        if (t[0].a == t[1].a && t[0].a == t[2].a && t[0].a == t[3].a) {
+            std::uint32_t r = 32768;
+            std::uint32_t g = 32768;
+            std::uint32_t b = 32768;
+            for (int i = 0; i < 4; ++i) {
+                r += w[i] * t[i].r;
+                g += w[i] * t[i].g;
+                b += w[i] * t[i].b;
+            }
+            return {static_cast<std::uint8_t>(r >> 16), static_cast<std::uint8_t>(g >> 16),
+                    static_cast<std::uint8_t>(b >> 16), t[0].a};
         }
-        if (sa == 0) {
+        // Weighting colour by alpha keeps transparent texels' colour out of the edges.
+        float sa = 0.0f;
+        float sr = 0.0f;
+        float sg = 0.0f;
+        float sb = 0.0f;
+        for (int i = 0; i < 4; ++i) {
+            auto wa = static_cast<float>(w[i] * t[i].a);
+            sa += wa;
+            sr += wa * t[i].r;
+            sg += wa * t[i].g;
+            sb += wa * t[i].b;
+        }
+        if (sa <= 0.0f) {
             return {};
         }
-        std::uint32_t norm = std::max(sa >> 8, 1u);
-        return {static_cast<std::uint8_t>(std::min(sr / norm, 255u)),
-                static_cast<std::uint8_t>(std::min(sg / norm, 255u)),
-                static_cast<std::uint8_t>(std::min(sb / norm, 255u)),
-                static_cast<std::uint8_t>((sa + (1u << 13)) >> 14)};
+        float inv = 1.0f / sa;
+        return {static_cast<std::uint8_t>(sr * inv + 0.5f),
+                static_cast<std::uint8_t>(sg * inv + 0.5f),
+                static_cast<std::uint8_t>(sb * inv + 0.5f),
+                static_cast<std::uint8_t>(sa * (1.0f / kFixedOne) + 0.5f)};
     }
 };
 
-enum class Sampling { Solid, Nearest, Bilinear };
+// Copy: one texel per pixel, unflipped, unturned, so a row of the quad is a run of a row
+// of texels.
+enum class Sampling { Solid, Copy, Nearest, Bilinear };
 
 struct QuadSetup {
     Affine inverse;
@@ -130,9 +163,10 @@ struct QuadSetup {
     SourceBox source;
 };
 
-template <Sampling kSampling, bool kRadial>
+template <Sampling kSampling, bool kRadial, bool kTinted>
 void drawRows(const Canvas& canvas, const QuadSetup& q, const RadialMask& mask) {
     const Affine& inv = q.inverse;
+    const Affine& t = q.toTexel;
     for (int y = q.box.y0; y < q.box.y1; ++y) {
         float yc = static_cast<float>(y) + 0.5f;
         float xc = static_cast<float>(q.box.x0) + 0.5f;
@@ -148,36 +182,61 @@ void drawRows(const Canvas& canvas, const QuadSetup& q, const RadialMask& mask) 
         float skip = static_cast<float>(xs - q.box.x0);
         float pu = u.start + u.step * skip;
         float pv = v.start + v.step * skip;
-        const Affine& t = q.toTexel;
-        float tu = t.a * pu + t.c * pv + t.tx;
-        float tv = t.b * pu + t.d * pv + t.ty;
-        float dtu = t.a * u.step + t.c * v.step;
-        float dtv = t.b * u.step + t.d * v.step;
+        std::int32_t tu = toFixed(t.a * pu + t.c * pv + t.tx);
+        std::int32_t tv = toFixed(t.b * pu + t.d * pv + t.ty);
         Rgba8* out = canvas.row(y);
+        if constexpr (kSampling == Sampling::Copy) {
+            const SourceBox& s = q.source;
+            const Rgba8* texels = s.row(std::clamp(tv >> kFixedShift, s.y0, s.y1 - 1));
+            int first = tu >> kFixedShift;
+            if (first < s.x0) {
+                xs += s.x0 - first;
+                first = s.x0;
+            }
+            xe = std::min(xe, xs + (s.x1 - first));
+            texels += first - xs;
+            for (int x = xs; x < xe; ++x) {
+                put<kTinted>(out[x], texels[x], q.tint);
+            }
+            continue;
+        }
+        auto dtu = static_cast<std::int32_t>((t.a * u.step + t.c * v.step) * kFixedOne);
+        auto dtv = static_cast<std::int32_t>((t.b * u.step + t.d * v.step) * kFixedOne);
         for (int x = xs; x < xe; ++x) {
             if (!kRadial || mask.contains(pu, pv)) {
                 if constexpr (kSampling == Sampling::Solid) {
                     blendOver(out[x], q.tint.r, q.tint.g, q.tint.b, q.tint.a);
                 } else if constexpr (kSampling == Sampling::Nearest) {
-                    q.tint.apply(q.source.nearest(tu, tv), out[x]);
+                    put<kTinted>(out[x], q.source.nearest(tu, tv), q.tint);
                 } else {
-                    q.tint.apply(q.source.bilinear(tu, tv), out[x]);
+                    put<kTinted>(out[x], q.source.bilinear(tu, tv), q.tint);
                 }
             }
-            pu += u.step;
-            pv += v.step;
+            if constexpr (kRadial) {
+                pu += u.step;
+                pv += v.step;
+            }
             tu += dtu;
             tv += dtv;
         }
     }
 }
 
+template <Sampling kSampling, bool kRadial>
+void drawTinted(const Canvas& canvas, const QuadSetup& q, const RadialMask& mask) {
+    if (q.tint.white()) {
+        drawRows<kSampling, kRadial, false>(canvas, q, mask);
+    } else {
+        drawRows<kSampling, kRadial, true>(canvas, q, mask);
+    }
+}
+
 template <Sampling kSampling>
 void drawMasked(const Canvas& canvas, const QuadSetup& q, FillMethod fill, float amount) {
     if (fill == FillMethod::Radial360 && amount < 1.0f) {
-        drawRows<kSampling, true>(canvas, q, RadialMask(amount));
+        drawTinted<kSampling, true>(canvas, q, RadialMask(amount));
     } else {
-        drawRows<kSampling, false>(canvas, q, RadialMask(1.0f));
+        drawTinted<kSampling, false>(canvas, q, RadialMask(1.0f));
     }
 }
 
@@ -210,7 +269,10 @@ std::optional<SourceBox> sourceBox(const Texture& texture, Rect& source) {
         return std::nullopt;
     }
     return SourceBox{
-        &texture, static_cast<int>(source.x), static_cast<int>(source.y),
+        texture.pixels().data(),
+        texture.width(),
+        static_cast<int>(source.x),
+        static_cast<int>(source.y),
         std::max(static_cast<int>(std::ceil(source.right())), static_cast<int>(source.x) + 1),
         std::max(static_cast<int>(std::ceil(source.bottom())), static_cast<int>(source.y) + 1)};
 }
@@ -260,7 +322,10 @@ void rasterizeQuad(const Canvas& canvas, const QuadCommand& quad, TextureFilter 
     Affine perPixel = q.toTexel * q.inverse;
     bool oneToOne = perPixel.axisAligned() && std::abs(std::abs(perPixel.a) - 1.0f) < 1e-4f &&
                     std::abs(std::abs(perPixel.d) - 1.0f) < 1e-4f;
-    if (filter == TextureFilter::Nearest || oneToOne) {
+    bool radial = quad.fill == FillMethod::Radial360 && amount < 1.0f;
+    if (oneToOne && !radial && perPixel.a > 0.0f && perPixel.d > 0.0f) {
+        drawMasked<Sampling::Copy>(canvas, q, quad.fill, amount);
+    } else if (filter == TextureFilter::Nearest || oneToOne) {
         drawMasked<Sampling::Nearest>(canvas, q, quad.fill, amount);
     } else {
         drawMasked<Sampling::Bilinear>(canvas, q, quad.fill, amount);
