@@ -18,7 +18,7 @@ struct Ramp {
     float step = 0.0f;
 };
 
-// Narrows [xs, xe) to the columns whose centre keeps lo <= start + step * (xc - xc0) < hi.
+// Narrows [xs, xe) to the columns x whose centre keeps lo <= start + step * (x - first) < hi.
 void narrow(Ramp f, float lo, float hi, int first, int& xs, int& xe) {
     if (f.step == 0.0f) {
         if (f.start < lo || f.start >= hi) {
@@ -324,7 +324,7 @@ void rasterizeQuad(const Canvas& canvas, const QuadCommand& quad, TextureFilter 
                     std::abs(std::abs(perPixel.d) - 1.0f) < 1e-4f;
     bool radial = quad.fill == FillMethod::Radial360 && amount < 1.0f;
     if (oneToOne && !radial && perPixel.a > 0.0f && perPixel.d > 0.0f) {
-        drawMasked<Sampling::Copy>(canvas, q, quad.fill, amount);
+        drawTinted<Sampling::Copy, false>(canvas, q, RadialMask(1.0f));
     } else if (filter == TextureFilter::Nearest || oneToOne) {
         drawMasked<Sampling::Nearest>(canvas, q, quad.fill, amount);
     } else {

@@ -2,16 +2,15 @@
 
 namespace leap {
 
-Sprite::Sprite(std::string name, std::shared_ptr<const Texture> texture, float pixelsPerUnit)
-    : pixelsPerUnit(pixelsPerUnit),
+Sprite::Sprite(std::string name, std::shared_ptr<const Texture> texture, float unitTexels)
+    : pixelsPerUnit(unitTexels),
       name_(std::move(name)),
       width_(texture ? static_cast<float>(texture->width()) : 0.0f),
       height_(texture ? static_cast<float>(texture->height()) : 0.0f),
       texture_(texture ? std::move(texture) : Texture::dummy()) {}
 
-Sprite::Sprite(std::string name, float width, float height, TextureLoader loader,
-               float pixelsPerUnit)
-    : pixelsPerUnit(pixelsPerUnit),
+Sprite::Sprite(std::string name, float width, float height, TextureLoader loader, float unitTexels)
+    : pixelsPerUnit(unitTexels),
       name_(std::move(name)),
       width_(width),
       height_(height),

@@ -18,10 +18,10 @@ class Sprite final {
 public:
     using TextureLoader = std::function<std::shared_ptr<const Texture>()>;
 
-    Sprite(std::string name, std::shared_ptr<const Texture> texture, float pixelsPerUnit = 100.0f);
+    Sprite(std::string name, std::shared_ptr<const Texture> texture, float unitTexels = 100.0f);
     /// A sprite of `width` × `height` texels whose texture `loader` makes when first asked.
     Sprite(std::string name, float width, float height, TextureLoader loader,
-           float pixelsPerUnit = 100.0f);
+           float unitTexels = 100.0f);
 
     const std::string& name() const { return name_; }
     /// The texture, loaded now if it was not yet; a failed load gives the visible dummy.
