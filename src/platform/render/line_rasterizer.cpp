@@ -23,7 +23,7 @@ float coverage(Vec2 p, Vec2 a, Vec2 b, float half) {
 
 }  // namespace
 
-void rasterizePolyline(const Canvas& canvas, std::span<const Vec2> points, float width,
+void rasterizePolyline(const PixelCanvas& canvas, std::span<const Vec2> points, float width,
                        Color color) {
     if (points.size() < 2 || !(width > 0.0f)) {
         return;

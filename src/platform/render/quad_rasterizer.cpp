@@ -164,7 +164,7 @@ struct QuadSetup {
 };
 
 template <Sampling kSampling, bool kRadial, bool kTinted>
-void drawRows(const Canvas& canvas, const QuadSetup& q, const RadialMask& mask) {
+void drawRows(const PixelCanvas& canvas, const QuadSetup& q, const RadialMask& mask) {
     const Affine& inv = q.inverse;
     const Affine& t = q.toTexel;
     for (int y = q.box.y0; y < q.box.y1; ++y) {
@@ -223,7 +223,7 @@ void drawRows(const Canvas& canvas, const QuadSetup& q, const RadialMask& mask) 
 }
 
 template <Sampling kSampling, bool kRadial>
-void drawTinted(const Canvas& canvas, const QuadSetup& q, const RadialMask& mask) {
+void drawTinted(const PixelCanvas& canvas, const QuadSetup& q, const RadialMask& mask) {
     if (q.tint.white()) {
         drawRows<kSampling, kRadial, false>(canvas, q, mask);
     } else {
@@ -232,7 +232,7 @@ void drawTinted(const Canvas& canvas, const QuadSetup& q, const RadialMask& mask
 }
 
 template <Sampling kSampling>
-void drawMasked(const Canvas& canvas, const QuadSetup& q, FillMethod fill, float amount) {
+void drawMasked(const PixelCanvas& canvas, const QuadSetup& q, FillMethod fill, float amount) {
     if (fill == FillMethod::Radial360 && amount < 1.0f) {
         drawTinted<kSampling, true>(canvas, q, RadialMask(amount));
     } else {
@@ -279,7 +279,7 @@ std::optional<SourceBox> sourceBox(const Texture& texture, Rect& source) {
 
 }  // namespace
 
-void rasterizeQuad(const Canvas& canvas, const QuadCommand& quad, TextureFilter filter) {
+void rasterizeQuad(const PixelCanvas& canvas, const QuadCommand& quad, TextureFilter filter) {
     float amount = std::clamp(quad.fillAmount, 0.0f, 1.0f);
     if (quad.fill != FillMethod::None && amount <= 0.0f) {
         return;

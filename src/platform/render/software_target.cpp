@@ -28,7 +28,7 @@ void SoftwareTarget::execute(const DrawList& list) {
     clips_.clear();
     clips_.push_back({0, 0, width_, height_});
     for (const DrawCommand& command : list.commands()) {
-        Canvas canvas{pixels_.data(), width_, clips_.back()};
+        PixelCanvas canvas{pixels_.data(), width_, clips_.back()};
         std::visit(
             [&](const auto& c) {
                 using T = std::decay_t<decltype(c)>;

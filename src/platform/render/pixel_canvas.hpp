@@ -6,7 +6,7 @@
 namespace leap {
 
 /// A borrowed RGBA8 framebuffer and the box drawing is limited to (inside the buffer).
-struct Canvas {
+struct PixelCanvas {
     Rgba8* pixels = nullptr;
     int width = 0;
     PixelBox clip;
