@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/prefab.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/engine/routine.hpp"
+
+namespace leap {
+
+/// Keeps the run's camera horizontally on the character and runs the airborne-hazard
+/// routines: birds (basic), snowballs (snow) and fireballs (lava).
+class CameraFollow final : public Component {
+private:
+    /// Fraction of the way to the target covered per game second.
+    float followSpeed = 5.0f;
+    /// World units right of the character that the camera aims at.
+    float xOffset = 1.7f;
+
+public:
+    /// The character to follow; nothing is followed while empty.
+    Ref<Transform> player;
+    Ref<GameObject> birdSpawnPosition;
+    Ref<GameObject> SnowBallSpawnPosition;
+    Ref<GameObject> FireBallSpawnPosition;
+    Prefab BirdPrefab;
+    Prefab SnowBallPrefab;
+    Prefab FireBallPrefab;
+
+private:
+    Ref<GameObject> bird;
+    Ref<GameObject> SnowBall;
+    Ref<GameObject> FireBall;
+    RoutineHandle birdSpawning;
+    RoutineHandle SnowBallSpawning;
+    RoutineHandle FireBallSpawning;
+
+public:
+    void update() override;
+
+    /// Each (re)starts its hazard's spawn routine, only while a run is active.
+    void spawnBirdHurdle();
+    void spawnSnowBallHurdle();
+    void spawnFireBallHurdle();
+    /// Stops all three routines and destroys the current bird; thrown snowballs and
+    /// fireballs live out their timers.
+    void StopHurdleCoroutines();
+
+private:
+    enum class Hurdle { Bird, SnowBall, FireBall };
+    Routine hurdleSpawning(Hurdle hurdle);
+};
+
+/// Starts the hazard routine of `environmentNumber`: bird for 0, snowball for 1, fireball
+/// for 2; any other number starts none and logs a warning.
+void spawnHurdleForEnvironment(CameraFollow& follower, int environmentNumber);
+
+}  // namespace leap

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "gameplay/platform_category.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/math.hpp"
+#include "platform/engine/prefab.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/render/sprite.hpp"
+
+namespace leap {
+
+class SpriteRenderer;
+
+/// Lays out the row of platforms of a Classic level (backdrop, initial platform, regular
+/// platforms at random gaps, final platform, shield floor, hazard start) and clears it.
+/// Every per-environment array is indexed by `environmentNumber` (0 basic, 1 snow, 2 lava).
+class PlatformSpawner final : public Component {
+public:
+    /// Regular-platform count per level, indexed by the level number itself.
+    std::vector<int> numberOfPlatformsAccToLevelNum;
+    std::vector<platformCategory> allPlatforms;
+    /// Final-platform templates; each root is named with "FinalPlatform".
+    std::vector<Prefab> lastPlatform;
+    std::vector<Prefab> initialPlatform;
+    /// The shield floor; its child "platform" is the visible floor.
+    Prefab shieldPrefab;
+    Ref<GameObject> shieldPowerUp;
+    std::vector<SpritePtr> environmentBG;
+    Ref<SpriteRenderer> BG;
+    std::array<Ref<GameObject>, 3> cloudsForEnvironments;
+    /// Current gap band between neighbouring platforms, in world units.
+    float minDistance = 3.8f;
+    float maxDistance = 4.2f;
+    /// x and z place the initial platform; y is the height of the regular platforms.
+    Vec3 initialPlatformPosition{-2.0f, -4.25f, 0.0f};
+    Ref<GameObject> previousPlatform;
+    Ref<Transform> platformParent;
+    /// Everything spawned for the run, in spawn order.
+    std::vector<Ref<GameObject>> allSpawnedPlatforms;
+    int environmentNumber = 0;
+
+private:
+    int platformSpawnCountForCollectables = 0;
+
+public:
+    std::vector<Prefab> collectablesForInfiniteMode;
+
+    /// Lays out the current Classic level, read from the run controller's level holder.
+    void spawnPlatformForLevel();
+    /// Removes everything spawned for the run and shows the basic backdrop with no clouds.
+    void clearAllPlatforms();
+};
+
+}  // namespace leap
