@@ -107,6 +107,21 @@ public:
         }
         return found;
     }
+    /// Calls `visit(T&)` for each component of type T on live objects, active ones only
+    /// unless asked, without building a list.
+    template <class T, class Visit>
+    void forEachObjectOfType(Visit&& visit, bool includeInactive = false) const {
+        for (const auto& object : objects_) {
+            if (object->isDestroying() || (!includeInactive && !object->activeInHierarchy())) {
+                continue;
+            }
+            for (const auto& component : object->components()) {
+                if (auto* match = dynamic_cast<T*>(component.get())) {
+                    visit(*match);
+                }
+            }
+        }
+    }
     /// The object at a path of names from a scene root ("Canvas/MainMenu/Play"), active or
     /// not; null when there is none.
     GameObject* findPath(std::string_view path) const;
