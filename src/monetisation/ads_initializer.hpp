@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/singleton.hpp"
+#include "monetisation/rewarded_ad_type.hpp"
+
+namespace leap {
+
+/// The one entry through which the game asks for a rewarded ad (remembering what it is
+/// for) or an interstitial. It makes no checks of its own: callers decide whether to offer
+/// the ad.
+class AdsInitializer final : public Singleton<AdsInitializer> {
+public:
+    /// The purpose of the rewarded ad asked for last; the grant uses it.
+    RewardedAdType currentAdType = RewardedAdType::FREECOINS;
+
+    void ShowAd(RewardedAdType type);
+    void ShowAdInterstitial();
+};
+
+}  // namespace leap
