@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/engine/world.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace leap {
+
+class SdlTarget;
+
+/// Runs a world in a real desktop window: portrait and resizable, drawn at the display's
+/// refresh rate with the mouse as touch 0, real touches as further pointers, Escape as the
+/// back key and window focus as going to the background and back.
+class DesktopDriver final {
+public:
+    struct Options {
+        int width = 540;
+        int height = 960;
+        std::string title = "Leapling";
+    };
+
+    /// Opens the window and the sound card; check `ok()` (a machine without a display fails
+    /// here with a logged reason).
+    explicit DesktopDriver(World& world, Options options);
+    ~DesktopDriver();
+    DesktopDriver(const DesktopDriver&) = delete;
+    DesktopDriver& operator=(const DesktopDriver&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+
+    /// Runs frames until the window is closed or the game quits. `beforeFrame`, when given,
+    /// runs before each frame and ends the loop by returning false.
+    void run(const std::function<bool()>& beforeFrame = {});
+
+private:
+    /// Hands pending window events to the world; false once the window was closed.
+    bool pumpEvents();
+    void handle(const SDL_Event& event);
+    void updateScreenSize();
+    int pointerFor(long long fingerId);
+
+    World& world_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlTarget> target_;
+    float pixelsPerWindowUnitX_ = 1.0f;
+    float pixelsPerWindowUnitY_ = 1.0f;
+    int refreshRate_ = 60;
+    bool closed_ = false;
+    std::unordered_map<long long, int> fingerPointers_;
+    int nextFingerPointer_ = 1;
+};
+
+}  // namespace leap
