@@ -1,0 +1,230 @@
+#include "app/script.hpp"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace leap {
+
+namespace {
+
+/// Splits a line into words; a double-quoted word keeps its blanks (\" and \\ escape).
+bool splitWords(const std::string& line, std::vector<std::string>& words) {
+    std::size_t at = 0;
+    while (at < line.size()) {
+        if (line[at] == ' ' || line[at] == '\t') {
+            ++at;
+            continue;
+        }
+        std::string word;
+        if (line[at] == '"') {
+            ++at;
+            bool closed = false;
+            while (at < line.size()) {
+                const char c = line[at++];
+                if (c == '\\' && at < line.size()) {
+                    word += line[at++];
+                } else if (c == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    word += c;
+                }
+            }
+            if (!closed) {
+                return false;
+            }
+        } else {
+            while (at < line.size() && line[at] != ' ' && line[at] != '\t') {
+                word += line[at++];
+            }
+        }
+        words.push_back(std::move(word));
+    }
+    return true;
+}
+
+bool toNumber(const std::string& text, double& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, problem] = std::from_chars(text.data(), end, value);
+    return problem == std::errc() && stop == end && !text.empty();
+}
+
+bool toDuration(const std::string& text, std::int64_t& seconds) {
+    if (text.size() < 3 || text.front() != '+') {
+        return false;
+    }
+    std::int64_t amount = 0;
+    const char* begin = text.data() + 1;
+    const char* unit = text.data() + text.size() - 1;
+    const auto [stop, problem] = std::from_chars(begin, unit, amount);
+    if (problem != std::errc() || stop != unit || amount < 0) {
+        return false;
+    }
+    switch (*unit) {
+        case 's':
+            seconds = amount;
+            return true;
+        case 'm':
+            seconds = amount * 60;
+            return true;
+        case 'h':
+            seconds = amount * 3600;
+            return true;
+        case 'd':
+            seconds = amount * 86400;
+            return true;
+        default:
+            return false;
+    }
+}
+
+/// Fills `command` from the words of one line; returns what is wrong, or nothing.
+std::string readCommand(const std::vector<std::string>& words, ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    const std::string& verb = words[0];
+    const std::size_t operands = words.size() - 1;
+    auto numbers = [&](std::size_t count, double* out) {
+        if (operands != count) {
+            return false;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!toNumber(words[i + 1], out[i])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    double n[4] = {};
+    if (verb == "wait") {
+        command.kind = Kind::Wait;
+        if (!numbers(1, n) || n[0] < 0) {
+            return "wait takes a number of game seconds";
+        }
+        command.number = n[0];
+    } else if (verb == "frames") {
+        command.kind = Kind::Frames;
+        if (!numbers(1, n) || n[0] < 0 || n[0] != static_cast<double>(static_cast<long>(n[0]))) {
+            return "frames takes a whole number of frames";
+        }
+        command.number = n[0];
+    } else if (verb == "tap") {
+        command.kind = Kind::Tap;
+        if (!numbers(2, n)) {
+            return "tap takes X Y in canvas units";
+        }
+        command.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+    } else if (verb == "swipe") {
+        command.kind = Kind::Swipe;
+        if (!numbers(4, n)) {
+            return "swipe takes X1 Y1 X2 Y2 in canvas units";
+        }
+        command.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+        command.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
+    } else if (verb == "press") {
+        command.kind = Kind::Press;
+        if (operands != 1) {
+            return "press takes one object path";
+        }
+        command.path = words[1];
+    } else if (verb == "key") {
+        command.kind = Kind::Key;
+        if (operands != 1 || words[1] != "escape") {
+            return "key takes: escape";
+        }
+        command.value = words[1];
+    } else if (verb == "expect") {
+        command.kind = Kind::Expect;
+        static const char* const kStates[] = {"active", "inactive", "interactable",
+                                              "not-interactable"};
+        bool known = false;
+        for (const char* state : kStates) {
+            known = known || (operands == 2 && words[2] == state);
+        }
+        if (!known) {
+            return "expect takes PATH and one of active, inactive, interactable, "
+                   "not-interactable";
+        }
+        command.path = words[1];
+        command.value = words[2];
+    } else if (verb == "expect-text") {
+        command.kind = Kind::ExpectText;
+        if (operands != 2) {
+            return "expect-text takes PATH \"TEXT\"";
+        }
+        command.path = words[1];
+        command.value = words[2];
+    } else if (verb == "expect-pref") {
+        command.kind = Kind::ExpectPref;
+        if (operands != 2) {
+            return "expect-pref takes KEY VALUE";
+        }
+        command.path = words[1];
+        command.value = words[2];
+    } else if (verb == "clock") {
+        command.kind = Kind::Clock;
+        if (operands != 1 || !toDuration(words[1], command.seconds)) {
+            return "clock takes +DURATION such as +7d, +3h, +15m or +90s";
+        }
+    } else if (verb == "restart") {
+        command.kind = Kind::Restart;
+        if (operands != 0) {
+            return "restart takes nothing";
+        }
+    } else if (verb == "screenshot") {
+        command.kind = Kind::Screenshot;
+        if (operands != 1) {
+            return "screenshot takes one file name";
+        }
+        command.path = words[1];
+    } else {
+        return "unknown command '" + verb + "'";
+    }
+    return {};
+}
+
+}  // namespace
+
+ParsedScript parseScript(const std::string& text) {
+    ParsedScript script;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        std::vector<std::string> words;
+        if (!splitWords(line, words)) {
+            script.error = "line " + std::to_string(number) + ": unclosed quote: " + line;
+            return script;
+        }
+        if (words.empty() || words[0].starts_with("#")) {
+            continue;
+        }
+        ScriptCommand command;
+        command.lineNumber = number;
+        command.line = line;
+        if (std::string problem = readCommand(words, command); !problem.empty()) {
+            script.error = "line " + std::to_string(number) + ": " + problem + ": " + line;
+            return script;
+        }
+        script.commands.push_back(std::move(command));
+    }
+    return script;
+}
+
+ParsedScript loadScript(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        ParsedScript script;
+        script.error = "cannot read the script " + file.string();
+        return script;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parseScript(text.str());
+}
+
+}  // namespace leap
