@@ -104,9 +104,12 @@ private:
     Routine powerupRoutine(PowerupKind kind, Ref<GameObject> button);
     void onClickPowerup(PowerupKind kind, const Ref<GameObject>& button);
     void switchPowerup(PowerupKind kind, bool on);
+    void moveShieldFloorToPlayer();
+    void setShieldFloorVisible(bool visible);
     RoutineHandle& routineOf(PowerupKind kind);
     Ref<Text>& countLabelOf(PowerupKind kind);
-    static int tutorialLevelOf(PowerupKind kind);
+    /// Its tutorial level of a Classic run: the use is free and lasts the whole level.
+    static bool isTutorialUse(PowerupKind kind);
     static void setGroupActive(const std::vector<Ref<GameObject>>& group, bool active);
     static PlayerController* currentPlayer();
     static int currentLevel();

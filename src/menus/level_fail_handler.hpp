@@ -12,6 +12,7 @@ class Button;
 class GameObject;
 class Image;
 class NativeAdDisplay;
+class SceneHandler;
 class Text;
 
 /// The level-fail (game-over) screen, one component on each variant: offers one revive per
@@ -37,6 +38,10 @@ public:
     void saveReward();
     /// The delayed restart after Restart.
     void restartWithDelay();
+
+private:
+    /// Leaving an Infinite run: keeps the best distance and pays the coins held.
+    void settleInfiniteRun(const SceneHandler& run);
 };
 
 }  // namespace leap

@@ -1,0 +1,395 @@
+#include "gameplay/gameplay_ui_handler.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "analytics/analytics_events.hpp"
+#include "analytics/analytics_facade.hpp"
+#include "core/level_handler.hpp"
+#include "core/wallet.hpp"
+#include "gameplay/platform_spawner.hpp"
+#include "gameplay/player_controller.hpp"
+#include "gameplay/scene_handler.hpp"
+#include "menus/menu_handler.hpp"
+#include "menus/sound_manager.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/time.hpp"
+#include "platform/render/line_renderer.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/slider.hpp"
+#include "platform/ui/text.hpp"
+
+namespace leap {
+namespace {
+
+inline constexpr float kFullPower = 100.0f;
+// The jump lesson of level 2 holds the bar once a step lands this close to the centre.
+inline constexpr float kLessonStopBand = 1.0f;
+inline constexpr float kUseStepSeconds = 0.25f;
+inline constexpr float kShieldBlinkSeconds = 0.5f;
+inline constexpr int kShieldBlinkChanges = 6;
+inline constexpr float kInvincibilityGraceSeconds = 1.0f;
+inline constexpr float kPausedTimeScale = 0.0f;
+inline constexpr int kFirstLevelWithAllPowerups = 5;
+
+void setActive(const Ref<GameObject>& object, bool active) {
+    if (object) {
+        object->setActive(active);
+    }
+}
+
+void setText(const Ref<Text>& label, const std::string& text) {
+    if (label) {
+        label->setText(text);
+    }
+}
+
+/// The button and radial fill of a powerup button object.
+void setButtonState(const Ref<GameObject>& button, bool interactable, float fill) {
+    if (!button) {
+        return;
+    }
+    if (Button* control = button->getComponent<Button>()) {
+        control->setInteractable(interactable);
+    }
+    if (Image* image = button->getComponent<Image>()) {
+        image->setFillAmount(fill);
+    }
+}
+
+}  // namespace
+
+void GameplayUIHandler::onEnable() {
+    increaseSlider = true;
+}
+
+void GameplayUIHandler::start() {
+    for (PowerupKind kind : kPowerupKinds) {
+        setText(countLabelOf(kind), std::to_string(powerupCount(kind)));
+    }
+    setButtonState(parabolaPowerUpButton, true, 1.0f);
+    setButtonState(shieldPowerUpButton, true, 1.0f);
+    setButtonState(invincibilityPowerUpButton, true, 1.0f);
+    if (!powerSlider) {
+        logWarning("run: HUD has no power bar; set GameplayUIHandler.powerSlider");
+    }
+}
+
+void GameplayUIHandler::update() {
+    if (!powerSlider) {
+        return;
+    }
+    if (moveSlider) {
+        if (increaseSlider) {
+            powerSlider->setValue(powerSlider->value() + sliderSpeed);
+            if (powerSlider->value() >= sliderMaxValue) {
+                increaseSlider = false;
+                decreaseSlider = true;
+            }
+        } else if (decreaseSlider) {
+            powerSlider->setValue(powerSlider->value() - sliderSpeed);
+            if (powerSlider->value() <= sliderMinValue) {
+                decreaseSlider = false;
+                increaseSlider = true;
+            }
+        }
+        const int level = currentLevel();
+        if (level == 1 || (level == 2 && std::fabs(powerSlider->value()) <= kLessonStopBand)) {
+            moveSlider = false;
+            stopingSliderForTutorial = true;
+            powerSlider->setValue(0.0f);
+            setActive(jumpTextForTutorial, true);
+        }
+    }
+    jumpPower = kFullPower - std::fabs(powerSlider->value());
+}
+
+void GameplayUIHandler::updateUI(int coins) {
+    setText(coinCount, std::to_string(coins));
+}
+
+void GameplayUIHandler::EnablePowerups(int levelNo) {
+    if (levelNo <= 0) {
+        return;
+    }
+    if (levelNo >= kFirstLevelWithAllPowerups) {
+        for (const Ref<GameObject>* part :
+             {&ParabolaPowerUp, &ShieldPowerUp, &InvincibilityPowerUp, &parabolaPowerUpButton,
+              &shieldPowerUpButton, &invincibilityPowerUpButton, &parabolaPowerUpCount,
+              &shieldPowerUpCount, &invincibilityPowerUpCount}) {
+            setActive(*part, true);
+        }
+        return;
+    }
+    setActive(ParabolaPowerUp, levelNo == 2);
+    setActive(ShieldPowerUp, levelNo == 3);
+    setActive(InvincibilityPowerUp, levelNo == 4);
+    switch (levelNo) {
+        case 2:
+            setActive(parabolaPowerUpButton, true);
+            setActive(parabolaPowerUpCount, false);
+            break;
+        case 3:
+            setActive(shieldPowerUpButton, true);
+            setActive(shieldPowerUpCount, false);
+            break;
+        case 4:
+            setActive(invincibilityPowerUpButton, true);
+            setActive(invincibilityPowerUpCount, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameplayUIHandler::ShowTutorial() {
+    setGroupActive(TutroialObjects, true);
+}
+void GameplayUIHandler::ShowTutorial2() {
+    setGroupActive(TutroialObjects2, true);
+}
+void GameplayUIHandler::ShowTutorial3() {
+    setGroupActive(TutroialObjects3, true);
+}
+void GameplayUIHandler::ShowTutorial4() {
+    setGroupActive(TutroialObjects4, true);
+}
+void GameplayUIHandler::ShowTutorial5() {
+    setGroupActive(TutroialObjects5, true);
+}
+void GameplayUIHandler::TurnOffTutorial() {
+    setGroupActive(TutroialObjects, false);
+}
+void GameplayUIHandler::TurnOffTutorial2() {
+    setGroupActive(TutroialObjects2, false);
+}
+void GameplayUIHandler::TurnOffTutorial3() {
+    setGroupActive(TutroialObjects3, false);
+}
+void GameplayUIHandler::TurnOffTutorial4() {
+    setGroupActive(TutroialObjects4, false);
+}
+void GameplayUIHandler::TurnOffTutorial5() {
+    setGroupActive(TutroialObjects5, false);
+}
+
+void GameplayUIHandler::TapToPlayTutorial() {
+    SceneHandler::Instance().startLevel();
+}
+
+void GameplayUIHandler::onClickPause() {
+    SceneHandler::Instance().isPause = true;
+    SoundManager::Instance().playOnce(SoundEffects::BUTTONCLICK);
+    reportDesignEvent(events::kGameplayPauseButton);
+    if (MenuHandler::Instance) {
+        MenuHandler::Instance->showPauseScreen();
+    } else {
+        logWarning("menu: pause: no menu handler; the pause screen is not shown");
+    }
+    moveSlider = false;
+    Time::setTimeScale(kPausedTimeScale);
+}
+
+void GameplayUIHandler::onClickParabolaPowerup(const Ref<GameObject>& button) {
+    onClickPowerup(PowerupKind::Parabola, button);
+}
+
+void GameplayUIHandler::onClickShieldPowerup(const Ref<GameObject>& button) {
+    onClickPowerup(PowerupKind::Shield, button);
+}
+
+void GameplayUIHandler::onClickInvincibiltyPowerup(const Ref<GameObject>& button) {
+    onClickPowerup(PowerupKind::Invincibility, button);
+}
+
+void GameplayUIHandler::onClickMoveRightButton() {
+    if (PlayerController* player = currentPlayer()) {
+        player->isWalkingRight = true;
+    }
+}
+
+void GameplayUIHandler::onUnClickMoveRightButton() {
+    if (PlayerController* player = currentPlayer()) {
+        player->isWalkingRight = false;
+    }
+}
+
+void GameplayUIHandler::onClickMoveLeftButton() {
+    if (PlayerController* player = currentPlayer()) {
+        player->isWalkingLeft = true;
+    }
+}
+
+void GameplayUIHandler::onUnClickMoveLeftButton() {
+    if (PlayerController* player = currentPlayer()) {
+        player->isWalkingLeft = false;
+    }
+}
+
+void GameplayUIHandler::stopPowerupRoutine(PowerupKind kind) {
+    RoutineHandle& handle = routineOf(kind);
+    if (handle) {
+        stopRoutine(handle);
+        handle = {};
+    }
+}
+
+void GameplayUIHandler::onClickPowerup(PowerupKind kind, const Ref<GameObject>& button) {
+    stopPowerupRoutine(kind);
+    if (powerupCount(kind) > 0 || isTutorialUse(kind)) {
+        routineOf(kind) = startRoutine(powerupRoutine(kind, button));
+    }
+}
+
+Routine GameplayUIHandler::powerupRoutine(PowerupKind kind, Ref<GameObject> button) {
+    SoundManager::Instance().playOnce(SoundEffects::BUTTONCLICK);
+    if (isTutorialUse(kind)) {
+        TapToPlayTutorial();
+        setActive(button, false);
+        switchPowerup(kind, true);
+        routineOf(kind) = {};
+        co_return;
+    }
+    usePowerup(kind);
+    setText(countLabelOf(kind), std::to_string(powerupCount(kind)));
+    setButtonState(button, false, 1.0f);
+    if (kind == PowerupKind::Shield) {
+        moveShieldFloorToPlayer();
+    }
+    switchPowerup(kind, true);
+
+    const float total = powerupUseSeconds(powerupUpgradeLevel(kind));
+    Image* fill = button ? button->getComponent<Image>() : nullptr;
+    for (float left = total; left > 0.0f; left -= kUseStepSeconds) {
+        co_await waitForSeconds(kUseStepSeconds);
+        if (fill != nullptr && button) {
+            fill->setFillAmount(fill->fillAmount() - kUseStepSeconds / total);
+        }
+    }
+
+    if (kind == PowerupKind::Shield) {
+        for (int change = 0; change < kShieldBlinkChanges; ++change) {
+            setShieldFloorVisible(change % 2 == 1);
+            co_await waitForSeconds(kShieldBlinkSeconds);
+        }
+    } else if (kind == PowerupKind::Invincibility) {
+        co_await waitForSeconds(kInvincibilityGraceSeconds);
+    }
+    switchPowerup(kind, false);
+    setButtonState(button, true, 1.0f);
+    routineOf(kind) = {};
+}
+
+void GameplayUIHandler::switchPowerup(PowerupKind kind, bool on) {
+    PlayerController* player = currentPlayer();
+    if (player == nullptr) {
+        logWarning("run: powerup switched without a character; only the HUD follows");
+    }
+    switch (kind) {
+        case PowerupKind::Parabola:
+            if (player != nullptr) {
+                if (player->lineRenderer) {
+                    player->lineRenderer->setEnabled(on);
+                }
+                player->isParabolaPowerup = on;
+                setActive(player->ParabolaVfx, on);
+            }
+            break;
+        case PowerupKind::Shield:
+            if (PlatformSpawner* spawner = SceneHandler::Instance().platformSpawner.get();
+                spawner != nullptr && spawner->shieldPowerUp) {
+                spawner->shieldPowerUp->setActive(on);
+            } else {
+                logWarning("run: no shield floor in this run");
+            }
+            if (player != nullptr) {
+                player->isShieldPowerup = on;
+                setActive(player->ShieldVfx, on);
+            }
+            break;
+        case PowerupKind::Invincibility:
+            if (player != nullptr) {
+                player->isInvincibilityPowerup = on;
+                setActive(player->InvincibilityVfx, on);
+            }
+            isInvincible = on;
+            break;
+    }
+}
+
+void GameplayUIHandler::moveShieldFloorToPlayer() {
+    PlatformSpawner* spawner = SceneHandler::Instance().platformSpawner.get();
+    PlayerController* player = currentPlayer();
+    if (spawner == nullptr || !spawner->shieldPowerUp || player == nullptr) {
+        return;
+    }
+    Transform& floor = spawner->shieldPowerUp->transform();
+    Vec3 at = floor.position();
+    at.x = player->transform().position().x;
+    floor.setPosition(at);
+}
+
+void GameplayUIHandler::setShieldFloorVisible(bool visible) {
+    PlatformSpawner* spawner = SceneHandler::Instance().platformSpawner.get();
+    if (spawner == nullptr || !spawner->shieldPowerUp) {
+        return;
+    }
+    Transform* floor = spawner->shieldPowerUp->transform().find("platform");
+    SpriteRenderer* renderer =
+        floor != nullptr ? floor->gameObject().getComponent<SpriteRenderer>() : nullptr;
+    if (renderer != nullptr) {
+        renderer->setEnabled(visible);
+    }
+}
+
+RoutineHandle& GameplayUIHandler::routineOf(PowerupKind kind) {
+    switch (kind) {
+        case PowerupKind::Parabola:
+            return parabolaPowerupCoroutine;
+        case PowerupKind::Shield:
+            return shieldPowerupCoroutine;
+        case PowerupKind::Invincibility:
+            break;
+    }
+    return invincibiltyPowerupCoroutine;
+}
+
+Ref<Text>& GameplayUIHandler::countLabelOf(PowerupKind kind) {
+    switch (kind) {
+        case PowerupKind::Parabola:
+            return parabolaPowerupsCount;
+        case PowerupKind::Shield:
+            return shieldPowerupsCount;
+        case PowerupKind::Invincibility:
+            break;
+    }
+    return invincibilityPowerupsCount;
+}
+
+bool GameplayUIHandler::isTutorialUse(PowerupKind kind) {
+    const int tutorialLevel = kind == PowerupKind::Parabola ? 2
+                              : kind == PowerupKind::Shield ? 3
+                                                            : 4;
+    return SceneHandler::Instance().selectedMode == 0 && currentLevel() == tutorialLevel;
+}
+
+void GameplayUIHandler::setGroupActive(const std::vector<Ref<GameObject>>& group, bool active) {
+    for (const Ref<GameObject>& object : group) {
+        setActive(object, active);
+    }
+}
+
+PlayerController* GameplayUIHandler::currentPlayer() {
+    const Ref<GameObject>& player = SceneHandler::Instance().spawnedPlayer;
+    return player ? player->getComponent<PlayerController>() : nullptr;
+}
+
+int GameplayUIHandler::currentLevel() {
+    const Ref<LevelHandler>& levels = SceneHandler::Instance().levelHandler;
+    return levels ? levels->levelNumber : 0;
+}
+
+}  // namespace leap

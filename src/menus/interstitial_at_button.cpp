@@ -1,0 +1,30 @@
+#include "menus/interstitial_at_button.hpp"
+
+#include "menus/ad_free.hpp"
+#include "monetisation/ads_initializer.hpp"
+#include "online/remote_ad_switches.hpp"
+#include "platform/engine/component.hpp"
+
+namespace leap {
+
+bool interstitialAtButton(bool canPlayAd) {
+    if (isAdFree()) {
+        return false;
+    }
+    if (canPlayAd) {
+        AdsInitializer::Instance().ShowAdInterstitial();
+    }
+    remoteAdSwitches().updateAdBooleans();
+    return true;
+}
+
+void interstitialThenRestart(Component& screen, bool canPlayAd, std::string_view delayedCallName,
+                             const std::function<void()>& restart) {
+    if (interstitialAtButton(canPlayAd)) {
+        screen.invoke(delayedCallName, restart, kRestartDelaySeconds);
+    } else {
+        restart();
+    }
+}
+
+}  // namespace leap

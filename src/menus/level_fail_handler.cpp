@@ -1,0 +1,111 @@
+#include "menus/level_fail_handler.hpp"
+
+#include <string>
+
+#include "analytics/analytics_events.hpp"
+#include "analytics/analytics_facade.hpp"
+#include "core/pref_keys.hpp"
+#include "core/pref_store.hpp"
+#include "core/wallet.hpp"
+#include "gameplay/scene_handler.hpp"
+#include "menus/interstitial_at_button.hpp"
+#include "menus/run_lookup.hpp"
+#include "monetisation/ads_initializer.hpp"
+#include "online/remote_ad_switches.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+
+namespace leap {
+namespace {
+
+inline constexpr int kInfiniteMode = 1;
+// Local offsets, in canvas units, that make room for the distance bar in Infinite mode.
+inline constexpr float kSadCharacterXClassic = 0.0f;
+inline constexpr float kSadCharacterXInfinite = -165.0f;
+inline constexpr float kReviveButtonYClassic = 225.0f;
+inline constexpr float kReviveButtonYInfinite = 145.0f;
+
+}  // namespace
+
+void LevelFailHandler::onEnable() {
+    SceneHandler* run = liveRunController("level fail");
+    if (run == nullptr) {
+        return;
+    }
+    showPoseAndStopMusic(sadCharacter, sadCharacters, run->selectedPlayerNumber, "level fail");
+    if (reviveBtn) {
+        reviveBtn->setInteractable(!run->isRevivedOnce);
+    }
+    const bool infinite = run->selectedMode == kInfiniteMode;
+    if (infinite && DistanceText) {
+        DistanceText->setText(std::to_string(run->distanceCovered));
+    }
+    if (DistanceBar) {
+        DistanceBar->setActive(infinite);
+    }
+    if (!nativeAdPanel && sadCharacter) {
+        Transform& pose = sadCharacter->transform();
+        Vec3 at = pose.localPosition();
+        at.x = infinite ? kSadCharacterXInfinite : kSadCharacterXClassic;
+        pose.setLocalPosition(at);
+    } else if (nativeAdPanel && reviveBtn) {
+        Transform& button = reviveBtn->transform();
+        Vec3 at = button.localPosition();
+        at.y = infinite ? kReviveButtonYInfinite : kReviveButtonYClassic;
+        button.setLocalPosition(at);
+    }
+}
+
+void LevelFailHandler::onClickRestart() {
+    playButtonClick();
+    reportDesignEvent(events::kGameOverRestartButton);
+    SceneHandler* run = liveRunController("level fail restart");
+    if (run != nullptr && run->selectedMode == kInfiniteMode) {
+        settleInfiniteRun(*run);
+    }
+    gameObject().setActive(false);
+    interstitialThenRestart(*this, remoteAdSwitches().canPlayAd_RestartButton_LevelFailScreen,
+                            "restartWithDelay", [this] { restartWithDelay(); });
+}
+
+void LevelFailHandler::onClickHome() {
+    playButtonClick();
+    reportDesignEvent(events::kGameOverHomeButton);
+    SceneHandler* run = liveRunController("level fail home");
+    if (run != nullptr) {
+        if (run->selectedMode == kInfiniteMode) {
+            settleInfiniteRun(*run);
+        }
+        run->backToMenu();
+    }
+    gameObject().setActive(false);
+    interstitialAtButton(remoteAdSwitches().canPlayAd_HomeButton_LevelFailScreen);
+}
+
+void LevelFailHandler::onClickRevive() {
+    reportDesignEvent(events::kGameOverAnotherChanceButton);
+    AdsInitializer::Instance().ShowAd(RewardedAdType::REVIVE);
+}
+
+void LevelFailHandler::saveReward() {
+    if (SceneHandler* run = liveRunController("level fail reward")) {
+        addCoins(run->coinsBeforeFall);
+    }
+}
+
+void LevelFailHandler::restartWithDelay() {
+    if (SceneHandler* run = liveRunController("restart")) {
+        run->restartLevel();
+    }
+}
+
+void LevelFailHandler::settleInfiniteRun(const SceneHandler& run) {
+    if (run.distanceCovered > PrefStore::getInt(keys::kMaxDistanceCovered)) {
+        PrefStore::setInt(keys::kMaxDistanceCovered, run.distanceCovered);
+    }
+    saveReward();
+}
+
+}  // namespace leap

@@ -1,0 +1,86 @@
+#include "menus/pause_menu_handler.hpp"
+
+#include <string_view>
+
+#include "analytics/analytics_events.hpp"
+#include "analytics/analytics_facade.hpp"
+#include "core/powerup_kind.hpp"
+#include "gameplay/camera_follow.hpp"
+#include "gameplay/gameplay_ui_handler.hpp"
+#include "gameplay/scene_handler.hpp"
+#include "menus/interstitial_at_button.hpp"
+#include "menus/run_lookup.hpp"
+#include "online/remote_ad_switches.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/time.hpp"
+#include "platform/render/camera.hpp"
+
+namespace leap {
+namespace {
+
+inline constexpr float kRunTimeScale = 2.0f;
+
+/// The first steps Restart and Home share: the run goes on at run speed with the timed
+/// effects that would outlive it stopped.
+SceneHandler* leaveRun(std::string_view caller) {
+    Time::setTimeScale(kRunTimeScale);
+    if (GameplayUIHandler* hud = liveHud(caller)) {
+        hud->stopPowerupRoutine(PowerupKind::Invincibility);
+        hud->isInvincible = false;
+    }
+    SceneHandler* run = liveRunController(caller);
+    if (run == nullptr) {
+        return nullptr;
+    }
+    if (CameraFollow* follower = run->cam ? run->cam->getComponent<CameraFollow>() : nullptr) {
+        follower->StopHurdleCoroutines();
+    } else {
+        logWarning("run: pause: no camera follower; hazard routines left running");
+    }
+    run->isPause = false;
+    return run;
+}
+
+}  // namespace
+
+void PauseMenuHandler::onClickResume() {
+    Time::setTimeScale(kRunTimeScale);
+    if (SceneHandler* run = liveRunController("resume")) {
+        run->isPause = false;
+    }
+    playButtonClick();
+    reportDesignEvent(events::kPauseResumeButton);
+    gameObject().setActive(false);
+    if (GameplayUIHandler* hud = liveHud("resume"); hud && !hud->stopingSliderForTutorial) {
+        hud->moveSlider = true;
+    }
+}
+
+void PauseMenuHandler::onClickRestart() {
+    leaveRun("pause restart");
+    playButtonClick();
+    reportDesignEvent(events::kPauseRestartButton);
+    gameObject().setActive(false);
+    interstitialThenRestart(*this, remoteAdSwitches().canPlayAd_RestartButton_PauseScreen,
+                            "restartWithDelay", [this] { restartWithDelay(); });
+}
+
+void PauseMenuHandler::onClickHome() {
+    SceneHandler* run = leaveRun("pause home");
+    playButtonClick();
+    reportDesignEvent(events::kPauseHomeButton);
+    if (run != nullptr) {
+        run->backToMenu();
+    }
+    gameObject().setActive(false);
+    interstitialAtButton(remoteAdSwitches().canPlayAd_HomeButton_PauseScreen);
+}
+
+void PauseMenuHandler::restartWithDelay() {
+    if (SceneHandler* run = liveRunController("restart")) {
+        run->restartLevel();
+    }
+}
+
+}  // namespace leap
