@@ -48,6 +48,7 @@ public:
 
 private:
     enum class Hurdle { Bird, SnowBall, FireBall };
+    void restartHurdle(RoutineHandle& handle, Hurdle hurdle);
     Routine hurdleSpawning(Hurdle hurdle);
 };
 

@@ -57,6 +57,11 @@ public:
     Ref<GameObject> ShieldVfx;
     Ref<GameObject> InvincibilityVfx;
 
+private:
+    /// Each solid box reports its own landing; the level completes by landing once.
+    bool completedByLanding_ = false;
+
+public:
     void onEnable() override;
     void start() override;
     void update() override;
@@ -77,17 +82,21 @@ public:
     void coinCollected();
     /// Shows `coinsCollected` in the HUD.
     void updateUI();
+    /// Disables the solid shape (the non-trigger colliders among the first two box
+    /// colliders), so the body drops through platforms.
+    void disableSolidShape();
 
 private:
     Routine blockerNudge();
     Routine deathRoutine();
+    /// Pops the body up and out of its solid shape and ends the preview and shield uses.
+    void knockOut();
     void drawTrajectory();
     void loseLife();
     void completeByFinalPoint();
     void completeByLanding();
     void showLevelComplete();
     void showInappOffer();
-    void disableSolidShape();
     void showLives();
 };
 

@@ -73,6 +73,9 @@ public:
 
 private:
     void clearRun();
+    /// The template of `selectedPlayerNumber`, falling back to character 0 when the saved
+    /// choice has none; null when there is no character template at all.
+    const Prefab* characterPrefab();
 };
 
 }  // namespace leap

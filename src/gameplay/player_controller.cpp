@@ -1,0 +1,520 @@
+#include "gameplay/player_controller.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "analytics/analytics_events.hpp"
+#include "analytics/analytics_facade.hpp"
+#include "core/level_handler.hpp"
+#include "core/pref_keys.hpp"
+#include "core/pref_store.hpp"
+#include "gameplay/camera_follow.hpp"
+#include "gameplay/gameplay_ui_handler.hpp"
+#include "gameplay/platform_handler.hpp"
+#include "gameplay/platform_spawner.hpp"
+#include "gameplay/scene_handler.hpp"
+#include "gameplay/trajectory_reach.hpp"
+#include "menus/menu_handler.hpp"
+#include "menus/sound_manager.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/time.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/collision_2d.hpp"
+#include "platform/physics/physics_2d.hpp"
+#include "platform/physics/rigidbody_2d.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/line_renderer.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/event_system.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+
+namespace leap {
+
+namespace {
+
+/// Impulse per unit of jump power: (0.75, 2.5) / 25 newton-seconds.
+constexpr float kJumpImpulseX = 0.75f / 25.0f;
+constexpr float kJumpImpulseY = 2.5f / 25.0f;
+/// Horizontal push per unit of power that frees a character stuck against a platform side.
+constexpr float kNudgeImpulseX = 0.4f / 25.0f;
+/// Launch velocity per unit of power that the preview assumes (the impulse over a 0.7 kg
+/// body).
+constexpr float kPreviewVelocityX = 0.75f / 17.5f;
+constexpr float kPreviewVelocityY = 2.5f / 17.5f;
+constexpr float kPreviewRadius = 0.2f;
+/// Walking speed in world units per game second.
+constexpr float kWalkSpeed = 0.5f;
+constexpr float kDeathDelaySeconds = 2.0f;
+
+GameplayUIHandler* hud() {
+    return MenuHandler::Instance ? MenuHandler::Instance->gamePlayUIHandler.get() : nullptr;
+}
+
+int levelNumber() {
+    const Ref<LevelHandler>& levels = SceneHandler::Instance().levelHandler;
+    return levels ? levels->levelNumber : 0;
+}
+
+CameraFollow* cameraFollower() {
+    const Ref<Camera>& cam = SceneHandler::Instance().cam;
+    return cam ? cam->getComponent<CameraFollow>() : nullptr;
+}
+
+void setActive(const Ref<GameObject>& object, bool active) {
+    if (object) {
+        object->setActive(active);
+    }
+}
+
+void showCount(const Ref<Text>& label, std::string_view key) {
+    if (label) {
+        label->setText(std::to_string(PrefStore::getInt(key)));
+    }
+}
+
+/// A powerup button ready for a use: interactable, its radial fill full.
+void resetPowerupButton(const Ref<GameObject>& button) {
+    if (!button) {
+        return;
+    }
+    if (auto* control = button->getComponent<Button>()) {
+        control->setInteractable(true);
+    }
+    if (auto* fill = button->getComponent<Image>()) {
+        fill->setFillAmount(1.0f);
+    }
+}
+
+void addToCounter(std::string_view key) {
+    PrefStore::setInt(key, PrefStore::getInt(key) + 1);
+}
+
+/// The character stops only when its horizontal velocity is 0 or the tiny residue -2^-45
+/// that the physics leaves when a body is pressed against a wall (compared at seven
+/// significant digits).
+bool horizontallyStuck(float velocityX) {
+    constexpr double kResidue = -2.842171e-14;
+    constexpr double kSeventhDigit = 0.5e-20;
+    return velocityX == 0.0f ||
+           std::fabs(static_cast<double>(velocityX) - kResidue) < kSeventhDigit;
+}
+
+/// The platform object holding a `platformHandler` above a contact's collider, if any.
+platformHandler* platformOf(const GameObject& other) {
+    Transform* parent = other.transform().parent();
+    return parent != nullptr ? parent->gameObject().getComponent<platformHandler>() : nullptr;
+}
+
+bool isFinalPlatform(const GameObject& other) {
+    for (const Transform* t = &other.transform(); t != nullptr; t = t->parent()) {
+        if (t->gameObject().name().find("FinalPlatform") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void rememberRevivePlatform(const GameObject& other) {
+    platformHandler* platform = platformOf(other);
+    if (platform != nullptr && platform->playerSpawnPosition) {
+        SceneHandler::Instance().revivePlatform = platform->gameObject();
+    }
+}
+
+void stopAllPowerups(GameplayUIHandler& ui) {
+    for (PowerupKind kind : kPowerupKinds) {
+        ui.stopPowerupRoutine(kind);
+    }
+    ui.isInvincible = false;
+}
+
+}  // namespace
+
+void PlayerController::onEnable() {
+    anim = getComponentInChildren<Animator>(true);
+    coinsCollected = 0;
+    updateUI();
+
+    GameplayUIHandler* ui = hud();
+    if (ui != nullptr) {
+        showCount(ui->parabolaPowerupsCount, keys::kParabolaCount);
+        showCount(ui->shieldPowerupsCount, keys::kShieldCount);
+        showCount(ui->invincibilityPowerupsCount, keys::kInvincibilityCount);
+        resetPowerupButton(ui->parabolaPowerUpButton);
+        resetPowerupButton(ui->shieldPowerUpButton);
+    }
+    setActive(ParabolaVfx, false);
+    setActive(ShieldVfx, false);
+    if (ui != nullptr && ui->isInvincible) {
+        isInvincibilityPowerup = true;
+        setActive(InvincibilityVfx, true);
+    } else {
+        if (ui != nullptr) {
+            resetPowerupButton(ui->invincibilityPowerUpButton);
+        }
+        setActive(InvincibilityVfx, false);
+    }
+
+    if (const Ref<PlatformSpawner>& spawner = SceneHandler::Instance().platformSpawner; spawner) {
+        setActive(spawner->shieldPowerUp, false);
+    }
+    isWalkingRight = false;
+    isWalkingLeft = false;
+}
+
+void PlayerController::start() {
+    showLives();
+}
+
+void PlayerController::update() {
+    SceneHandler& run = SceneHandler::Instance();
+    if (!run.isGamePlay) {
+        return;
+    }
+    GameplayUIHandler* ui = hud();
+
+    const float travelled = transform().position().x - run.playerPosition.x;
+    run.distanceCovered = static_cast<int>(std::trunc(travelled));
+    if (ui != nullptr && ui->distanceAmount) {
+        ui->distanceAmount->setText(std::to_string(run.distanceCovered));
+    }
+
+    if (ui == nullptr) {
+        return;
+    }
+    if (isParabolaPowerup && ui->moveSlider) {
+        drawTrajectory();
+    }
+
+    const Input& input = world().system<Input>();
+    if (input.touchCount() > 0 && input.getTouch(0).phase == TouchPhase::Began) {
+        const bool overControl = world().system<EventSystem>().isPointerOverGameObject();
+        if (levelNumber() > 2) {
+            if (overControl) {
+                return;
+            }
+            ui->moveSlider = false;
+            jump();
+        } else if (ui->stopingSliderForTutorial) {
+            if (overControl) {
+                return;
+            }
+            setActive(ui->jumpTextForTutorial, false);
+            ui->moveSlider = false;
+            ui->stopingSliderForTutorial = false;
+            jump();
+        }
+    }
+
+    if (isGrounded) {
+        float step = 0.0f;
+        if (isWalkingRight) {
+            step += kWalkSpeed * Time::deltaTime();
+        }
+        if (isWalkingLeft) {
+            step -= kWalkSpeed * Time::deltaTime();
+        }
+        if (step != 0.0f) {
+            transform().translate(rotated({step, 0.0f}, transform().rotation()));
+        }
+    }
+}
+
+void PlayerController::jump() {
+    if (!isGrounded) {
+        return;
+    }
+    SoundManager::Instance().playOnce(SoundEffects::JUMP);
+    addToCounter(keys::kJumpsDoneToday);
+    const float power = hud() != nullptr ? hud()->jumpPower : 0.0f;
+    if (rb) {
+        rb->addForce({power * kJumpImpulseX, power * kJumpImpulseY}, ForceMode2D::Impulse);
+    }
+    startRoutine(blockerNudge());
+    if (anim) {
+        anim->setTrigger("jump");
+    }
+    isGrounded = false;
+}
+
+Routine PlayerController::blockerNudge() {
+    co_await waitForSeconds(0.5f);
+    if (!isGrounded && rb && horizontallyStuck(rb->velocity().x)) {
+        const float power = hud() != nullptr ? hud()->jumpPower : 0.0f;
+        rb->addForce({power * kNudgeImpulseX, 0.0f}, ForceMode2D::Impulse);
+    }
+}
+
+void PlayerController::drawTrajectory() {
+    GameplayUIHandler* ui = hud();
+    if (!lineRenderer || ui == nullptr) {
+        return;
+    }
+    LineRenderer& line = *lineRenderer;
+    if (numPoints <= 0 || !(timeBetweenPoints > 0.0f)) {
+        line.setPositionCount(0);
+        return;
+    }
+    Physics2D& physics = world().system<Physics2D>();
+    const Vec3 origin = transform().position();
+    const float power = ui->jumpPower;
+    const Vec2 velocity{power * kPreviewVelocityX, power * kPreviewVelocityY};
+    const float gravity = physics.gravity().y;
+    const TrajectoryReach reach = trajectoryReach(world(), CollidableLayers);
+
+    line.setPositionCount(numPoints);
+    int appended = 0;
+    bool canStillHit = reach.any;
+    for (float t = 0.0f; t < static_cast<float>(numPoints); t += timeBetweenPoints) {
+        const Vec3 point{origin.x + velocity.x * t,
+                         origin.y + velocity.y * t + 0.5f * gravity * t * t, origin.z};
+        ++appended;
+        if (appended > line.positionCount()) {
+            line.setPositionCount(appended);
+        }
+        line.setPosition(appended - 1, point);
+        if (canStillHit) {
+            if (physics.overlapCircle(point.xy(), kPreviewRadius, CollidableLayers) != nullptr) {
+                line.setPositionCount(appended);
+                return;
+            }
+            canStillHit = reach.reachable(point.xy(), kPreviewRadius,
+                                          {velocity.x, velocity.y + gravity * t}, gravity);
+        }
+        // Past every collider the rest of the flight only feeds points the line never shows.
+        if (!canStillHit && appended >= numPoints) {
+            return;
+        }
+    }
+}
+
+void PlayerController::onCollisionEnter2D(const Collision2D& collision) {
+    GameObject& other = *collision.gameObject;
+    if (other.compareTag("platform")) {
+        isGrounded = true;
+        if (rb) {
+            rb->setVelocity({0.0f, 0.0f});
+        }
+        if (isFinalPlatform(other)) {
+            if (!hasTouchedFlyingHurdle && !completedByLanding_) {
+                completedByLanding_ = true;
+                completeByLanding();
+            }
+        } else if (GameplayUIHandler* ui = hud()) {
+            ui->moveSlider = true;
+        }
+        return;
+    }
+    if (other.compareTag("hurdle") && SceneHandler::Instance().isGamePlay && !HasFall) {
+        loseLife();
+    }
+}
+
+void PlayerController::onCollisionStay2D(const Collision2D& collision) {
+    if (collision.gameObject->compareTag("platform")) {
+        isGrounded = true;
+        rememberRevivePlatform(*collision.gameObject);
+    }
+}
+
+void PlayerController::onCollisionExit2D(const Collision2D& collision) {
+    if (!collision.gameObject->compareTag("platform")) {
+        return;
+    }
+    isGrounded = false;
+    if (GameplayUIHandler* ui = hud()) {
+        ui->moveSlider = false;
+    }
+    transform().setParent(nullptr);
+}
+
+void PlayerController::onTriggerEnter2D(Collider2D& other) {
+    GameObject& object = other.gameObject();
+    SceneHandler& run = SceneHandler::Instance();
+    if (object.compareTag("fall")) {
+        if (run.isGamePlay && !HasFall) {
+            loseLife();
+        }
+    } else if (object.compareTag("finalPoint")) {
+        if (run.isGamePlay && !hasTouchedFlyingHurdle) {
+            completeByFinalPoint();
+        }
+    } else if (object.compareTag("platform")) {
+        isGrounded = true;
+        if (GameplayUIHandler* ui = hud()) {
+            ui->moveSlider = true;
+        }
+        platformHandler* platform = platformOf(object);
+        if (platform != nullptr) {
+            if (platform->playerSpawnPosition) {
+                run.revivePlatform = platform->gameObject();
+            }
+            if (platform->platformType == PlatformType::MOVING) {
+                transform().setParent(&object.transform());
+            }
+        }
+    } else if (object.compareTag("coin")) {
+        // Each of the character's colliders reports the same coin; it counts once.
+        if (!object.isDestroying()) {
+            coinsCollected += 1;
+            updateUI();
+            destroy(object);
+        }
+    }
+}
+
+void PlayerController::onTriggerStay2D(Collider2D& other) {
+    GameObject& object = other.gameObject();
+    if (!object.compareTag("platform")) {
+        return;
+    }
+    isGrounded = true;
+    if (GameplayUIHandler* ui = hud(); ui != nullptr && !ui->stopingSliderForTutorial) {
+        ui->moveSlider = true;
+    }
+    rememberRevivePlatform(object);
+}
+
+void PlayerController::loseLife() {
+    HasFall = true;
+    SceneHandler& run = SceneHandler::Instance();
+    if (!isInvincibilityPowerup) {
+        run.Lives -= 1;
+        addToCounter(keys::kDiedToday);
+    }
+    showLives();
+    if (run.Lives <= 0) {
+        die();
+    } else {
+        WentDown();
+    }
+}
+
+void PlayerController::WentDown() {
+    SceneHandler& run = SceneHandler::Instance();
+    if (!run.isGamePlay) {
+        return;
+    }
+    run.coinsBeforeFall = coinsCollected;
+    knockOut();
+    run.revivePlayer();
+    destroy(gameObject());
+}
+
+void PlayerController::die() {
+    SceneHandler& run = SceneHandler::Instance();
+    if (!run.isGamePlay) {
+        return;
+    }
+    GameplayUIHandler* ui = hud();
+    if (ui != nullptr) {
+        ui->gameObject().setActive(false);
+    }
+    run.coinsBeforeFall = coinsCollected;
+    knockOut();
+    startRoutine(deathRoutine());
+}
+
+void PlayerController::knockOut() {
+    if (rb) {
+        rb->addForce({0.0f, 1.0f}, ForceMode2D::Impulse);
+    }
+    disableSolidShape();
+    if (lineRenderer) {
+        lineRenderer->setEnabled(false);
+    }
+    if (GameplayUIHandler* ui = hud()) {
+        ui->stopPowerupRoutine(PowerupKind::Parabola);
+        ui->stopPowerupRoutine(PowerupKind::Shield);
+    }
+}
+
+Routine PlayerController::deathRoutine() {
+    co_await waitForSeconds(kDeathDelaySeconds);
+    reportProgressionEvent(ProgressionStatus::Fail, events::levelProgression(levelNumber()),
+                           events::kLevelProgress);
+    if (GameplayUIHandler* ui = hud()) {
+        ui->moveSlider = false;
+    }
+    if (MenuHandler::Instance) {
+        MenuHandler::Instance->showLevelFailScreen();
+    }
+    if (CameraFollow* follower = cameraFollower()) {
+        follower->StopHurdleCoroutines();
+    }
+    destroy(gameObject());
+}
+
+void PlayerController::completeByFinalPoint() {
+    SceneHandler::Instance().isGamePlay = false;
+    reportProgressionEvent(ProgressionStatus::Complete, events::levelProgression(levelNumber()),
+                           events::kLevelProgress);
+    if (GameplayUIHandler* ui = hud()) {
+        stopAllPowerups(*ui);
+    }
+    SoundManager::Instance().playOnce(SoundEffects::LEVELCOMPLETE);
+    if (MenuHandler::Instance) {
+        MenuHandler::Instance->showLevelCompleteScreen();
+        if (levelNumber() % 2 == 0) {
+            MenuHandler::Instance->showInappOfferPopup(true);
+        }
+    }
+    if (CameraFollow* follower = cameraFollower()) {
+        follower->StopHurdleCoroutines();
+    }
+}
+
+void PlayerController::completeByLanding() {
+    if (CameraFollow* follower = cameraFollower()) {
+        follower->StopHurdleCoroutines();
+    }
+    if (MenuHandler::Instance) {
+        MenuHandler::Instance->showLevelCompleteScreen();
+    }
+    reportProgressionEvent(ProgressionStatus::Complete, events::levelProgression(levelNumber()),
+                           events::kLevelProgress);
+    if (GameplayUIHandler* ui = hud()) {
+        stopAllPowerups(*ui);
+    }
+    if (MenuHandler::Instance && levelNumber() % 2 == 0) {
+        MenuHandler::Instance->showInappOfferPopup(false);
+    }
+}
+
+void PlayerController::coinCollected() {
+    coinsCollected += 1;
+    updateUI();
+}
+
+void PlayerController::updateUI() {
+    if (GameplayUIHandler* ui = hud()) {
+        ui->updateUI(coinsCollected);
+    }
+}
+
+void PlayerController::disableSolidShape() {
+    int seen = 0;
+    for (BoxCollider2D* box : gameObject().getComponents<BoxCollider2D>()) {
+        if (seen++ == 2) {
+            break;
+        }
+        if (!box->isTrigger()) {
+            box->setEnabled(false);
+        }
+    }
+}
+
+void PlayerController::showLives() {
+    GameplayUIHandler* ui = hud();
+    if (ui == nullptr || !ui->LivesText) {
+        return;
+    }
+    const int lives = SceneHandler::Instance().Lives;
+    ui->LivesText->setText(lives <= 0 ? "0" : std::to_string(lives));
+}
+
+}  // namespace leap

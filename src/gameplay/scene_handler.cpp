@@ -1,0 +1,291 @@
+#include "gameplay/scene_handler.hpp"
+
+#include <cstddef>
+#include <string>
+
+#include "analytics/analytics_events.hpp"
+#include "analytics/analytics_facade.hpp"
+#include "core/level_handler.hpp"
+#include "core/pref_keys.hpp"
+#include "core/pref_store.hpp"
+#include "gameplay/camera_follow.hpp"
+#include "gameplay/gameplay_ui_handler.hpp"
+#include "gameplay/platform_handler.hpp"
+#include "gameplay/platform_spawner.hpp"
+#include "gameplay/player_controller.hpp"
+#include "menus/level_fail_handler.hpp"
+#include "menus/menu_handler.hpp"
+#include "menus/sound_manager.hpp"
+#include "monetisation/inapp_state.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/time.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/slider.hpp"
+#include "platform/ui/text.hpp"
+
+namespace leap {
+
+namespace {
+
+constexpr float kRunTimeScale = 2.0f;
+constexpr int kLastTutorialLevel = 5;
+
+void setActive(const Ref<GameObject>& object, bool active) {
+    if (object) {
+        object->setActive(active);
+    }
+}
+
+void playGameMusic() {
+    SoundManager& sound = SoundManager::Instance();
+    if (!sound.bg) {
+        logWarning("run: the sound manager has no music source; no game music");
+        return;
+    }
+    sound.bg->clip = sound.bgMusicGame;
+    sound.bg->play();
+}
+
+/// Shows only the tutorial group of `level`; any other level hides all five.
+void showTutorialOfLevel(GameplayUIHandler& hud, int level) {
+    hud.TurnOffTutorial();
+    hud.TurnOffTutorial2();
+    hud.TurnOffTutorial3();
+    hud.TurnOffTutorial4();
+    hud.TurnOffTutorial5();
+    switch (level) {
+        case 1:
+            hud.ShowTutorial();
+            break;
+        case 2:
+            hud.ShowTutorial2();
+            break;
+        case 3:
+            hud.ShowTutorial3();
+            break;
+        case 4:
+            hud.ShowTutorial4();
+            break;
+        case 5:
+            hud.ShowTutorial5();
+            break;
+        default:
+            break;
+    }
+}
+
+CameraFollow* cameraFollower(const Ref<Camera>& cam) {
+    return cam ? cam->getComponent<CameraFollow>() : nullptr;
+}
+
+void disableRevive(const Ref<LevelFailHandler>& screen) {
+    if (screen && screen->reviveBtn) {
+        screen->reviveBtn->setInteractable(false);
+    }
+}
+
+void hideScreen(const Ref<LevelFailHandler>& screen) {
+    if (screen) {
+        screen->gameObject().setActive(false);
+    }
+}
+
+}  // namespace
+
+void SceneHandler::start() {
+    if (!inappState().isInappsDataLoaded) {
+        if (MenuHandler::Instance && MenuHandler::Instance->inappsErrorPopup) {
+            MenuHandler::Instance->inappsErrorPopup->setActive(true);
+        } else {
+            logWarning("run: purchase data did not load and there is no error popup to say so");
+        }
+    }
+    // The level holder may not have loaded yet, so the stored number is read directly.
+    if (PrefStore::getInt(keys::kLevelNumber, keys::kLevelNumberDefault) <= kLastTutorialLevel) {
+        PrefStore::deleteKey(keys::kIsTutorialShown);
+    }
+}
+
+void SceneHandler::startLevel() {
+    MenuHandler* menu = MenuHandler::Instance.get();
+    GameplayUIHandler* hud = menu != nullptr ? menu->gamePlayUIHandler.get() : nullptr;
+    if (hud == nullptr || !levelHandler || !platformSpawner) {
+        logWarning(
+            "run: startLevel needs the menu handler with its HUD, the level holder and "
+            "the platform spawner; the level does not start");
+        return;
+    }
+    menu->currentState = MenuStates::GAMEPLAY;
+    Time::setTimeScale(kRunTimeScale);
+    isGamePlay = true;
+    Lives = 3;
+
+    const int level = levelHandler->levelNumber;
+    if (level == 2 && hud->powerSlider) {
+        hud->powerSlider->setValue(-100.0f);
+    }
+    if (level > kLastTutorialLevel) {
+        PrefStore::setInt(keys::kIsTutorialShown, 1);
+    }
+    setActive(hud->leftButton, level >= 5);
+    setActive(hud->rightButton, level >= 5);
+    const int tutorialShown = PrefStore::getInt(keys::kIsTutorialShown, 0);
+
+    hud->gameObject().setActive(true);
+    setActive(hud->jumpTextForTutorial, false);
+    hud->stopingSliderForTutorial = false;
+    setActive(hud->distanceBar, false);
+    hud->EnablePowerups(level);
+
+    if (tutorialShown == 0) {
+        PrefStore::setInt(keys::kIsTutorialShown, 1);
+        hud->moveSlider = false;
+        showTutorialOfLevel(*hud, level);
+        playGameMusic();
+        return;
+    }
+
+    reportProgressionEvent(ProgressionStatus::Start, events::levelProgression(level),
+                           events::kLevelProgress);
+    showTutorialOfLevel(*hud, 0);
+    hud->moveSlider = true;
+    platformSpawner->spawnPlatformForLevel();
+    spawnPlayer();
+    playGameMusic();
+    isRevivedOnce = false;
+    if (level <= kLastTutorialLevel) {
+        PrefStore::deleteKey(keys::kIsTutorialShown);
+    }
+}
+
+void SceneHandler::StartInifiniteMode() {
+    logWarning("run: Infinite mode has no platform layout in this build; the run does not start");
+}
+
+void SceneHandler::spawnPlayer() {
+    selectedPlayerNumber = PrefStore::getInt(keys::kSelectedCharacter, 0);
+    const Prefab* prefab = characterPrefab();
+    if (prefab == nullptr) {
+        return;
+    }
+    spawnedPlayer = instantiate(*prefab, playerPosition, 0.0f);
+    if (CameraFollow* follower = cameraFollower(cam)) {
+        follower->player = spawnedPlayer->transform();
+    }
+}
+
+void SceneHandler::restartLevel() {
+    clearRun();
+    if (selectedMode == 1) {
+        StartInifiniteMode();
+    } else {
+        startLevel();
+    }
+}
+
+void SceneHandler::backToMenu() {
+    clearRun();
+    if (MenuHandler::Instance) {
+        MenuHandler::Instance->switchMenu(MenuStates::MAINMENU);
+    }
+    if (SoundManager::Instance().bg) {
+        SoundManager::Instance().bg->stop();
+    }
+}
+
+void SceneHandler::revivePlayer() {
+    Time::setTimeScale(kRunTimeScale);
+    MenuHandler* menu = MenuHandler::Instance.get();
+    if (menu != nullptr) {
+        hideScreen(menu->levelFailHandler);
+        hideScreen(menu->levelFailHandlerWithNativeAd);
+        if (!menu->gamePlayUIHandler || !menu->gamePlayUIHandler->gameObject().activeSelf()) {
+            menu->switchMenu(MenuStates::GAMEPLAY);
+        }
+    }
+
+    selectedPlayerNumber = PrefStore::getInt(keys::kSelectedCharacter, 0);
+    const Prefab* prefab = characterPrefab();
+    if (prefab == nullptr) {
+        return;
+    }
+    Vec3 position = playerPosition;
+    platformHandler* platform =
+        revivePlatform ? revivePlatform->getComponent<platformHandler>() : nullptr;
+    if (platform != nullptr && platform->playerSpawnPosition) {
+        position = platform->playerSpawnPosition->position();
+    } else {
+        logWarning(
+            "run: no revive platform with a spawn point; the character returns to the "
+            "start");
+    }
+    spawnedPlayer = instantiate(*prefab, position, 0.0f);
+    if (CameraFollow* follower = cameraFollower(cam)) {
+        follower->player = spawnedPlayer->transform();
+    }
+
+    if (auto* player = spawnedPlayer->getComponent<PlayerController>()) {
+        player->coinsCollected = coinsBeforeFall;
+        player->updateUI();
+        player->hasTouchedFlyingHurdle = false;
+    }
+
+    if (Lives <= 0 && !isRevivedOnce) {
+        isRevivedOnce = true;
+        Lives += 1;
+        if (menu != nullptr && menu->gamePlayUIHandler && menu->gamePlayUIHandler->LivesText) {
+            menu->gamePlayUIHandler->LivesText->setText(std::to_string(Lives));
+        }
+    }
+
+    if (menu != nullptr) {
+        disableRevive(menu->levelFailHandler);
+        disableRevive(menu->levelFailHandlerWithNativeAd);
+    }
+    // A respawn after an ordinary fall finds the music still playing; only a stopped one
+    // starts again.
+    if (const Ref<AudioSource>& music = SoundManager::Instance().bg; music && !music->isPlaying()) {
+        music->play();
+    }
+
+    const int level = levelHandler ? levelHandler->levelNumber : 0;
+    if (level >= 7 && level % 5 == 0 && platformSpawner) {
+        if (CameraFollow* follower = cameraFollower(cam)) {
+            spawnHurdleForEnvironment(*follower, platformSpawner->environmentNumber);
+        }
+    }
+}
+
+void SceneHandler::clearRun() {
+    distanceCovered = 0;
+    isGamePlay = false;
+    if (selectedMode == 1 && col) {
+        destroy(*col);
+    }
+    if (platformSpawner) {
+        platformSpawner->clearAllPlatforms();
+    }
+    if (spawnedPlayer) {
+        destroy(*spawnedPlayer);
+    }
+}
+
+const Prefab* SceneHandler::characterPrefab() {
+    if (selectedPlayerNumber < 0 ||
+        static_cast<std::size_t>(selectedPlayerNumber) >= playerPrefabs.size() ||
+        !playerPrefabs[static_cast<std::size_t>(selectedPlayerNumber)]) {
+        logWarning("run: no character template " + std::to_string(selectedPlayerNumber) +
+                   "; character 0 plays instead");
+        selectedPlayerNumber = 0;
+        if (playerPrefabs.empty() || !playerPrefabs[0]) {
+            logError("run: no character templates; no character spawned");
+            return nullptr;
+        }
+    }
+    return &playerPrefabs[static_cast<std::size_t>(selectedPlayerNumber)];
+}
+
+}  // namespace leap
