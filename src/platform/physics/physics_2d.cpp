@@ -621,14 +621,15 @@ void Physics2D::removeCollider(Collider2D& collider) {
         impl_->world.DestroyBody(collider.ownBody_);
         collider.ownBody_ = nullptr;
     }
-    Rigidbody2D* previous = collider.attached_;
-    collider.attached_ = nullptr;
     collider.registered_ = false;
     std::erase(impl_->colliders, &collider);
+    // The rigidbody stays attached while Exit goes out, so its object hears it too.
+    impl_->endPairsOf(collider);
+    Rigidbody2D* previous = collider.attached_;
+    collider.attached_ = nullptr;
     if (previous != nullptr) {
         applyMass(*previous);
     }
-    impl_->endPairsOf(collider);
 }
 
 Rigidbody2D* Physics2D::findAttachedRigidbody(Collider2D& collider) const {

@@ -223,6 +223,10 @@ TEST(Contacts, HooksReachTheRigidbodysObjectForAChildCollider) {
               body.getComponent<Rigidbody2D>());
     scene.runFrames(30);
     EXPECT_NEAR(body.transform().position().y, 0.6f, 0.02f) << "the child's box holds it up";
+
+    feet.getComponent<BoxCollider2D>()->setEnabled(false);
+    EXPECT_EQ(bodyLog.events.back(), "CollisionExit:floor");
+    EXPECT_EQ(feetLog.events.back(), "CollisionExit:floor");
 }
 
 TEST(Contacts, RebuildingAFixtureMidContactKeepsTheContact) {
