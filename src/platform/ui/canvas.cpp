@@ -70,7 +70,8 @@ void Canvas::awake() {
 }
 
 void Canvas::onEnable() {
-    if (!registered_) {
+    // A nested canvas is drawn as part of its root's; listing it too would draw it twice.
+    if (!registered_ && transform().parent() == nullptr) {
         world().system<CanvasRegistry>().add(*this);
         registered_ = true;
     }

@@ -1,0 +1,250 @@
+#include "platform/ui/canvas_renderer.hpp"
+
+#include <algorithm>
+
+#include "platform/engine/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/render_system.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/canvas_registry.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/raw_image.hpp"
+#include "platform/ui/rect_mask_2d.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+
+namespace leap {
+
+namespace {
+
+/// The renderer a world draws its canvases with; lives as long as the world's systems.
+class CanvasRendererHolder final : public WorldSystem {
+public:
+    explicit CanvasRendererHolder(World& world) : WorldSystem(world), renderer(world) {
+        world.system<RenderSystem>().addLayer(renderer);
+    }
+    ~CanvasRendererHolder() override {
+        if (RenderSystem* render = world().findSystem<RenderSystem>()) {
+            render->removeLayer(renderer);
+        }
+    }
+    CanvasRenderer renderer;
+};
+
+TextAlign horizontalAlign(TextAnchor anchor) {
+    switch (anchor) {
+        case TextAnchor::UpperLeft:
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::LowerLeft:
+            return TextAlign::Left;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return TextAlign::Right;
+        default:
+            return TextAlign::Center;
+    }
+}
+
+/// 0 top, 0.5 middle, 1 bottom.
+float verticalPlace(TextAnchor anchor) {
+    switch (anchor) {
+        case TextAnchor::UpperLeft:
+        case TextAnchor::UpperCenter:
+        case TextAnchor::UpperRight:
+            return 0.0f;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight:
+            return 1.0f;
+        default:
+            return 0.5f;
+    }
+}
+
+}  // namespace
+
+CanvasRenderer& CanvasRenderer::install(World& world) {
+    return world.system<CanvasRendererHolder>().renderer;
+}
+
+void CanvasRenderer::draw(DrawList& list, float width, float height) {
+    const Input& input = world_.system<Input>();
+    targetScaleX_ = width / static_cast<float>(input.screenWidth());
+    targetScaleY_ = height / static_cast<float>(input.screenHeight());
+    list_ = &list;
+    const std::vector<Canvas*> canvases = world_.system<CanvasRegistry>().canvases();
+    for (Canvas* canvas : canvases) {
+        canvas_ = canvas;
+        canvas->walk(*this);
+    }
+    canvas_ = nullptr;
+    list_ = nullptr;
+}
+
+Rect CanvasRenderer::toScreen(const UiRect& rect) const {
+    const Vec2 topLeft = canvas_->canvasToScreen({rect.x, rect.yMax()});
+    const Vec2 bottomRight = canvas_->canvasToScreen({rect.xMax(), rect.y});
+    return {topLeft.x * targetScaleX_, topLeft.y * targetScaleY_,
+            (bottomRight.x - topLeft.x) * targetScaleX_,
+            (bottomRight.y - topLeft.y) * targetScaleY_};
+}
+
+void CanvasRenderer::visitImage(Image& image) {
+    const RectTransform* rect = image.rectTransform();
+    if (rect == nullptr) {
+        return;
+    }
+    Rect screen = toScreen(rect->worldRect());
+    const Sprite* sprite = image.sprite().get();
+    if (sprite != nullptr && image.preserveAspect() && sprite->texelHeight() > 0.0f) {
+        const float aspect = sprite->texelWidth() / sprite->texelHeight();
+        const float fitted = std::min(screen.w, screen.h * aspect);
+        const float fittedHeight = fitted / aspect;
+        screen = {screen.x + (screen.w - fitted) * 0.5f,
+                  screen.y + (screen.h - fittedHeight) * 0.5f, fitted, fittedHeight};
+    }
+    if (screen.empty()) {
+        return;
+    }
+    if (sprite != nullptr && image.type() == ImageType::Simple && sprite->hasBorder()) {
+        drawSliced(image, screen);
+        return;
+    }
+    QuadCommand quad;
+    quad.texture = sprite != nullptr ? sprite->texture().get() : nullptr;
+    quad.source = sprite != nullptr ? sprite->rect : Rect{};
+    quad.tint = image.drawColor();
+    const float rotation = image.transform().rotation();
+    quad.transform = Affine::box({screen.x + screen.w * 0.5f, screen.y + screen.h * 0.5f},
+                                 {screen.w, screen.h}, -rotation);
+    if (image.type() == ImageType::Filled) {
+        quad.fillAmount = image.fillAmount();
+        if (image.fillMethod() == FillMethod::Horizontal) {
+            quad.fill = QuadFill::Horizontal;
+            quad.flipX = image.fillOrigin() == Image::kOriginRight;
+        } else {
+            // The sweep starts at the top going clockwise; other origins and directions are
+            // the same sweep turned or mirrored with the picture.
+            quad.fill = QuadFill::Radial360;
+            quad.flipX = !image.fillClockwise();
+            static constexpr float kOriginTurn[] = {180.0f, 90.0f, 0.0f, 270.0f};
+            const float turn = kOriginTurn[std::clamp(image.fillOrigin(), 0, 3)];
+            quad.transform = Affine::box({screen.x + screen.w * 0.5f, screen.y + screen.h * 0.5f},
+                                         {screen.w, screen.h}, turn - rotation);
+        }
+    }
+    list_->add(quad);
+}
+
+void CanvasRenderer::drawSliced(const Image& image, const Rect& screen) {
+    const Sprite& sprite = *image.sprite();
+    const Texture& texture = *sprite.texture();
+    const float texelsToPixels =
+        canvas_->scaleFactor() * targetScaleY_ * 100.0f / sprite.pixelsPerUnit;
+    const float shrink = std::min(
+        {1.0f,
+         screen.w / std::max((sprite.borderLeft + sprite.borderRight) * texelsToPixels, 1e-3f),
+         screen.h / std::max((sprite.borderTop + sprite.borderBottom) * texelsToPixels, 1e-3f)});
+    const float texW = sprite.texelWidth();
+    const float texH = sprite.texelHeight();
+    const float scaleX = static_cast<float>(texture.width()) / texW;
+    const float scaleY = static_cast<float>(texture.height()) / texH;
+    const float srcX[4] = {0.0f, sprite.borderLeft, texW - sprite.borderRight, texW};
+    const float srcY[4] = {0.0f, sprite.borderTop, texH - sprite.borderBottom, texH};
+    const float dstX[4] = {screen.x, screen.x + sprite.borderLeft * texelsToPixels * shrink,
+                           screen.right() - sprite.borderRight * texelsToPixels * shrink,
+                           screen.right()};
+    const float dstY[4] = {screen.y, screen.y + sprite.borderTop * texelsToPixels * shrink,
+                           screen.bottom() - sprite.borderBottom * texelsToPixels * shrink,
+                           screen.bottom()};
+    QuadCommand quad;
+    quad.texture = &texture;
+    quad.tint = image.drawColor();
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect destination{dstX[column], dstY[row], dstX[column + 1] - dstX[column],
+                                   dstY[row + 1] - dstY[row]};
+            const Rect source{srcX[column] * scaleX, srcY[row] * scaleY,
+                              (srcX[column + 1] - srcX[column]) * scaleX,
+                              (srcY[row + 1] - srcY[row]) * scaleY};
+            if (destination.empty() || source.empty()) {
+                continue;
+            }
+            quad.source = source;
+            quad.transform = Affine::fromRect(destination);
+            list_->add(quad);
+        }
+    }
+}
+
+void CanvasRenderer::visitRawImage(RawImage& image) {
+    const RectTransform* rect = image.rectTransform();
+    if (rect == nullptr) {
+        return;
+    }
+    const Rect screen = toScreen(rect->worldRect());
+    QuadCommand quad;
+    quad.texture = image.texture().get();
+    quad.tint = image.drawColor();
+    quad.transform = Affine::fromRect(screen);
+    if (quad.texture != nullptr) {
+        const UiRect uv = image.uvRect();
+        const auto w = static_cast<float>(quad.texture->width());
+        const auto h = static_cast<float>(quad.texture->height());
+        quad.source = {uv.x * w, (1.0f - uv.yMax()) * h, uv.width * w, uv.height * h};
+    }
+    list_->add(quad);
+}
+
+void CanvasRenderer::visitText(Text& text) {
+    const RectTransform* rect = text.rectTransform();
+    if (rect == nullptr || text.text().empty()) {
+        return;
+    }
+    const Rect screen = toScreen(rect->worldRect());
+    const float pixelScale = canvas_->scaleFactor() * targetScaleY_;
+    TextStyle style;
+    style.pixelSize =
+        std::max(1, static_cast<int>(static_cast<float>(text.fontSize()) * pixelScale + 0.5f));
+    style.color = Color::white();
+    style.align = horizontalAlign(text.alignment());
+    style.wrapWidth = text.horizontalOverflow() == HorizontalWrapMode::Wrap
+                          ? std::max(1, static_cast<int>(screen.w))
+                          : 0;
+    const auto texture = texts_.get(text.bold() ? kBoldFont : kRegularFont, text.text(), style);
+    const auto textWidth = static_cast<float>(texture->width());
+    const auto textHeight = static_cast<float>(texture->height());
+    float x = screen.x;
+    if (style.align == TextAlign::Center) {
+        x = screen.x + (screen.w - textWidth) * 0.5f;
+    } else if (style.align == TextAlign::Right) {
+        x = screen.right() - textWidth;
+    }
+    const float y = screen.y + (screen.h - textHeight) * verticalPlace(text.alignment());
+    const bool clip =
+        text.verticalOverflow() == VerticalWrapMode::Truncate && textHeight > screen.h;
+    if (clip) {
+        list_->pushClip(screen);
+    }
+    QuadCommand quad;
+    quad.texture = texture.get();
+    quad.tint = text.drawColor();
+    quad.transform = Affine::fromRect({x, y, textWidth, textHeight});
+    list_->add(quad);
+    if (clip) {
+        list_->popClip();
+    }
+}
+
+void CanvasRenderer::beginClip(RectMask2D& mask) {
+    const RectTransform* rect = mask.rectTransform();
+    list_->pushClip(rect != nullptr ? toScreen(rect->worldRect()) : Rect{0, 0, 1e6f, 1e6f});
+}
+
+void CanvasRenderer::endClip(RectMask2D& /*mask*/) {
+    list_->popClip();
+}
+
+}  // namespace leap

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/render_system.hpp"
+#include "platform/render/software_target.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/ui/canvas_renderer.hpp"
+#include "platform/ui/text.hpp"
+#include "ui_fixture.hpp"
+
+namespace leap {
+namespace {
+
+class CanvasDrawing : public UiFixture {
+protected:
+    CanvasDrawing() {
+        CanvasRenderer::install(world);
+        world.system<RenderSystem>().setTarget(&target);
+    }
+    SoftwareTarget target{540, 960};
+};
+
+TEST_F(CanvasDrawing, ImagesDrawInTheirRectsWithLaterOnesOnTop) {
+    Image& back = imageElement("back", {0, 0}, {400, 400});
+    back.setColor({1, 0, 0, 1});
+    Image& front = imageElement("front", {100, 0}, {200, 200});
+    front.setColor({0, 0, 1, 1});
+    frame();
+    // 400x400 canvas units at the centre are 200x200 window pixels around (270, 480).
+    EXPECT_EQ(target.pixel(200, 480), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(target.pixel(320, 480), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(target.pixel(100, 480).r, 0);
+}
+
+TEST_F(CanvasDrawing, RadialFillShowsOnlyTheSweptPart) {
+    Image& cooldown = imageElement("cooldown", {0, 0}, {400, 400});
+    cooldown.setColor({0, 1, 0, 1});
+    cooldown.setType(ImageType::Filled);
+    cooldown.setFillMethod(FillMethod::Radial360);
+    cooldown.setFillOrigin(Image::kOrigin360Top);
+    cooldown.setFillAmount(0.25f);
+    frame();
+    EXPECT_EQ(target.pixel(320, 430).g, 255) << "upper right quarter is shown";
+    EXPECT_EQ(target.pixel(220, 430).g, 0) << "upper left quarter is not";
+    EXPECT_EQ(target.pixel(320, 530).g, 0) << "lower right quarter is not";
+}
+
+TEST_F(CanvasDrawing, NineSlicedSpriteKeepsItsCorners) {
+    std::vector<Rgba8> pixels(10 * 10, Rgba8{0, 255, 0, 255});
+    for (const int corner : {0, 1, 10, 11}) {
+        pixels[static_cast<std::size_t>(corner)] = {255, 0, 0, 255};
+    }
+    auto sprite =
+        std::make_shared<Sprite>("panel", std::make_shared<Texture>(10, 10, pixels), 100.0f);
+    auto sliced = std::const_pointer_cast<Sprite>(sprite);
+    sliced->borderLeft = sliced->borderTop = sliced->borderRight = sliced->borderBottom = 2.0f;
+    Image& panel = imageElement("panel", {0, 0}, {800, 200});
+    panel.setSprite(sprite);
+    frame();
+    // The 2-texel red corner shrinks with the canvas scale (0.5) but is not stretched.
+    EXPECT_EQ(target.pixel(70, 430), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(target.pixel(80, 440), (Rgba8{0, 255, 0, 255}));
+}
+
+TEST_F(CanvasDrawing, TextIsRasterizedOnceWhileUnchanged) {
+    GameObject& label = element("label", {0, 0}, {600, 200});
+    auto& text = label.addComponent<Text>();
+    text.setText("Coins 7");
+    text.setFontSize(80);
+    text.setAlignment(TextAnchor::MiddleCenter);
+    text.setColor({0, 0, 0, 1});
+    frame();
+    frame();
+    const TextCache& cache = CanvasRenderer::install(world).textCache();
+    EXPECT_EQ(cache.misses(), 1u);
+    EXPECT_GE(cache.hits(), 1u);
+    bool inked = false;
+    for (int x = 150; x < 390 && !inked; ++x) {
+        inked = target.pixel(x, 480).a == 255 && target.pixel(x, 480).r < 100;
+    }
+    EXPECT_TRUE(inked);
+}
+
+}  // namespace
+}  // namespace leap

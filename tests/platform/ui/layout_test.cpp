@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/ui/content_size_fitter.hpp"
+#include "platform/ui/vertical_layout_group.hpp"
+#include "ui_fixture.hpp"
+
+namespace leap {
+namespace {
+
+// A 300x500 list around the canvas centre (x 390..690, y 710..1210) with three rows.
+class LayoutTest : public UiFixture {
+protected:
+    LayoutTest() {
+        list = &element("List", {0.0f, 0.0f}, {300.0f, 500.0f});
+        group = &list->addComponent<VerticalLayoutGroup>();
+        group->setPadding({10.0f, 20.0f, 30.0f, 40.0f});
+        group->setSpacing(5.0f);
+        for (float height : {100.0f, 50.0f, 80.0f}) {
+            rows.push_back(
+                element("Row", {0.0f, 0.0f}, {200.0f, height}, list).getComponent<RectTransform>());
+        }
+    }
+
+    GameObject* list = nullptr;
+    VerticalLayoutGroup* group = nullptr;
+    std::vector<RectTransform*> rows;
+};
+
+struct AlignmentCase {
+    TextAnchor alignment;
+    float firstLeft;
+    float firstTop;
+};
+
+class LayoutAlignment : public LayoutTest, public ::testing::WithParamInterface<AlignmentCase> {};
+
+TEST_P(LayoutAlignment, StacksActiveChildrenTopToBottom) {
+    const AlignmentCase c = GetParam();
+    group->setChildAlignment(c.alignment);
+    frame();
+    // Rows are 100, 50 and 80 high with 5 between: 240 in all, inside 270x430.
+    const std::vector<float> heights{100.0f, 50.0f, 80.0f};
+    float top = c.firstTop;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const UiRect got = rows[i]->worldRect();
+        EXPECT_NEAR(got.yMax(), top, 1e-3f) << i;
+        EXPECT_NEAR(got.height, heights[i], 1e-3f) << i;
+        EXPECT_NEAR(got.x, c.firstLeft, 1e-3f) << i;
+        top -= heights[i] + 5.0f;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alignments, LayoutAlignment,
+    ::testing::Values(AlignmentCase{TextAnchor::UpperLeft, 400.0f, 1180.0f},
+                      AlignmentCase{TextAnchor::MiddleCenter, 435.0f, 1180.0f - 95.0f},
+                      AlignmentCase{TextAnchor::LowerRight, 470.0f, 1180.0f - 190.0f}));
+
+TEST_F(LayoutTest, InactiveChildrenLeaveNoGap) {
+    rows[1]->gameObject().setActive(false);
+    frame();
+    EXPECT_NEAR(rows[2]->worldRect().yMax(), 1180.0f - 105.0f, 1e-3f);
+}
+
+TEST_F(LayoutTest, ControlledChildrenFillTheInnerArea) {
+    group->setChildControlWidth(true);
+    group->setChildControlHeight(true);
+    frame();
+    // Inner 270 wide and 430 high; three rows share 430 - 10 of spacing.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_NEAR(rows[i]->worldRect().width, 270.0f, 1e-3f);
+        EXPECT_NEAR(rows[i]->worldRect().height, 140.0f, 1e-3f);
+        EXPECT_NEAR(rows[i]->worldRect().yMax(), 1180.0f - 145.0f * static_cast<float>(i), 1e-3f);
+    }
+}
+
+TEST_F(LayoutTest, FitterGrowsTheListToItsRows) {
+    auto* rect = list->getComponent<RectTransform>();
+    rect->setPivot({0.5f, 1.0f});
+    list->addComponent<ContentSizeFitter>();
+    frame();
+    EXPECT_NEAR(rect->rect().height, 30.0f + 240.0f + 40.0f, 1e-3f);
+    element("Row", {0.0f, 0.0f}, {200.0f, 60.0f}, list);
+    frame();
+    EXPECT_NEAR(rect->rect().height, 30.0f + 305.0f + 40.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace leap
