@@ -81,10 +81,10 @@ void BM_MenuFrame(benchmark::State& state) {
             quad.texture = &t;
             quad.transform = Affine::fromRect({x, y, w, h});
             if (i % 20 == 5) {
-                quad.fill = FillMethod::Radial360;
+                quad.fill = QuadFill::Radial360;
                 quad.fillAmount = 0.6f;
             } else if (i % 20 == 15) {
-                quad.fill = FillMethod::Horizontal;
+                quad.fill = QuadFill::Horizontal;
                 quad.fillAmount = 0.4f;
             }
             list.add(quad);

@@ -11,7 +11,7 @@
 namespace leap {
 
 /// How much of a quad is shown, measured in the quad's own unit square (before flips).
-enum class FillMethod {
+enum class QuadFill {
     None,        ///< The whole quad.
     Horizontal,  ///< From the left edge, `fillAmount` of the width.
     Radial360,   ///< A sweep about the centre from straight up, clockwise, `fillAmount` turns.
@@ -28,7 +28,7 @@ struct QuadCommand {
     Color tint = Color::white();
     bool flipX = false;
     bool flipY = false;
-    FillMethod fill = FillMethod::None;
+    QuadFill fill = QuadFill::None;
     /// 0..1; values outside are clamped.
     float fillAmount = 1.0f;
 };

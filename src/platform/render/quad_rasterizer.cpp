@@ -232,8 +232,8 @@ void drawTinted(const PixelCanvas& canvas, const QuadSetup& q, const RadialMask&
 }
 
 template <Sampling kSampling>
-void drawMasked(const PixelCanvas& canvas, const QuadSetup& q, FillMethod fill, float amount) {
-    if (fill == FillMethod::Radial360 && amount < 1.0f) {
+void drawMasked(const PixelCanvas& canvas, const QuadSetup& q, QuadFill fill, float amount) {
+    if (fill == QuadFill::Radial360 && amount < 1.0f) {
         drawTinted<kSampling, true>(canvas, q, RadialMask(amount));
     } else {
         drawTinted<kSampling, false>(canvas, q, RadialMask(1.0f));
@@ -281,7 +281,7 @@ std::optional<SourceBox> sourceBox(const Texture& texture, Rect& source) {
 
 void rasterizeQuad(const PixelCanvas& canvas, const QuadCommand& quad, TextureFilter filter) {
     float amount = std::clamp(quad.fillAmount, 0.0f, 1.0f);
-    if (quad.fill != FillMethod::None && amount <= 0.0f) {
+    if (quad.fill != QuadFill::None && amount <= 0.0f) {
         return;
     }
     std::optional<Affine> inverse = quad.transform.inverse();
@@ -290,7 +290,7 @@ void rasterizeQuad(const PixelCanvas& canvas, const QuadCommand& quad, TextureFi
     }
     QuadSetup q;
     q.inverse = *inverse;
-    q.uMax = quad.fill == FillMethod::Horizontal ? amount : 1.0f;
+    q.uMax = quad.fill == QuadFill::Horizontal ? amount : 1.0f;
     q.box = bounds(quad.transform, q.uMax).intersect(canvas.clip);
     if (q.box.empty()) {
         return;
@@ -322,7 +322,7 @@ void rasterizeQuad(const PixelCanvas& canvas, const QuadCommand& quad, TextureFi
     Affine perPixel = q.toTexel * q.inverse;
     bool oneToOne = perPixel.axisAligned() && std::abs(std::abs(perPixel.a) - 1.0f) < 1e-4f &&
                     std::abs(std::abs(perPixel.d) - 1.0f) < 1e-4f;
-    bool radial = quad.fill == FillMethod::Radial360 && amount < 1.0f;
+    bool radial = quad.fill == QuadFill::Radial360 && amount < 1.0f;
     if (oneToOne && !radial && perPixel.a > 0.0f && perPixel.d > 0.0f) {
         drawTinted<Sampling::Copy, false>(canvas, q, RadialMask(1.0f));
     } else if (filter == TextureFilter::Nearest || oneToOne) {

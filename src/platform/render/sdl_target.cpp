@@ -31,11 +31,11 @@ constexpr Corner kCorners[] = {
 
 // The outline, in the unit square, of the part of a quad its fill shows; a fan from the
 // first point covers it.
-void fillOutline(FillMethod fill, float amount, std::vector<Vec2>& out) {
+void fillOutline(QuadFill fill, float amount, std::vector<Vec2>& out) {
     out.clear();
-    if (fill == FillMethod::Horizontal) {
+    if (fill == QuadFill::Horizontal) {
         out.insert(out.end(), {{0.0f, 0.0f}, {amount, 0.0f}, {amount, 1.0f}, {0.0f, 1.0f}});
-    } else if (fill == FillMethod::Radial360 && amount < 1.0f) {
+    } else if (fill == QuadFill::Radial360 && amount < 1.0f) {
         out.push_back({0.5f, 0.5f});
         out.push_back({0.5f, 0.0f});
         for (const Corner& corner : kCorners) {
@@ -161,7 +161,7 @@ SDL_Texture* SdlTarget::upload(const Texture& texture) {
 
 void SdlTarget::drawQuad(const QuadCommand& quad) {
     float amount = std::clamp(quad.fillAmount, 0.0f, 1.0f);
-    if (quad.fill != FillMethod::None && amount <= 0.0f) {
+    if (quad.fill != QuadFill::None && amount <= 0.0f) {
         return;
     }
     SDL_Texture* texture = nullptr;

@@ -165,7 +165,7 @@ TEST(SoftwareTarget, UnbalancedPopIsIgnoredAndLogged) {
 }
 
 struct FillCase {
-    FillMethod method;
+    QuadFill method;
     float amount;
     // Which of these pixels of a 40x40 quad are drawn: top-right, bottom-right,
     // bottom-left, top-left quarters' centres and the left edge's middle.
@@ -174,16 +174,16 @@ struct FillCase {
 
 TEST(SoftwareTarget, FillMasksShowTheirShare) {
     const FillCase cases[] = {
-        {FillMethod::Radial360, 0.0f, {false, false, false, false, false}},
-        {FillMethod::Radial360, 0.3f, {true, false, false, false, false}},
-        {FillMethod::Radial360, 0.5f, {true, true, false, false, false}},
-        {FillMethod::Radial360, 0.7f, {true, true, true, false, false}},
-        {FillMethod::Radial360, 1.0f, {true, true, true, true, true}},
-        {FillMethod::Radial360, 1.5f, {true, true, true, true, true}},
-        {FillMethod::Horizontal, 0.1f, {false, false, false, false, true}},
-        {FillMethod::Horizontal, 0.6f, {false, false, true, true, true}},
-        {FillMethod::Horizontal, -1.0f, {false, false, false, false, false}},
-        {FillMethod::None, 0.0f, {true, true, true, true, true}},
+        {QuadFill::Radial360, 0.0f, {false, false, false, false, false}},
+        {QuadFill::Radial360, 0.3f, {true, false, false, false, false}},
+        {QuadFill::Radial360, 0.5f, {true, true, false, false, false}},
+        {QuadFill::Radial360, 0.7f, {true, true, true, false, false}},
+        {QuadFill::Radial360, 1.0f, {true, true, true, true, true}},
+        {QuadFill::Radial360, 1.5f, {true, true, true, true, true}},
+        {QuadFill::Horizontal, 0.1f, {false, false, false, false, true}},
+        {QuadFill::Horizontal, 0.6f, {false, false, true, true, true}},
+        {QuadFill::Horizontal, -1.0f, {false, false, false, false, false}},
+        {QuadFill::None, 0.0f, {true, true, true, true, true}},
     };
     const int points[5][2] = {{30, 10}, {30, 30}, {10, 30}, {10, 10}, {1, 20}};
     for (const FillCase& c : cases) {
@@ -202,7 +202,7 @@ TEST(SoftwareTarget, FillMasksShowTheirShare) {
 TEST(SoftwareTarget, RadialFillTurnsWithItsQuad) {
     // A quarter sweep fills the quad's own top-right quarter, wherever the quad is turned.
     SoftwareTarget target(40, 40);
-    QuadCommand quad = filledQuad({}, Color::black(), FillMethod::Radial360, 0.25f);
+    QuadCommand quad = filledQuad({}, Color::black(), QuadFill::Radial360, 0.25f);
     quad.transform = Affine::box({20, 20}, {40, 40}, 90.0f);
     DrawList list;
     list.add(quad);

@@ -18,7 +18,7 @@ struct Probe {
 inline constexpr int kSceneSize = 120;
 
 /// A solid quad over `rect` showing `amount` of itself by `method`.
-inline QuadCommand filledQuad(const Rect& rect, Color color, FillMethod method, float amount) {
+inline QuadCommand filledQuad(const Rect& rect, Color color, QuadFill method, float amount) {
     QuadCommand quad;
     quad.transform = Affine::fromRect(rect);
     quad.tint = color;
@@ -42,8 +42,8 @@ inline DrawList testScene() {
     list.pushClip({75, 75, 20, 20});
     list.addRect({65, 75, 40, 20}, {1, 1, 0, 1});
     list.popClip();
-    list.add(filledQuad({10, 75, 20, 20}, {1, 0, 1, 1}, FillMethod::Radial360, 0.25f));
-    list.add(filledQuad({40, 75, 20, 20}, {0, 1, 1, 1}, FillMethod::Horizontal, 0.5f));
+    list.add(filledQuad({10, 75, 20, 20}, {1, 0, 1, 1}, QuadFill::Radial360, 0.25f));
+    list.add(filledQuad({40, 75, 20, 20}, {0, 1, 1, 1}, QuadFill::Horizontal, 0.5f));
     return list;
 }
 
