@@ -32,4 +32,17 @@ void playButtonClick() {
     SoundManager::Instance().playOnce(SoundEffects::BUTTONCLICK);
 }
 
+void showPoseAndStopMusic(const Ref<Image>& image, const std::vector<SpritePtr>& poses,
+                          int character, std::string_view screen) {
+    if (image && character >= 0 && static_cast<std::size_t>(character) < poses.size()) {
+        image->setSprite(poses[static_cast<std::size_t>(character)]);
+    } else {
+        logWarning("menu: " + std::string(screen) + ": no pose for character " +
+                   std::to_string(character));
+    }
+    if (SoundManager::Instance().bg) {
+        SoundManager::Instance().bg->stop();
+    }
+}
+
 }  // namespace leap

@@ -145,7 +145,10 @@ private:
                        std::function<void()> onClick) {
         GameObject& object = element(name, parent, offset);
         object.addComponent<Image>();
-        object.addComponent<Button>().onClick().addListener(std::move(onClick));
+        auto& control = object.addComponent<Button>();
+        if (onClick) {
+            control.onClick().addListener(std::move(onClick));
+        }
         return object;
     }
 

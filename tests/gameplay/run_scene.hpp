@@ -6,7 +6,9 @@
 #include "analytics/analytics_facade.hpp"
 #include "core/level_handler.hpp"
 #include "core/pref_store.hpp"
+#include "gameplay/bird_controller.hpp"
 #include "gameplay/camera_follow.hpp"
+#include "gameplay/egg_controller.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
 #include "gameplay/platform_handler.hpp"
 #include "gameplay/platform_spawner.hpp"
@@ -206,7 +208,7 @@ private:
             world.createObject("SnowBallSpawn", &cameraObject.transform());
         follower->FireBallSpawnPosition =
             world.createObject("FireBallSpawn", &cameraObject.transform());
-        follower->BirdPrefab = hazardTemplate("Bird");
+        follower->BirdPrefab = birdTemplate();
         follower->SnowBallPrefab = hazardTemplate("SnowBall");
         follower->FireBallPrefab = hazardTemplate("FireBall");
 
@@ -297,6 +299,32 @@ private:
         });
     }
 
+    static Prefab birdTemplate() {
+        return Prefab("Bird", [](World& w) -> GameObject& {
+            GameObject& bird = w.createObject("Bird");
+            auto& controller = bird.addComponent<BirdController>();
+            GameObject& marker = w.createObject("EggSpawn", &bird.transform());
+            marker.transform().setLocalPosition({0.0f, -0.5f, 0.0f});
+            controller.eggSpawnPosition = marker.transform();
+            controller.eggPrefab = eggTemplate();
+            return bird;
+        });
+    }
+
+public:
+    /// An egg that stays where it is dropped (its fall is the template's business).
+    static Prefab eggTemplate() {
+        return Prefab("Egg", [](World& w) -> GameObject& {
+            GameObject& egg = w.createObject("Egg");
+            egg.addComponent<eggController>();
+            auto& shape = egg.addComponent<CircleCollider2D>();
+            shape.setRadius(0.3f);
+            shape.setIsTrigger(true);
+            return egg;
+        });
+    }
+
+private:
     static Prefab hazardTemplate(std::string name) {
         return Prefab(name, [name](World& w) -> GameObject& { return w.createObject(name); });
     }
