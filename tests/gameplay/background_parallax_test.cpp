@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "gameplay/background_parallax.hpp"
+#include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -110,7 +111,8 @@ TEST_F(BackgroundParallaxTest, CameraJumpOfTwoAndAHalfWidthsBringsTheLayerBackWi
     }
 }
 
-TEST_F(BackgroundParallaxTest, WithoutACameraOrSpriteItDoesNotFailTheFrame) {
+TEST_F(BackgroundParallaxTest, WithoutACameraOrSpriteItStaysSound) {
+    LogCapture log;
     World own;
     GameObject& bg = own.createObject("BG");
     bg.transform().setPosition({1.0f, 2.0f, 0.0f});
@@ -128,6 +130,9 @@ TEST_F(BackgroundParallaxTest, WithoutACameraOrSpriteItDoesNotFailTheFrame) {
     own.step(kFrame);
     EXPECT_EQ(bare.transform().position(), (Vec3{0.0f, 0.0f, 0.0f}));
     EXPECT_EQ(bg.transform().position(), (Vec3{1.0f, 2.0f, 0.0f}));
+    EXPECT_TRUE(log.contains("background: no main camera", LogLevel::Warning));
+    EXPECT_TRUE(
+        log.contains("background: the parallax layer Bare has no sprite", LogLevel::Warning));
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/dont_destroy_video_on_load.hpp"
+#include "platform/engine/world.hpp"
+
+namespace leap {
+namespace {
+
+TEST(DontDestroyVideoOnLoad, ASecondKeeperLeavesTheFirstRegisteredAndRemovesOnlyItself) {
+    World world;
+    world.scenes().registerScene(
+        1, [](World& w) { w.createObject("VideoBG").addComponent<DontDestroyVideoOnLoad>(); });
+    world.scenes().loadNow(1);
+    GameObject* kept = world.findPath("VideoBG");
+    ASSERT_NE(kept, nullptr);
+    ASSERT_TRUE(DontDestroyVideoOnLoad::videoBG);
+    EXPECT_EQ(&DontDestroyVideoOnLoad::videoBG->gameObject(), kept);
+    EXPECT_EQ(kept->sceneIndex(), -1);
+
+    world.scenes().loadScene(1);
+    world.step(1.0f / 60.0f);
+    world.step(1.0f / 60.0f);
+
+    const auto keepers = world.findObjectsOfType<DontDestroyVideoOnLoad>();
+    ASSERT_EQ(keepers.size(), 1u);
+    EXPECT_EQ(keepers.front(), DontDestroyVideoOnLoad::videoBG.get());
+    EXPECT_EQ(&DontDestroyVideoOnLoad::videoBG->gameObject(), kept);
+    // The new scene's backdrop object is still there, without a keeper, in its scene.
+    int backdrops = 0;
+    for (Transform* root : world.roots()) {
+        if (root->gameObject().name() == "VideoBG") {
+            ++backdrops;
+            if (&root->gameObject() != kept) {
+                EXPECT_EQ(root->gameObject().getComponent<DontDestroyVideoOnLoad>(), nullptr);
+                EXPECT_EQ(root->gameObject().sceneIndex(), 1);
+            }
+        }
+    }
+    EXPECT_EQ(backdrops, 2);
+}
+
+TEST(DontDestroyVideoOnLoad, ADestroyedKeeperLetsTheNextOneRegister) {
+    World world;
+    GameObject& first = world.createObject("VideoBG");
+    first.addComponent<DontDestroyVideoOnLoad>();
+    world.destroy(first);
+    world.step(1.0f / 60.0f);
+    EXPECT_FALSE(DontDestroyVideoOnLoad::videoBG);
+
+    GameObject& second = world.createObject("VideoBG");
+    auto& keeper = second.addComponent<DontDestroyVideoOnLoad>();
+    EXPECT_EQ(DontDestroyVideoOnLoad::videoBG.get(), &keeper);
+}
+
+}  // namespace
+}  // namespace leap
