@@ -65,6 +65,18 @@ bool readRunOption(const std::string& option, ArgumentReader& reader, AppOptions
         options.seconds = *seconds;
         return true;
     }
+    if (option == "--script" || option == "--screenshot") {
+        const std::string* file = reader.value(option, error);
+        if (file == nullptr) {
+            return false;
+        }
+        (option == "--script" ? options.script : options.screenshot) = *file;
+        return true;
+    }
+    if (option == "--dump-tree") {
+        options.dumpTree = true;
+        return true;
+    }
     if (option == "--seed") {
         const std::string* text = reader.value(option, error);
         const auto seed = text != nullptr ? parseNumber<std::uint32_t>(*text) : std::nullopt;
@@ -130,6 +142,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     if (error.empty() && (options.frames || options.seconds) && !options.headless) {
         error = "--frames and --seconds need --headless";
     }
+    if (error.empty() && !options.script.empty() && !options.headless) {
+        error = "--script needs --headless";
+    }
     return parsed;
 }
 
@@ -137,6 +152,7 @@ const char* usageText() {
     return "usage:\n"
            "  leapling [--data-dir DIR]                      play in a window\n"
            "  leapling --headless [--seconds S | --frames N] [--seed N] [--data-dir DIR]\n"
+           "           [--script FILE] [--dump-tree] [--screenshot FILE]\n"
            "                                                 run without a window; frames\n"
            "                                                 are 1/60 s each, as fast as\n"
            "                                                 the machine allows\n"
@@ -145,6 +161,13 @@ const char* usageText() {
            "                                                 integer unless --text)\n"
            "  leapling prefs delete KEY                      remove a saved value\n"
            "  leapling prefs list                            print every saved value\n"
+           "\n"
+           "\n"
+           "A script has one command a line: wait SECONDS (game time), frames N,\n"
+           "tap X Y and swipe X1 Y1 X2 Y2 (canvas units, origin bottom left, 1080 wide),\n"
+           "press PATH, key escape, expect PATH active|inactive|interactable|not-interactable,\n"
+           "expect-text PATH \"TEXT\", expect-pref KEY VALUE, clock +7d|+3h|+15m|+90s,\n"
+           "restart, screenshot FILE. Lines starting with # are comments.\n"
            "\n"
            "Saved data lives in DIR (default: $XDG_DATA_HOME/leapling).\n";
 }

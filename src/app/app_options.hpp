@@ -18,6 +18,12 @@ struct AppOptions {
     std::optional<double> seconds;
     std::optional<std::uint32_t> seed;
     std::filesystem::path dataDir;
+    /// A player script to run headless (`--script FILE`).
+    std::filesystem::path script;
+    /// Print the object tree at the end of the run (`--dump-tree`).
+    bool dumpTree = false;
+    /// Save a picture of the last frame (`--screenshot FILE`).
+    std::filesystem::path screenshot;
 
     /// For `prefs`: the action ("get", "set", "delete", "list") and its operands.
     std::string prefsAction;

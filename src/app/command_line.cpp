@@ -5,26 +5,78 @@
 
 #include "app/app_options.hpp"
 #include "app/game_session.hpp"
+#include "app/object_tree.hpp"
 #include "app/prefs_command.hpp"
+#include "app/script_runner.hpp"
+#include "platform/app/application.hpp"
+#include "platform/desktop/desktop_driver.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/render_system.hpp"
 
 namespace leap {
 
 namespace {
 
+/// Prints the tree and takes the screenshot a run asked for at its end.
+int finishRun(const AppOptions& options, GameSession& session, int exitCode) {
+    World& world = session.world();
+    if (options.dumpTree) {
+        std::fputs(describeObjectTree(world).c_str(), stdout);
+    }
+    if (!options.screenshot.empty()) {
+        const Input& input = world.system<Input>();
+        if (!world.system<RenderSystem>().screenshot(options.screenshot, input.screenWidth(),
+                                                     input.screenHeight())) {
+            std::fprintf(stderr, "leapling: could not write %s\n", options.screenshot.c_str());
+            return exitCode == 0 ? 1 : exitCode;
+        }
+    }
+    return exitCode;
+}
+
+int runScript(const AppOptions& options) {
+    const ParsedScript script = loadScript(options.script);
+    if (!script.ok()) {
+        std::fprintf(stderr, "leapling: %s\n", script.error.c_str());
+        return 2;
+    }
+    ScriptRunner runner(options);
+    const int result = runner.run(script);
+    return finishRun(options, runner.session(), result);
+}
+
 int runHeadless(const AppOptions& options) {
+    if (!options.script.empty()) {
+        return runScript(options);
+    }
     GameSession session(options);
+    const bool bounded =
+        options.frames || options.seconds || options.dumpTree || !options.screenshot.empty();
     const long frames =
         options.frames ? *options.frames
         : options.seconds
             ? std::lround(std::ceil(*options.seconds / GameSession::kHeadlessFrameSeconds))
-            : -1;
-    long ran = 0;
-    for (; frames < 0 || ran < frames; ++ran) {
+        : bounded ? 1
+                  : -1;
+    for (long ran = 0; frames < 0 || ran < frames; ++ran) {
         session.step(GameSession::kHeadlessFrameSeconds);
+        if (session.world().system<Application>().quitRequested()) {
+            break;
+        }
     }
-    std::printf("headless: ran %ld frames (%.2f s of game time at time scale 1)\n", ran,
-                static_cast<double>(ran) * GameSession::kHeadlessFrameSeconds);
-    return 0;
+    return finishRun(options, session, 0);
+}
+
+int runWindow(const AppOptions& options) {
+    GameSession session(options);
+    DesktopDriver driver(session.world(), {});
+    if (!driver.ok()) {
+        std::fputs("leapling: no window could be opened (see the log above); try --headless\n",
+                   stderr);
+        return 1;
+    }
+    driver.run();
+    return finishRun(options, session, 0);
 }
 
 }  // namespace
@@ -45,14 +97,7 @@ int runCommandLine(const std::vector<std::string>& arguments) {
         case AppOptions::Command::Play:
             break;
     }
-    if (!options.headless) {
-        std::puts("leapling: the desktop window is not built yet; running the headless driver");
-        AppOptions headless = options;
-        headless.headless = true;
-        headless.seconds = 10.0;
-        return runHeadless(headless);
-    }
-    return runHeadless(options);
+    return options.headless ? runHeadless(options) : runWindow(options);
 }
 
 }  // namespace leap

@@ -3,6 +3,8 @@
 #include "analytics/analytics_facade.hpp"
 #include "core/pref_store.hpp"
 #include "platform/engine/random.hpp"
+#include "platform/input/input.hpp"
+#include "scenes/game_scenes.hpp"
 
 namespace leap {
 
@@ -14,8 +16,8 @@ GameSession::GameSession(const AppOptions& options)
         Random::seed(*options.seed);
     }
     world_ = std::make_unique<World>();
-    // No game scenes are assembled yet: the frame loop runs on an empty scene.
-    world_->scenes().registerScene(0, [](World&) {});
+    world_->system<Input>().setScreenSize(kHeadlessWidth, kHeadlessHeight);
+    registerGameScenes(*world_);
     world_->scenes().loadNow(0);
 }
 

@@ -10,12 +10,15 @@
 namespace leap {
 
 /// One running game: the saved data of the data directory, the analytics file, and the
-/// world with its scenes. While it lives it is what the game's store and analytics calls
-/// reach. Drivers (headless, desktop, scripted) step it frame by frame.
+/// world with its scenes, started at scene 0. While it lives it is what the game's store
+/// and analytics calls reach. Drivers (headless, desktop, scripted) step it frame by frame;
+/// a headless window is 540x960 pixels.
 class GameSession final {
 public:
     /// Length of one headless frame, in real seconds.
     static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+    static constexpr int kHeadlessWidth = 540;
+    static constexpr int kHeadlessHeight = 960;
 
     explicit GameSession(const AppOptions& options);
     ~GameSession();
@@ -23,6 +26,8 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     World& world() { return *world_; }
+    /// The saved data of the data directory.
+    const KeyValueStore& store() const { return store_; }
     /// Runs one frame of `realSeconds`.
     void step(float realSeconds) { world_->step(realSeconds); }
 
