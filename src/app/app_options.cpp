@@ -139,18 +139,21 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     if (error.empty() && options.frames && options.seconds) {
         error = "--frames and --seconds cannot be used together";
     }
-    if (error.empty() && (options.frames || options.seconds) && !options.headless) {
-        error = "--frames and --seconds need --headless";
-    }
     if (error.empty() && !options.script.empty() && !options.headless) {
         error = "--script needs --headless";
+    }
+    if (error.empty() && !options.screenshot.empty() && !options.headless && !options.frames &&
+        !options.seconds) {
+        error = "--screenshot in a window needs --seconds or --frames";
     }
     return parsed;
 }
 
 const char* usageText() {
     return "usage:\n"
-           "  leapling [--data-dir DIR]                      play in a window\n"
+           "  leapling [--seconds S | --frames N] [--screenshot FILE] [--data-dir DIR]\n"
+           "                                                 play in a window (for S real\n"
+           "                                                 seconds or N frames if given)\n"
            "  leapling --headless [--seconds S | --frames N] [--seed N] [--data-dir DIR]\n"
            "           [--script FILE] [--dump-tree] [--screenshot FILE]\n"
            "                                                 run without a window; frames\n"

@@ -75,8 +75,31 @@ int runWindow(const AppOptions& options) {
                    stderr);
         return 1;
     }
-    driver.run();
-    return finishRun(options, session, 0);
+    const bool bounded = options.frames || options.seconds;
+    const double endsAt = options.seconds ? *options.seconds : 0.0;
+    const long frameLimit = options.frames ? *options.frames : 0;
+    long frames = 0;
+    bool saved = options.screenshot.empty();
+    driver.setBeforePresent([&] {
+        ++frames;
+        const bool last =
+            bounded && (options.frames ? frames >= frameLimit
+                                       : session.world().timeState().unscaledTime >= endsAt);
+        if (last && !saved) {
+            saved = driver.saveWindowPng(options.screenshot.string());
+        }
+    });
+    driver.run([&] {
+        return !bounded || (options.frames ? frames < frameLimit
+                                           : session.world().timeState().unscaledTime < endsAt);
+    });
+    if (!saved) {
+        std::fprintf(stderr, "leapling: could not write %s\n", options.screenshot.c_str());
+        return 1;
+    }
+    AppOptions rest = options;
+    rest.screenshot.clear();
+    return finishRun(rest, session, 0);
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{{"--headless", "--seed", "-3"}, "--seed"},
                       BadArguments{{"--headless", "--frames", "1", "--seconds", "1"},
                                    "cannot be used together"},
-                      BadArguments{{"--frames", "10"}, "need --headless"},
+                      BadArguments{{"--script", "x.txt"}, "--script needs --headless"},
+                      BadArguments{{"--screenshot", "x.png"}, "needs --seconds or --frames"},
                       BadArguments{{"prefs"}, "prefs needs an action"},
                       BadArguments{{"prefs", "get", "--all"}, "unknown option for prefs"}));
 

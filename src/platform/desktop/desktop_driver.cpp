@@ -9,6 +9,7 @@
 #include "platform/audio/sdl_audio_device.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/png_file.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/sdl_target.hpp"
 
@@ -107,6 +108,9 @@ void DesktopDriver::run(const std::function<bool()>& beforeFrame) {
         const auto elapsed = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
         world_.step(elapsed);
+        if (beforePresent_) {
+            beforePresent_();
+        }
         SDL_RenderPresent(renderer_);
         // Vsync usually paces the loop; without it, sleep out the rest of the frame.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
@@ -114,6 +118,21 @@ void DesktopDriver::run(const std::function<bool()>& beforeFrame) {
             SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
         }
     }
+}
+
+bool DesktopDriver::saveWindowPng(const std::string& path) {
+    int width = 0;
+    int height = 0;
+    if (!ok() || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+        return false;
+    }
+    std::vector<Rgba8> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(),
+                             width * 4) != 0) {
+        logError(std::string("desktop: cannot read the window: ") + SDL_GetError());
+        return false;
+    }
+    return savePng(path, width, height, pixels);
 }
 
 bool DesktopDriver::pumpEvents() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine/world.hpp"
 
@@ -38,6 +39,10 @@ public:
     /// Runs frames until the window is closed or the game quits. `beforeFrame`, when given,
     /// runs before each frame and ends the loop by returning false.
     void run(const std::function<bool()>& beforeFrame = {});
+    /// Runs `hook` after each frame is drawn and before it is shown (to read the window).
+    void setBeforePresent(std::function<void()> hook) { beforePresent_ = std::move(hook); }
+    /// Writes what the window holds now to a PNG file; call it from the before-present hook.
+    bool saveWindowPng(const std::string& path);
 
 private:
     /// Hands pending window events to the world; false once the window was closed.
@@ -54,6 +59,7 @@ private:
     float pixelsPerWindowUnitY_ = 1.0f;
     int refreshRate_ = 60;
     bool closed_ = false;
+    std::function<void()> beforePresent_;
     std::unordered_map<long long, int> fingerPointers_;
     int nextFingerPointer_ = 1;
 };
