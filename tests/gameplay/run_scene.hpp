@@ -250,6 +250,15 @@ private:
         menu->levelFailHandler = levelFail;
         failObject.setActive(false);
 
+        GameObject& popup = world.createObject("InappPopup");
+        menu->InappPopup = popup;
+        menu->InappPopupCoinsCard = world.createObject("Coins", &popup.transform());
+        menu->InappPopupUnlocKAllPlayersCard = world.createObject("AllPlayers", &popup.transform());
+        menu->InappPopupRemoveAdsCard = world.createObject("RemoveAds", &popup.transform());
+        popup.setActive(false);
+        menu->inappsErrorPopup = world.createObject("InappsError");
+        menu->inappsErrorPopup->setActive(false);
+
         GameObject& completeObject = world.createObject("LevelComplete");
         levelComplete = &completeObject.addComponent<LevelCompleteHandler>();
         menu->levelCompleteHandler = levelComplete;

@@ -5,6 +5,7 @@
 
 #include "core/pref_keys.hpp"
 #include "gameplay/run_scene.hpp"
+#include "monetisation/inapp_state.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/input/input.hpp"
 
@@ -208,17 +209,59 @@ TEST(PlayerController, HazardHitBlocksCompletionAndEndsInTheFallZone) {
     EXPECT_FALSE(scene.player()->hasTouchedFlyingHurdle);
 }
 
-TEST(PlayerController, ArrivingOnTheFinalPlatformCompletesTheLevel) {
+class FinalArrival : public ::testing::TestWithParam<int> {};
+
+TEST_P(FinalArrival, CompletesTheLevelEndsThePowerupsAndOffersOnEvenLevels) {
+    const int level = GetParam();
     RunScene scene;
-    startSettled(scene, 7);
+    startSettled(scene, level);
+    scene.hud->isInvincible = true;
     const Ref<GameObject>& last = scene.spawner->allSpawnedPlatforms.back();
     scene.player()->transform().setPosition(last->transform().position() + Vec3{0.0f, 1.0f, 0.0f});
-    ASSERT_TRUE(scene.stepUntil([&] { return scene.levelComplete->gameObject().activeSelf(); }));
+    ASSERT_TRUE(scene.stepUntil([&] { return !scene.run->isGamePlay; }));
     scene.step(30);
-    EXPECT_FALSE(scene.run->isGamePlay);
-    EXPECT_EQ(scene.progressionEvents().at(1), "2:Level_7:Level_Progress");
+    const std::string complete = "2:Level_" + std::to_string(level) + ":Level_Progress";
+    EXPECT_EQ(scene.progressionEvents().at(1), complete);
+    EXPECT_FALSE(scene.hud->isInvincible);
+    EXPECT_EQ(scene.menu->InappPopup->activeSelf(), level % 2 == 0);
+    // Shown, or hidden under the offer popup and remembered to come back.
+    EXPECT_TRUE(scene.levelComplete->gameObject().activeSelf() ||
+                scene.menu->levelCompleteScreenTemp == &scene.levelComplete->gameObject());
     EXPECT_EQ(scene.run->Lives, 3);
     EXPECT_TRUE(scene.player());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FinalArrival, ::testing::Values(7, 8));
+
+TEST(SceneHandler, MainSceneStartShowsThePurchaseErrorWhenStoreDataDidNotLoad) {
+    RunScene scene;
+    InappState unloaded;
+    useInappState(unloaded);
+    scene.run->start();
+    useNoPurchaseStore();
+    EXPECT_TRUE(scene.menu->inappsErrorPopup->activeSelf());
+}
+
+TEST(PlayerController, WalksWhileGroundedAndHoldingBothButtonsStands) {
+    struct Case {
+        bool right;
+        bool left;
+        float direction;
+    };
+    for (const Case c :
+         {Case{true, false, 1.0f}, Case{false, true, -1.0f}, Case{true, true, 0.0f}}) {
+        RunScene scene;
+        startSettled(scene, 7);
+        PlayerController& player = *scene.player();
+        const float startX = player.transform().position().x;
+        const double startTime = Time::time();
+        player.isWalkingRight = c.right;
+        player.isWalkingLeft = c.left;
+        scene.step(30);
+        const double walked = 0.5 * (Time::time() - startTime);
+        EXPECT_NEAR(player.transform().position().x - startX, c.direction * walked, 0.03)
+            << c.right << c.left;
+    }
 }
 
 TEST(SceneHandler, RestartClearsTheRunAndStartsItAgain) {
