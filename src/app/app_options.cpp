@@ -73,6 +73,29 @@ bool readRunOption(const std::string& option, ArgumentReader& reader, AppOptions
         (option == "--script" ? options.script : options.screenshot) = *file;
         return true;
     }
+    if (option == "--level" || option == "--levels" || option == "--env") {
+        const std::string* text = reader.value(option, error);
+        const auto number = text != nullptr ? parseNumber<int>(*text) : std::nullopt;
+        const bool isEnvironment = option == "--env";
+        if (!number || *number < (isEnvironment ? 0 : 1) || (isEnvironment && *number > 2)) {
+            error = error.empty() ? (isEnvironment ? "--env needs 0 (basic), 1 (snow) or 2 (lava)"
+                                                   : option + " needs a whole number, 1 or more")
+                                  : error;
+            return false;
+        }
+        if (option == "--level") {
+            options.level = *number;
+        } else if (option == "--levels") {
+            options.levels = *number;
+        } else {
+            options.environment = *number;
+        }
+        return true;
+    }
+    if (option == "--autoplay") {
+        options.autoplay = true;
+        return true;
+    }
     if (option == "--dump-tree") {
         options.dumpTree = true;
         return true;
@@ -142,6 +165,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     if (error.empty() && !options.script.empty() && !options.headless) {
         error = "--script needs --headless";
     }
+    if (error.empty() && options.autoplay && (!options.headless || !options.level)) {
+        error = "--autoplay needs --headless and --level N";
+    }
+    if (error.empty() && options.environment && !options.level) {
+        error = "--env needs --level N";
+    }
     if (error.empty() && !options.screenshot.empty() && !options.headless && !options.frames &&
         !options.seconds) {
         error = "--screenshot in a window needs --seconds or --frames";
@@ -156,6 +185,9 @@ const char* usageText() {
            "                                                 seconds or N frames if given)\n"
            "  leapling --headless [--seconds S | --frames N] [--seed N] [--data-dir DIR]\n"
            "           [--script FILE] [--dump-tree] [--screenshot FILE]\n"
+           "  leapling [--headless] --level N [--env 0|1|2]      start Classic level N\n"
+           "  leapling --headless --autoplay --level N [--levels K]\n"
+           "                                                 let the bot play K levels\n"
            "                                                 run without a window; frames\n"
            "                                                 are 1/60 s each, as fast as\n"
            "                                                 the machine allows\n"

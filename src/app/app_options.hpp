@@ -24,6 +24,13 @@ struct AppOptions {
     bool dumpTree = false;
     /// Save a picture of the last frame (`--screenshot FILE`).
     std::filesystem::path screenshot;
+    /// Start this Classic level on the main scene (`--level N`), in this environment
+    /// (`--env 0|1|2`: basic, snow, lava).
+    std::optional<int> level;
+    std::optional<int> environment;
+    /// Let the bot play (`--autoplay`), this many levels in a row (`--levels K`).
+    bool autoplay = false;
+    int levels = 1;
 
     /// For `prefs`: the action ("get", "set", "delete", "list") and its operands.
     std::string prefsAction;

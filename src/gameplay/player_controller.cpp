@@ -224,6 +224,10 @@ void PlayerController::update() {
     }
 }
 
+Vec2 PlayerController::jumpImpulse(float power) {
+    return {power * kJumpImpulseX, power * kJumpImpulseY};
+}
+
 void PlayerController::jump() {
     if (!isGrounded) {
         return;
@@ -232,7 +236,7 @@ void PlayerController::jump() {
     addToCounter(keys::kJumpsDoneToday);
     const float power = hud() != nullptr ? hud()->jumpPower : 0.0f;
     if (rb) {
-        rb->addForce({power * kJumpImpulseX, power * kJumpImpulseY}, ForceMode2D::Impulse);
+        rb->addForce(jumpImpulse(power), ForceMode2D::Impulse);
     }
     startRoutine(blockerNudge());
     if (anim) {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/math.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/routine.hpp"
 
@@ -73,6 +74,8 @@ public:
 
     /// Jumps with the power bar's power when grounded.
     void jump();
+    /// The impulse, in newton-seconds, of a jump with `power` (0–100).
+    static Vec2 jumpImpulse(float power);
     /// The last life is lost: hides the HUD and opens the level-fail screen 2 s later.
     void die();
     /// A life is lost with lives left: the run controller respawns a new character and this
