@@ -6,39 +6,37 @@
 #include "core/pref_store.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
 #include "menus/ad_free.hpp"
+#include "menus/character_selection.hpp"
 #include "menus/level_complete_handler.hpp"
 #include "menus/level_fail_handler.hpp"
+#include "menus/main_menu.hpp"
+#include "menus/menu_screen_access.hpp"
 #include "menus/pause_menu_handler.hpp"
+#include "menus/settings_menu.hpp"
+#include "menus/shop_menu.hpp"
 #include "monetisation/native_ad_display.hpp"
 #include "monetisation/native_ads.hpp"
 #include "online/remote_ad_switches.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/random.hpp"
+#include "platform/engine/transform.hpp"
 #include "platform/engine/world.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace leap {
 namespace {
 
-template <class T>
-Ref<GameObject> objectOf(const Ref<T>& component) {
-    return component ? Ref<GameObject>(component->gameObject()) : Ref<GameObject>();
-}
+constexpr float kDailyRewardsWithoutAdY = -63.0f;
+constexpr float kDailyRewardsWithAdY = 124.0f;
 
-template <class T>
-Ref<NativeAdDisplay> panelOf(const Ref<T>& screen) {
-    return screen ? screen->nativeAdPanel : Ref<NativeAdDisplay>();
-}
-
-void setActive(const Ref<GameObject>& object, bool active) {
-    if (object) {
-        object->setActive(active);
-    }
-}
-
-bool isShowing(const Ref<GameObject>& object) {
-    return object && object->activeInHierarchy();
-}
+struct PowerupsLayout {
+    float panelY;
+    float scrollViewY;
+    float scrollViewHeight;
+};
+constexpr PowerupsLayout kPowerupsSmall{0.0f, -82.0f, 714.0f};
+constexpr PowerupsLayout kPowerupsLarge{145.0f, -237.0f, 1037.0f};
 
 Ref<GameObject> firstShowing(const Ref<GameObject>& plain, const Ref<GameObject>& withNativeAd) {
     if (isShowing(plain)) {
@@ -57,22 +55,60 @@ bool anyCharacterNotOwned() {
     return false;
 }
 
-}  // namespace
-
-void MenuHandler::awake() {
-    if (Instance && Instance.get() != this) {
-        destroy(static_cast<Component&>(*this));
+void setLocalY(const Ref<GameObject>& object, float y) {
+    if (!object) {
         return;
     }
-    Instance = this;
+    Vec3 position = object->transform().localPosition();
+    position.y = y;
+    object->transform().setLocalPosition(position);
 }
+
+void bindNativeAd(const Ref<NativeAdDisplay>& panel) {
+    if (!panel) {
+        logWarning("menu: a native-ad panel is missing; the ad is not bound");
+        return;
+    }
+    nativeAds().showNativeAd(panel->gameObject());
+}
+
+Ref<NativeAdDisplay> powerupsPanelAt(const Ref<GameObject>& powerupsScreen, int index) {
+    ShopMenu* shop = powerupsScreen ? powerupsScreen->getComponent<ShopMenu>() : nullptr;
+    if (shop == nullptr || index >= static_cast<int>(shop->nativeAdPanelsForPowerUpScreen.size())) {
+        return {};
+    }
+    return shop->nativeAdPanelsForPowerUpScreen[static_cast<std::size_t>(index)];
+}
+
+void setPanelActive(const Ref<NativeAdDisplay>& panel, bool active) {
+    if (panel) {
+        panel->gameObject().setActive(active);
+    }
+}
+
+}  // namespace
 
 void MenuHandler::switchMenu(MenuStates state) {
     setAllMenusActiveFalse();
+    RemoteAdSwitches& switches = remoteAdSwitches();
     switch (state) {
         case MenuStates::TUTORIAL:
         case MenuStates::SPECIALOFFERS:
             return;
+        case MenuStates::MAINMENU:
+            showMainMenu();
+            break;
+        case MenuStates::SETTINGS:
+            showByVariantRule(objectOf(settingsMenu), objectOf(settingsMenuWithNativeAd),
+                              panelOf(settingsMenuWithNativeAd),
+                              switches.canPlayNativeAd_SettingsScreen,
+                              isNativeAdAlreadyLoadedOnSettingsScreen);
+            break;
+        case MenuStates::SHOP:
+            showByVariantRule(objectOf(shopMenu), objectOf(shopMenuWithNativeAd),
+                              panelOf(shopMenuWithNativeAd), switches.canPlayNativeAd_ShopScreen,
+                              isNativeAdAlreadyLoadedOnShopScreen);
+            break;
         case MenuStates::GAMEPLAY:
             if (gamePlayUIHandler) {
                 gamePlayUIHandler->gameObject().setActive(true);
@@ -80,17 +116,177 @@ void MenuHandler::switchMenu(MenuStates state) {
                 logWarning("menu: no HUD to show; set MenuHandler.gamePlayUIHandler");
             }
             break;
-        default:
-            logDebug("menu: state " + std::to_string(static_cast<int>(state)) +
-                     " has no screen in this build");
+        case MenuStates::CHARACTERSELECTION:
+            showByVariantRule(objectOf(characterSelectioncreen),
+                              objectOf(characterSelectioncreenWithNativeAd),
+                              panelOf(characterSelectioncreenWithNativeAd),
+                              switches.canPlayNativeAd_CharacterSelectionScreen,
+                              isNativeAdAlreadyLoadedOnCharacterSelectionScreen);
+            break;
+        case MenuStates::ENVIRONMENTSELECTION:
+            showByVariantRule(environmentSelectioncreen, environmentSelectioncreenWithNativeAd,
+                              panelUnder(environmentSelectioncreenWithNativeAd),
+                              switches.canPlayNativeAd_EnvironmentSelectionScreen,
+                              isNativeAdAlreadyLoadedOnEnvironmentSelectionScreen);
+            break;
+        case MenuStates::DAILYREWARDS:
+            showDailyRewards();
+            break;
+        case MenuStates::POWERUPS:
+            showPowerups();
+            break;
+        case MenuStates::DAILYMISSIONS:
+            showScreen(DailyMissionsScreen, "DailyMissionsScreen");
+            break;
+        case MenuStates::PROGRESSREWARDS:
+            showScreen(ProgressRewardsScreen, "ProgressRewardsScreen");
+            break;
+        case MenuStates::LEADERBOARD:
+            showScreen(LeaderboardScreen, "LeaderboardScreen");
             break;
     }
     currentState = state;
 }
 
+void MenuHandler::showMainMenu() {
+    showByVariantRule(
+        objectOf(mainMenu), objectOf(mainMenuWithNativeAd), panelOf(mainMenuWithNativeAd),
+        remoteAdSwitches().canPlayNativeAd_MainMenuScreen, isNativeAdAlreadyLoadedOnMainMenuScreen);
+    updateBothMainMenus();
+}
+
+void MenuHandler::updateBothMainMenus() {
+    for (const Ref<MainMenu>& menu : {mainMenu, mainMenuWithNativeAd}) {
+        if (menu) {
+            menu->updateStats();
+        }
+    }
+}
+
 void MenuHandler::setAllMenusActiveFalse() {
+    setActive(objectOf(mainMenu), false);
+    setActive(objectOf(mainMenuWithNativeAd), false);
+    setActive(objectOf(shopMenu), false);
+    setActive(objectOf(shopMenuWithNativeAd), false);
+    setActive(objectOf(settingsMenu), false);
+    setActive(objectOf(settingsMenuWithNativeAd), false);
     setActive(objectOf(gamePlayUIHandler), false);
+    setActive(objectOf(characterSelectioncreen), false);
+    setActive(objectOf(characterSelectioncreenWithNativeAd), false);
+    setActive(environmentSelectioncreen, false);
+    setActive(environmentSelectioncreenWithNativeAd, false);
+    setActive(DailyRewardsScreen, false);
+    setActive(powerupsScreen, false);
     setActive(tutorialScreen, false);
+    setActive(DailyMissionsScreen, false);
+    setActive(ProgressRewardsScreen, false);
+    setActive(LeaderboardScreen, false);
+}
+
+void MenuHandler::showDailyRewards() {
+    if (!showScreen(DailyRewardsScreen, "DailyRewardsScreen")) {
+        return;
+    }
+    setActive(DailyRewardsScreenNativeAd, false);
+    setActive(DailyRewardsPopupWithNativeAd, false);
+    setActive(DailyRewardsPopupWithoutNativeAd, false);
+    const auto withoutLayout = [this] {
+        setActive(DailyRewardsPopupWithoutNativeAd, true);
+        setLocalY(DailyRewardsInsidePanelForPositioning, kDailyRewardsWithoutAdY);
+    };
+    const auto withLayout = [this] {
+        setActive(DailyRewardsScreenNativeAd, true);
+        setActive(DailyRewardsPopupWithNativeAd, true);
+        setLocalY(DailyRewardsInsidePanelForPositioning, kDailyRewardsWithAdY);
+    };
+    if (isAdFree()) {
+        withoutLayout();
+        return;
+    }
+    NativeAds& ads = nativeAds();
+    if (!remoteAdSwitches().canPlayNativeAd_DailyRewardScreen) {
+        withoutLayout();
+    } else if (ads.nativeLoaded) {
+        withLayout();
+        bindNativeAd(panelUnder(DailyRewardsScreenNativeAd));
+        isNativeAdAlreadyLoadedOnDailyRewardScreen = true;
+    } else {
+        ads.requestForNewNativeAd();
+        if (isNativeAdAlreadyLoadedOnDailyRewardScreen) {
+            withLayout();
+        } else {
+            withoutLayout();
+        }
+    }
+    remoteAdSwitches().updateAdBooleans();
+}
+
+void MenuHandler::showPowerups() {
+    if (!showScreen(powerupsScreen, "powerupsScreen")) {
+        return;
+    }
+    setActive(powerupsPopupIfNativeAd, false);
+    setActive(powerupsPopupIfNotNativeAd, false);
+    const auto layout = [this](const PowerupsLayout& chosen) {
+        setLocalY(powerupsPanel, chosen.panelY);
+        setLocalY(PowerupsUpgradeSectionScrollView, chosen.scrollViewY);
+        auto* rect = PowerupsUpgradeSectionScrollView
+                         ? PowerupsUpgradeSectionScrollView->getComponent<RectTransform>()
+                         : nullptr;
+        if (rect != nullptr) {
+            rect->setSizeDelta({rect->rect().width, chosen.scrollViewHeight});
+        }
+    };
+    const bool adFree = isAdFree();
+    NativeAds& ads = nativeAds();
+    if (adFree || !remoteAdSwitches().canPlayNativeAd_PowerupsScreen) {
+        setActive(powerupsPopupIfNotNativeAd, true);
+        setPanelActive(powerupsPanelAt(powerupsScreen, 0), false);
+        setPanelActive(powerupsPanelAt(powerupsScreen, 1), false);
+        layout(kPowerupsSmall);
+    } else if (ads.nativeLoaded) {
+        setActive(powerupsPopupIfNativeAd, true);
+        if (isShowing(PowerupsScreenPowerupsBuyPanel)) {
+            bindNativeAd(powerupsPanelAt(powerupsScreen, 0));
+        }
+        if (isShowing(PowerupsScreenPowerupsUpgradePanel)) {
+            bindNativeAd(powerupsPanelAt(powerupsScreen, 1));
+        }
+        layout(kPowerupsLarge);
+        isNativeAdAlreadyLoadedOnPowerupsScreen = true;
+    } else {
+        ads.requestForNewNativeAd();
+        if (isNativeAdAlreadyLoadedOnPowerupsScreen) {
+            setActive(powerupsPopupIfNativeAd, true);
+            layout(kPowerupsLarge);
+        } else {
+            setActive(powerupsPopupIfNotNativeAd, true);
+            layout(kPowerupsSmall);
+        }
+    }
+    if (!adFree) {
+        remoteAdSwitches().updateAdBooleans();
+    }
+}
+
+void MenuHandler::onClickPowerups() {
+    powerupTab(0);
+}
+
+void MenuHandler::onClickPowerupUpgrades() {
+    powerupTab(1);
+}
+
+void MenuHandler::powerupTab(int panelIndex) {
+    if (isAdFree() || !remoteAdSwitches().canPlayNativeAd_PowerupsScreen) {
+        return;
+    }
+    NativeAds& ads = nativeAds();
+    if (!ads.nativeLoaded) {
+        ads.requestForNewNativeAd();
+    } else if (isNativeAdAlreadyLoadedOnPowerupsScreen) {
+        bindNativeAd(powerupsPanelAt(powerupsScreen, panelIndex));
+    }
 }
 
 void MenuHandler::onClickCloseInappPopup() {

@@ -1,34 +1,89 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "menus/menu_image_slots.hpp"
 #include "menus/menu_states.hpp"
 #include "platform/engine/component.hpp"
+#include "platform/engine/prefab.hpp"
 #include "platform/engine/ref.hpp"
+#include "platform/render/sprite.hpp"
 
 namespace leap {
 
+class Button;
+class CharacterSelection;
 class GameObject;
 class GameplayUIHandler;
 class LevelCompleteHandler;
 class LevelFailHandler;
+class MainMenu;
 class NativeAdDisplay;
 class PauseMenuHandler;
+class SettingsMenu;
+class ShopMenu;
+class Slider;
 
 /// The one live controller of the main scene's screens outside the run: it holds every
 /// screen, shows the screen of a menu state, and picks the plain or the native-ad variant
 /// of a screen by one rule (ad-free player, the screen's remote switch, a loaded native ad).
+/// It also runs the menus' start, the loading screen and the back key's exit confirmation.
 class MenuHandler final : public Component {
 public:
     /// The live instance; empty until one awakes.
     static inline Ref<MenuHandler> Instance;
 
+    Ref<MainMenu> mainMenu;
+    Ref<MainMenu> mainMenuWithNativeAd;
+    Ref<ShopMenu> shopMenu;
+    Ref<ShopMenu> shopMenuWithNativeAd;
+    Ref<SettingsMenu> settingsMenu;
+    Ref<SettingsMenu> settingsMenuWithNativeAd;
+    Ref<CharacterSelection> characterSelectioncreen;
+    Ref<CharacterSelection> characterSelectioncreenWithNativeAd;
+    Ref<GameObject> environmentSelectioncreen;
+    Ref<GameObject> environmentSelectioncreenWithNativeAd;
     Ref<PauseMenuHandler> pauseMenuHandler;
     Ref<PauseMenuHandler> pauseMenuHandlerWithNativeAd;
     Ref<LevelCompleteHandler> levelCompleteHandler;
     Ref<LevelCompleteHandler> levelCompleteHandlerWithNativeAd;
     Ref<LevelFailHandler> levelFailHandler;
     Ref<LevelFailHandler> levelFailHandlerWithNativeAd;
+    Ref<GameObject> loadingScreen;
+    Ref<GameObject> loadingScreenWithNativeAd;
+    /// Their range must reach 10.
+    Ref<Slider> loadingBar;
+    Ref<Slider> loadingBarOnLoadingScreenWithNativeAd;
+    Ref<GameObject> ExitConfirmationPopup;
+    Ref<GameObject> ExitConfirmationPopupWithNativeAd;
+    /// The native-ad panel inside `ExitConfirmationPopupWithNativeAd`.
+    Ref<NativeAdDisplay> ExitConfirmationPopupNativeAd;
+
+    /// Carries the powerups' `ShopMenu` with its two native-ad panels.
+    Ref<GameObject> powerupsScreen;
+    Ref<GameObject> powerupsPopupIfNativeAd;
+    Ref<GameObject> powerupsPopupIfNotNativeAd;
+    Ref<GameObject> powerupsPanel;
+    Ref<GameObject> PowerupsUpgradeSectionScrollView;
+    Ref<GameObject> PowerupsScreenPowerupsBuyPanel;
+    Ref<GameObject> PowerupsScreenPowerupsUpgradePanel;
+
+    Ref<GameObject> DailyRewardsScreen;
+    Ref<GameObject> DailyRewardsPopupWithoutNativeAd;
+    Ref<GameObject> DailyRewardsPopupWithNativeAd;
+    /// Holds the daily rewards' native-ad panel.
+    Ref<GameObject> DailyRewardsScreenNativeAd;
+    Ref<GameObject> DailyRewardsInsidePanelForPositioning;
 
     Ref<GameplayUIHandler> gamePlayUIHandler;
+    Ref<GameObject> specialOffersScreen;
+    /// One on each main-menu variant.
+    std::vector<Ref<Button>> specialOffersButton;
+    Ref<GameObject> DailyMissionsScreen;
+    /// Carries the `ProgressRewardHandler` whose table the main menu's progress button reads.
+    Ref<GameObject> ProgressRewardsScreen;
+    Ref<GameObject> LeaderboardScreen;
     Ref<GameObject> tutorialScreen;
     Ref<GameObject> InappPopup;
     Ref<GameObject> InappPopupUnlocKAllPlayersCard;
@@ -37,7 +92,22 @@ public:
     Ref<GameObject> inappsErrorPopup;
     Ref<GameObject> adsErrorPanel;
 
+    Prefab scoreElement;
+    Ref<GameObject> leaderboardContent;
+    std::vector<SpritePtr> bagdes;
+    std::vector<SpritePtr> rewardChests;
+    SpritePtr overlayBGForLeaderboardEntry;
+    SpritePtr rewardInfoDialogueBox;
+    Ref<GameObject> loadingScreenLeaderboradPanel;
+    Ref<GameObject> notConnectedToServerLeaderboradPanel;
+
+    /// The game's page in the store app, opened by `onClickRateUs`.
+    std::string storePageUrl;
+
     MenuStates currentState = MenuStates::MAINMENU;
+
+    /// The screen images that take their picture from the interface art.
+    MenuImageSlots imageSlots;
 
     bool isNativeAdAlreadyLoadedOnMainMenuScreen = false;
     bool isNativeAdAlreadyLoadedOnShopScreen = false;
@@ -55,17 +125,46 @@ public:
     /// The level-complete variant hidden to show the in-app offer popup over it.
     Ref<GameObject> levelCompleteScreenTemp;
 
-    /// Becomes `Instance`, or removes itself when another instance is live.
+    /// Becomes `Instance`, or removes itself when another instance is live; routes the
+    /// wallet's menu refresh to both main-menu variants.
     void awake() override;
+    /// The menus' start: ad requests, the cloud merge, the first-run powerup gift, the
+    /// special-offer expiry, the main menu with its music, then the special-offers screen.
+    void start() override;
+    /// The back key: in the main menu, a released Escape opens the exit confirmation.
+    void update() override;
+    void onDestroy() override;
 
     /// Hides the state screens, shows the screen of `state` and stores it in `currentState`.
     /// `TUTORIAL` and `SPECIALOFFERS` only hide the screens and leave `currentState`.
     void switchMenu(MenuStates state);
-    /// Hides every state screen; the overlay screens (pause, level complete, level fail,
-    /// in-app offer, error panels) are left as they are.
+    /// Hides, in order: both main menus, both shops, both settings, the HUD, both character
+    /// and both environment selections, the daily rewards, powerups, tutorial, daily
+    /// missions, progress rewards and leaderboard screens. Overlays are left as they are.
     void setAllMenusActiveFalse();
     /// Shows the level-complete screen hidden behind the in-app offer popup again.
     void onClickCloseInappPopup();
+
+    /// Starts the loading screen routine.
+    void loadingScreenShow();
+    /// The loading screen: stops the music, shows a loading variant and fills its bar by
+    /// 0.08 every 0.05 game seconds up to 10, standing still while an ad is loading over
+    /// it; then hides it and, back in the main menu, restarts the home music at time scale 2.
+    Routine loadingBarOnLoadingScreen();
+    /// Shows the exit confirmation by the screen variant rule.
+    void quitConfiration();
+    /// The buy and the upgrade tab of the powerups screen: binds a waiting native ad to the
+    /// tab's panel once the screen has shown one.
+    void onClickPowerups();
+    void onClickPowerupUpgrades();
+    void onClickSpecialOffers();
+    void onClickCloseSpecialOffers();
+    /// Quits the game.
+    void onClickYesExit();
+    /// Opens the game's store page, then quits.
+    void onClickRateUs();
+    /// Merges the local saved data with the cloud profile; nothing while signed out.
+    void SetAndUpdateUserData();
 
     /// Shows `plain` or `withNativeAd` by the screen variant rule, with the screen's remote
     /// switch `canPlayNativeAd` and its native-ad-shown flag `nativeAdShown`; binds a loaded
@@ -89,6 +188,16 @@ public:
     /// `coverLevelComplete` the showing level-complete variant is hidden and remembered in
     /// `levelCompleteScreenTemp` first.
     void showInappOfferPopup(bool coverLevelComplete);
+
+private:
+    void showMainMenu();
+    void updateBothMainMenus();
+    void showDailyRewards();
+    void showPowerups();
+    void powerupTab(int panelIndex);
+    void giveFreePowerups();
+    void checkSpecialOfferExpiry();
+    void openSpecialOffersAtStart();
 };
 
 }  // namespace leap

@@ -1,0 +1,168 @@
+#include "menus/character_selection.hpp"
+
+#include <cstddef>
+#include <cstdlib>
+#include <string>
+
+#include "core/pref_keys.hpp"
+#include "core/pref_store.hpp"
+#include "gameplay/scene_handler.hpp"
+#include "menus/character_buying.hpp"
+#include "menus/menu_handler.hpp"
+#include "menus/menu_screen_access.hpp"
+#include "menus/run_lookup.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+
+namespace leap {
+namespace {
+
+constexpr float kSetUpDelaySeconds = 0.01f;
+/// Steps back one character with the nine-character list.
+constexpr int kPreviousStep = 8;
+
+void setImagesEnabled(const std::vector<Ref<GameObject>>& characters, bool enabled) {
+    for (const Ref<GameObject>& character : characters) {
+        if (Image* image = character ? character->getComponent<Image>() : nullptr) {
+            image->setEnabled(enabled);
+        }
+    }
+}
+
+int adsToUnlock(int character) {
+    if (!SceneHandler::exists() || !SceneHandler::Instance().playersInfo) {
+        return 0;
+    }
+    const auto& info = SceneHandler::Instance().playersInfo->playersInfo;
+    return character >= 0 && static_cast<std::size_t>(character) < info.size()
+               ? info[static_cast<std::size_t>(character)].noOfAdsToWatchInTotal
+               : 0;
+}
+
+}  // namespace
+
+void CharacterSelection::onEnable() {
+    EnableAll();
+    setImagesEnabled(CharactersList, false);
+    invoke(&CharacterSelection::setUpCharacterScreen, kSetUpDelaySeconds, "setUpCharacterScreen");
+}
+
+void CharacterSelection::setUpCharacterScreen() {
+    DisbaleAll();
+    setImagesEnabled(CharactersList, true);
+    int saved = PrefStore::getInt(keys::kSelectedCharacter);
+    if (saved < 0 || static_cast<std::size_t>(saved) >= CharactersList.size()) {
+        logWarning("menu: characters: saved character " + std::to_string(saved) +
+                   " is not on the list; character 0 is shown");
+        saved = 0;
+    }
+    currentCharacter = saved;
+    showOnly(currentCharacter);
+    FindActiveCharacter();
+    FirstCHaracterButtons();
+}
+
+void CharacterSelection::EnableAll() {
+    for (const Ref<GameObject>& character : CharactersList) {
+        setActive(character, true);
+    }
+}
+
+void CharacterSelection::DisbaleAll() {
+    for (const Ref<GameObject>& character : CharactersList) {
+        setActive(character, false);
+    }
+}
+
+void CharacterSelection::FindActiveCharacter() {
+    for (std::size_t index = 0; index < CharactersList.size(); ++index) {
+        if (isShowing(CharactersList[index])) {
+            currentCharacter = static_cast<int>(index);
+        }
+    }
+}
+
+bool CharacterSelection::isLocked(int character) const {
+    if (character == 0 || PrefStore::getInt(keys::kSpecialOffer) != 0) {
+        return false;
+    }
+    const CharacterBuying* buying =
+        character >= 0 && static_cast<std::size_t>(character) < CharactersList.size() &&
+                CharactersList[static_cast<std::size_t>(character)]
+            ? CharactersList[static_cast<std::size_t>(character)]->getComponent<CharacterBuying>()
+            : nullptr;
+    return buying == nullptr || !buying->Bought;
+}
+
+void CharacterSelection::FirstCHaracterButtons() {
+    const int c = currentCharacter;
+    if (isLocked(c)) {
+        setActive(unlockButton, true);
+        setActive(AdsButton, true);
+        if (adsText) {
+            adsText->setText(std::to_string(PrefStore::getInt(keys::adsWatched(c))) + "/" +
+                             std::to_string(adsToUnlock(c)));
+        }
+        setActive(SelectButton, false);
+        setActive(SelectedButton, false);
+        return;
+    }
+    setActive(unlockButton, false);
+    setActive(AdsButton, false);
+    const bool inUse = c == PrefStore::getInt(keys::kSelectedCharacter);
+    setActive(SelectedButton, inUse);
+    setActive(SelectButton, !inUse);
+}
+
+void CharacterSelection::showOnly(int character) {
+    DisbaleAll();
+    if (character >= 0 && static_cast<std::size_t>(character) < CharactersList.size()) {
+        setActive(CharactersList[static_cast<std::size_t>(character)], true);
+    }
+}
+
+void CharacterSelection::NextCharacter() {
+    if (CharactersList.empty()) {
+        logWarning("menu: characters: no character objects; set CharacterSelection.CharactersList");
+        return;
+    }
+    DisbaleAll();
+    currentCharacter = (currentCharacter + 1) % static_cast<int>(CharactersList.size());
+    FirstCHaracterButtons();
+    showOnly(currentCharacter);
+}
+
+void CharacterSelection::PreviousCharacter() {
+    if (CharactersList.empty()) {
+        logWarning("menu: characters: no character objects; set CharacterSelection.CharactersList");
+        return;
+    }
+    DisbaleAll();
+    currentCharacter =
+        std::abs((currentCharacter + kPreviousStep) % static_cast<int>(CharactersList.size()));
+    FirstCHaracterButtons();
+    showOnly(currentCharacter);
+}
+
+void CharacterSelection::SelectCharacter() {
+    if (isLocked(currentCharacter)) {
+        return;
+    }
+    if (SceneHandler* run = liveRunController("SelectCharacter")) {
+        run->selectedPlayerNumber = currentCharacter;
+    }
+    playButtonClick();
+    if (MenuHandler::Instance) {
+        MenuHandler::Instance->switchMenu(MenuStates::ENVIRONMENTSELECTION);
+    }
+    PrefStore::setInt(keys::kSelectedCharacter, currentCharacter);
+}
+
+void CharacterSelection::onClickBack() {
+    playButtonClick();
+    if (MenuHandler::Instance) {
+        MenuHandler::Instance->switchMenu(MenuStates::MAINMENU);
+    }
+}
+
+}  // namespace leap

@@ -1,0 +1,125 @@
+#include "menus/environment_selection_screen.hpp"
+
+#include "analytics/analytics_events.hpp"
+#include "analytics/analytics_facade.hpp"
+#include "core/level_handler.hpp"
+#include "core/pref_keys.hpp"
+#include "core/pref_store.hpp"
+#include "gameplay/scene_handler.hpp"
+#include "menus/main_menu.hpp"
+#include "menus/menu_handler.hpp"
+#include "menus/menu_screen_access.hpp"
+#include "menus/run_lookup.hpp"
+#include "platform/anim/tween.hpp"
+#include "platform/engine/transform.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+
+namespace leap {
+namespace {
+
+constexpr float kSwipeThreshold = 75.0f;
+constexpr float kCardSpacing = 772.0f;
+constexpr Color kLockedTint{0.33f, 0.33f, 0.33f, 1.0f};
+constexpr int kRewardEvery = 5;
+
+int currentLevel() {
+    if (SceneHandler::exists() && SceneHandler::Instance().levelHandler) {
+        return SceneHandler::Instance().levelHandler->levelNumber;
+    }
+    return PrefStore::getInt(keys::kLevelNumber, keys::kLevelNumberDefault);
+}
+
+}  // namespace
+
+void EnvironmentSelectionScreen::onEnable() {
+    const bool rewardLevel = currentLevel() % kRewardEvery == 0;
+    const auto look = [&](const Ref<Image>& play, const Ref<GameObject>& badge, bool open) {
+        const bool purple = open && rewardLevel;
+        if (play) {
+            play->setSprite(purple ? PlayBtnPurple : PlayBtnGreen);
+            play->setColor(open ? Color::white() : kLockedTint);
+        }
+        setActive(badge, purple);
+    };
+    look(env1Play, env1PlayRewardImage, true);
+    look(env2Play, env2PlayRewardImage, PrefStore::getInt(keys::kEnv2) != 0);
+    look(env3Play, env3PlayRewardImage, PrefStore::getInt(keys::kEnv3) != 0);
+}
+
+void EnvironmentSelectionScreen::update() {
+    const Input& input = world().system<Input>();
+    if (input.getMouseButtonDown(0)) {
+        const Vec2 at = input.mousePosition();
+        initialPos = {at.x, at.y, 0.0f};
+    }
+    if (!input.getMouseButtonUp(0)) {
+        return;
+    }
+    const Vec2 at = input.mousePosition();
+    finalPos = {at.x, at.y, 0.0f};
+    const float dx = finalPos.x - initialPos.x;
+    if (dx > kSwipeThreshold) {
+        if (selectedEnv == 2) {
+            moveCard(-kCardSpacing, 0.0f, 1);
+        } else if (selectedEnv == 1) {
+            moveCard(0.0f, kCardSpacing, 0);
+        }
+    } else if (dx < -kSwipeThreshold) {
+        if (selectedEnv == 0) {
+            moveCard(kCardSpacing, 0.0f, 1);
+        } else if (selectedEnv == 1) {
+            moveCard(0.0f, -kCardSpacing, 2);
+        }
+    }
+}
+
+void EnvironmentSelectionScreen::moveCard(float fromX, float toX, int card) {
+    selectedEnv = card;
+    if (tween) {
+        const Vec3 now = tween->transform().localPosition();
+        tween->from = {fromX, now.y, now.z};
+        tween->to = {toX, now.y, now.z};
+        tween->resetToBeginning();
+        tween->playForward();
+    } else {
+        logWarning("menu: environments: no panel tween; set EnvironmentSelectionScreen.tween");
+    }
+    setActive(cantPlayPopup, false);
+}
+
+void EnvironmentSelectionScreen::OnClickPlayEnv2() {
+    playIfOpen(keys::kEnv2, 1);
+}
+
+void EnvironmentSelectionScreen::OnClickPlayEnv3() {
+    playIfOpen(keys::kEnv3, 2);
+}
+
+void EnvironmentSelectionScreen::playIfOpen(std::string_view unlockKey, int envNo) {
+    if (PrefStore::getInt(unlockKey) == 0) {
+        setActive(cantPlayPopup, true);
+        if (cantPlayText) {
+            cantPlayText->setText("THIS ENVIRONMENT IS LOCKED");
+        }
+        return;
+    }
+    setActive(cantPlayPopup, false);
+    if (!MenuHandler::Instance || !MenuHandler::Instance->mainMenu) {
+        logWarning("menu: environments: no main menu to start the run; set MenuHandler.mainMenu");
+        return;
+    }
+    MenuHandler::Instance->mainMenu->onClickPlay(envNo);
+}
+
+void EnvironmentSelectionScreen::onClickBack() {
+    playButtonClick();
+    reportDesignEvent(events::kEnvSelectionHomeButton);
+    if (MenuHandler::Instance) {
+        MenuHandler::Instance->switchMenu(MenuStates::MAINMENU);
+    }
+}
+
+}  // namespace leap

@@ -1,0 +1,168 @@
+#include <cstdint>
+
+#include "core/period_timer.hpp"
+#include "core/powerup_kind.hpp"
+#include "core/pref_keys.hpp"
+#include "core/pref_store.hpp"
+#include "core/tick_text.hpp"
+#include "core/wallet.hpp"
+#include "menus/ad_free.hpp"
+#include "menus/main_menu.hpp"
+#include "menus/menu_handler.hpp"
+#include "menus/menu_screen_access.hpp"
+#include "menus/sound_manager.hpp"
+#include "monetisation/inapp_state.hpp"
+#include "monetisation/main_ad_network.hpp"
+#include "online/cloud_session.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/engine/transform.hpp"
+#include "platform/ui/button.hpp"
+
+// The menus' start: what the main scene does once, in order, before the player sees it.
+namespace leap {
+namespace {
+
+constexpr std::int32_t kFreePowerups = 5;
+/// A count of this many parabola or shield powerups already holds back the gift.
+constexpr std::int32_t kGiftHeldBackFrom = 5;
+
+/// Length of each special offer in milliseconds, by the stored "SpecialOffer" value.
+std::int64_t specialOfferLengthMs(std::int32_t offer) {
+    switch (offer) {
+        case 1:
+            return 604800000LL;
+        case 2:
+            return 2629800000LL;
+        case 3:
+            return 31557600000LL;
+        default:
+            return 0;
+    }
+}
+
+bool ownsRemoveAdsAndAllPlayers() {
+    const auto& owned = inappState().nonConsumableItemsUnlocked;
+    return owned[0] && owned[1];
+}
+
+void clearSpecialOffer() {
+    PrefStore::setInt(keys::kSpecialOffer, 0);
+    PrefStore::setString(keys::kSpecialOfferStartTime, "");
+    PrefStore::deleteKey(keys::kSpecialOffer);
+    PrefStore::deleteKey(keys::kSpecialOfferStartTime);
+    CloudSession& cloud = cloudSession();
+    if (cloud.isSignedIn()) {
+        cloud.UpdateSpecialOfferStartTime("");
+        cloud.UpdateSpecialOfferType("");
+    }
+}
+
+}  // namespace
+
+void MenuHandler::awake() {
+    if (Instance && Instance.get() != this) {
+        destroy(static_cast<Component&>(*this));
+        return;
+    }
+    Instance = this;
+    setRefreshMenusHook([] {
+        if (Instance) {
+            Instance->updateBothMainMenus();
+        }
+    });
+}
+
+void MenuHandler::onDestroy() {
+    if (Instance.get() == this) {
+        setRefreshMenusHook({});
+    }
+}
+
+void MenuHandler::start() {
+    MainAdNetwork& network = mainAdNetwork();
+    network.RequestInterstitial(0);
+    network.RequestNativeAd();
+    SetAndUpdateUserData();
+    currentState = MenuStates::MAINMENU;
+    giveFreePowerups();
+    checkSpecialOfferExpiry();
+    if (!isAdFree()) {
+        network.RequestBanner();
+    }
+    switchMenu(MenuStates::MAINMENU);
+    SoundManager& sound = SoundManager::Instance();
+    if (sound.bg) {
+        sound.bg->clip = sound.bgMusicHome;
+        sound.bg->play();
+    } else {
+        logWarning("menu: the sound manager has no music source; no home music");
+    }
+    openSpecialOffersAtStart();
+}
+
+void MenuHandler::SetAndUpdateUserData() {
+    CloudSession& cloud = cloudSession();
+    if (!cloud.isSignedIn()) {
+        return;
+    }
+    cloud.reconcileWithLocal();
+}
+
+void MenuHandler::giveFreePowerups() {
+    if (PrefStore::getInt(keys::kFreePowerupsGiven) != 0 ||
+        powerupCount(PowerupKind::Parabola) >= kGiftHeldBackFrom ||
+        powerupCount(PowerupKind::Shield) >= kGiftHeldBackFrom) {
+        return;
+    }
+    for (const PowerupKind kind : kPowerupKinds) {
+        PrefStore::setInt(powerupNames(kind).countKey, kFreePowerups);
+    }
+    CloudSession& cloud = cloudSession();
+    if (cloud.isSignedIn()) {
+        for (const PowerupKind kind : kPowerupKinds) {
+            cloud.UpdatePowerupCount(powerupNames(kind).cloudName, kFreePowerups);
+        }
+    }
+    PrefStore::setInt(keys::kFreePowerupsGiven, 1);
+}
+
+void MenuHandler::checkSpecialOfferExpiry() {
+    if (ownsRemoveAdsAndAllPlayers()) {
+        clearSpecialOffer();
+        return;
+    }
+    const std::int32_t offer = PrefStore::getInt(keys::kSpecialOffer);
+    if (offer == 0) {
+        clearSpecialOffer();
+        return;
+    }
+    const std::uint64_t start =
+        parseTickText(PrefStore::getString(keys::kSpecialOfferStartTime)).value_or(0);
+    if (periodRemainingSeconds(start, specialOfferLengthMs(offer)) < 0.0f) {
+        clearSpecialOffer();
+    }
+}
+
+void MenuHandler::openSpecialOffersAtStart() {
+    if (ownsRemoveAdsAndAllPlayers()) {
+        for (const Ref<Button>& button : specialOffersButton) {
+            if (!button) {
+                continue;
+            }
+            button->setInteractable(false);
+            for (Transform* child : button->transform().children()) {
+                if (auto* animated = child->gameObject().getComponentInChildren<Animator>(true)) {
+                    animated->gameObject().setActive(false);
+                    break;
+                }
+            }
+        }
+        return;
+    }
+    if (PrefStore::getInt(keys::kSpecialOffer) == 0) {
+        onClickSpecialOffers();
+    }
+}
+
+}  // namespace leap
