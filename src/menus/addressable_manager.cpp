@@ -1,0 +1,128 @@
+#include "menus/addressable_manager.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "menus/addressable_sprite_targets.hpp"
+#include "menus/environment_selection_screen.hpp"
+#include "menus/level_complete_handler.hpp"
+#include "menus/level_fail_handler.hpp"
+#include "menus/menu_handler.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/ui/image.hpp"
+
+namespace leap {
+namespace {
+
+/// Writes one sprite into one target of the menus; counts the places that are not wired.
+class TargetWriter {
+public:
+    TargetWriter(MenuHandler& menu, const SpritePtr& sprite) : menu_(menu), sprite_(sprite) {}
+
+    void operator()(Ref<Image> MenuImageSlots::*slot) { write(menu_.imageSlots.*slot); }
+    void operator()(std::vector<Ref<Image>> MenuImageSlots::*slot) {
+        const std::vector<Ref<Image>>& images = menu_.imageSlots.*slot;
+        if (images.empty()) {
+            ++unwired;
+        }
+        for (const Ref<Image>& image : images) {
+            write(image);
+        }
+    }
+    void operator()(SpritePtr LevelCompleteHandler::*field) {
+        for (const Ref<LevelCompleteHandler>& screen :
+             {menu_.levelCompleteHandler, menu_.levelCompleteHandlerWithNativeAd}) {
+            if (screen) {
+                (*screen).*field = sprite_;
+            } else {
+                ++unwired;
+            }
+        }
+    }
+    void operator()(SpritePtr EnvironmentSelectionScreen::*field) {
+        for (const Ref<GameObject>& screen :
+             {menu_.environmentSelectioncreen, menu_.environmentSelectioncreenWithNativeAd}) {
+            EnvironmentSelectionScreen* component =
+                screen ? screen->getComponent<EnvironmentSelectionScreen>() : nullptr;
+            if (component != nullptr) {
+                component->*field = sprite_;
+            } else {
+                ++unwired;
+            }
+        }
+    }
+    void operator()(HappyCharacterEntry entry) {
+        for (const Ref<LevelCompleteHandler>& screen :
+             {menu_.levelCompleteHandler, menu_.levelCompleteHandlerWithNativeAd}) {
+            writeEntry(screen ? &screen->happyCharacters : nullptr, entry.index);
+        }
+    }
+    void operator()(SadCharacterEntry entry) {
+        for (const Ref<LevelFailHandler>& screen :
+             {menu_.levelFailHandler, menu_.levelFailHandlerWithNativeAd}) {
+            writeEntry(screen ? &screen->sadCharacters : nullptr, entry.index);
+        }
+    }
+
+    int unwired = 0;
+
+private:
+    void write(const Ref<Image>& image) {
+        if (image) {
+            image->setSprite(sprite_);
+        } else {
+            ++unwired;
+        }
+    }
+    void writeEntry(std::vector<SpritePtr>* entries, std::size_t index) {
+        if (entries != nullptr && index < entries->size()) {
+            (*entries)[index] = sprite_;
+        } else {
+            ++unwired;
+        }
+    }
+
+    MenuHandler& menu_;
+    const SpritePtr& sprite_;
+};
+
+}  // namespace
+
+void AddressableManager::awake() {
+    Singleton<AddressableManager>::awake();
+    if (&Instance() == this) {
+        world().dontDestroyOnLoad(gameObject());
+    }
+}
+
+void AddressableManager::assignAddressableSprites() {
+    MenuHandler* menu = MenuHandler::Instance.get();
+    if (menu == nullptr) {
+        logWarning("menu: no menu handler to put the interface art into");
+        return;
+    }
+    const std::vector<SpriteTargets>& table = addressableSpriteTargets();
+    for (const SpritePtr& sprite : sprites) {
+        if (!sprite) {
+            continue;
+        }
+        const auto entry = std::find_if(table.begin(), table.end(), [&](const SpriteTargets& row) {
+            return row.name == sprite->name();
+        });
+        if (entry == table.end()) {
+            continue;
+        }
+        TargetWriter writer(*menu, sprite);
+        for (const SpriteTarget& target : entry->targets) {
+            std::visit(writer, target);
+        }
+        if (writer.unwired > 0) {
+            logDebug("menu: interface art \"" + sprite->name() + "\" skipped " +
+                     std::to_string(writer.unwired) + " places that are not wired");
+        }
+    }
+}
+
+}  // namespace leap

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "menus/menu_image_slots.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/render/sprite.hpp"
+
+namespace leap {
+
+class EnvironmentSelectionScreen;
+class Image;
+class LevelCompleteHandler;
+
+/// Entry `index` of `happyCharacters` of both level-complete components.
+struct HappyCharacterEntry {
+    std::size_t index = 0;
+};
+/// Entry `index` of `sadCharacters` of both level-fail components.
+struct SadCharacterEntry {
+    std::size_t index = 0;
+};
+
+/// One place an interface sprite goes: an image slot of the menus (every image of an array
+/// slot), a sprite field of both level-complete or both environment-selection components,
+/// or a character entry.
+using SpriteTarget =
+    std::variant<Ref<Image> MenuImageSlots::*, std::vector<Ref<Image>> MenuImageSlots::*,
+                 SpritePtr LevelCompleteHandler::*, SpritePtr EnvironmentSelectionScreen::*,
+                 HappyCharacterEntry, SadCharacterEntry>;
+
+/// A name of the art's name sequence and every place its sprite goes.
+struct SpriteTargets {
+    std::string_view name;
+    std::vector<SpriteTarget> targets;
+};
+
+/// The art's 193 names in sequence order, each with its targets; a name of a screen this
+/// build does not have yet has none.
+const std::vector<SpriteTargets>& addressableSpriteTargets();
+
+}  // namespace leap

@@ -1,0 +1,149 @@
+#include "menus/splash_screen_manager.hpp"
+
+#include "menus/ad_free.hpp"
+#include "menus/addressable_manager.hpp"
+#include "monetisation/full_screen_ads.hpp"
+#include "monetisation/native_ads.hpp"
+#include "online/cloud_special_offer.hpp"
+#include "online/remote_ad_switches.hpp"
+#include "platform/app/application.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/scene_manager.hpp"
+#include "platform/engine/transform.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/ui/slider.hpp"
+
+namespace leap {
+namespace {
+
+void setLocalY(const Ref<GameObject>& object, float y) {
+    if (!object) {
+        return;
+    }
+    Transform& transform = object->transform();
+    Vec3 position = transform.localPosition();
+    position.y = y;
+    transform.setLocalPosition(position);
+}
+
+bool holdsCloudSpecialOffer() {
+    return !cloudSpecialOffer().specialOfferType.empty();
+}
+
+}  // namespace
+
+void SplashScreenManager::awake() {
+    Singleton<SplashScreenManager>::awake();
+    if (&Instance() == this) {
+        world().dontDestroyOnLoad(gameObject());
+    }
+}
+
+void SplashScreenManager::start() {
+    startRoutine(loading());
+}
+
+Routine SplashScreenManager::loading() {
+    if (!loadingBar) {
+        logWarning("menu: the splash has no loading bar; set SplashScreenManager.loadingBar");
+    } else if (loadingBar->maxValue() < kFullBar) {
+        logWarning("menu: the splash bar's range ends below 10; set its maximum to 10");
+    }
+    // A bar whose range ends below the first part's end stops there instead of waiting forever.
+    while (loadingBar && loadingBar->value() < kFirstPartEnd &&
+           loadingBar->value() < loadingBar->maxValue()) {
+        loadingBar->setValue(loadingBar->value() + kFillStep);
+        co_await waitForSeconds(kFillSeconds);
+    }
+    startRoutine(LoadLevel());
+}
+
+Routine SplashScreenManager::LoadLevel() {
+    if (AddressableManager::Instance().UILoaded == AddressableManager::kUIFailedToLoad) {
+        invoke(&SplashScreenManager::errorPopupShow, kErrorPopupDelaySeconds, "errorPopupShow");
+        co_await nextFrame();
+        co_return;
+    }
+    while (!canLoadNextScene) {
+        co_await waitForSeconds(kGoAheadPollSeconds);
+    }
+    sceneAO = world().scenes().loadSceneAsync(kMainSceneIndex);
+    sceneAO->allowSceneActivation = false;
+    float previousProgress = 0.0f;
+    while (!sceneAO->isDone) {
+        const float progress = sceneAO->progress;
+        if (loadingBar) {
+            loadingBar->setValue(loadingBar->value() + (progress - previousProgress));
+        }
+        previousProgress = progress;
+        if (progress >= kHeldBackProgress) {
+            if (loadingBar) {
+                loadingBar->setValue(kFullBar);
+            }
+            endOfSplashAd();
+            sceneAO->allowSceneActivation = true;
+        }
+        co_await nextFrame();
+    }
+}
+
+void SplashScreenManager::endOfSplashAd() {
+    if (loadAdOnce || isAdFree() || holdsCloudSpecialOffer()) {
+        return;
+    }
+    RemoteAdSwitches& switches = remoteAdSwitches();
+    if (switches.canPlayAd_AutoAtEnd_SplashScreen) {
+        fullScreenAds().showInterstitial();
+    }
+    switches.updateAdBooleans();
+    loadAdOnce = true;
+}
+
+void SplashScreenManager::ShowSplashScreenNativeAd() {
+    if (isAdFree() || holdsCloudSpecialOffer()) {
+        if (SplashScreenNativeAd) {
+            SplashScreenNativeAd->setActive(false);
+        }
+        return;
+    }
+    RemoteAdSwitches& switches = remoteAdSwitches();
+    NativeAds& ads = nativeAds();
+    if (!switches.canPlayNativeAd_SplashScreen) {
+        if (SplashScreenNativeAd) {
+            SplashScreenNativeAd->setActive(false);
+        }
+    } else if (ads.nativeLoaded) {
+        if (SplashScreenNativeAd) {
+            SplashScreenNativeAd->setActive(true);
+            ads.showNativeAd(*SplashScreenNativeAd);
+            setLocalY(loadingText, -749.0001f);
+            setLocalY(loadingAssetsText, -749.0001f);
+            if (loadingBar) {
+                setLocalY(Ref<GameObject>(loadingBar->gameObject()), -815.0f);
+            }
+            setLocalY(CharacterImage, 203.0f);
+            setLocalY(GameTitle, 700.8f);
+        } else {
+            logWarning(
+                "menu: no splash native-ad panel; set SplashScreenManager.SplashScreenNativeAd");
+        }
+    } else {
+        ads.requestForNewNativeAd();
+    }
+    switches.updateAdBooleans();
+}
+
+void SplashScreenManager::errorPopupShow() {
+    if (!internetErrorPopup) {
+        logWarning("menu: no splash error popup; set SplashScreenManager.internetErrorPopup");
+        return;
+    }
+    internetErrorPopup->setActive(true);
+}
+
+void SplashScreenManager::onClickOKOnErrorPopup() {
+    world().system<Application>().quit();
+}
+
+}  // namespace leap
