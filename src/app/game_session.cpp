@@ -5,6 +5,7 @@
 #include "platform/engine/random.hpp"
 #include "platform/input/input.hpp"
 #include "scenes/game_scenes.hpp"
+#include "scenes/main_scene.hpp"
 
 namespace leap {
 
@@ -19,6 +20,12 @@ GameSession::GameSession(const AppOptions& options)
     world_->system<Input>().setScreenSize(kHeadlessWidth, kHeadlessHeight);
     registerGameScenes(*world_);
     world_->scenes().loadNow(0);
+    if (options.level) {
+        // The level holder reads the saved level in the scene's first frame; the level asked
+        // for replaces it after that.
+        world_->step(kHeadlessFrameSeconds);
+        startClassicLevel(*options.level, options.environment.value_or(0));
+    }
 }
 
 GameSession::~GameSession() {

@@ -1,12 +1,14 @@
 #include "scenes/game_scenes.hpp"
 
 #include "platform/engine/world.hpp"
-#include "scenes/demo_scene.hpp"
+#include "scenes/main_scene.hpp"
 
 namespace leap {
 
 void registerGameScenes(World& world) {
-    world.scenes().registerScene(0, buildDemoScene);
+    // Until the splash scene exists, the game starts straight on the main scene.
+    world.scenes().registerScene(0, buildMainScene);
+    world.scenes().registerScene(1, buildMainScene);
 }
 
 }  // namespace leap

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/math.hpp"
+
+namespace leap {
+
+/// The tuning tables and settings the scenes are built from, read from
+/// assets/content.json. Units are world units (metres) and game seconds unless a field
+/// says otherwise.
+struct GameContent {
+    /// Regular-platform count per Classic level, indexed by the level itself (index 0 is
+    /// never used); later levels draw their count.
+    std::vector<int> numberOfPlatformsAccToLevelNum{0, 4, 4, 5, 5, 5,  6,  6,  7, 7, 5,
+                                                    7, 8, 8, 8, 6, 8,  9,  9,  9, 6, 9,
+                                                    9, 9, 9, 7, 9, 10, 10, 10, 7};
+    /// Turning points of the power bar and its step per frame, in bar units (the bar runs
+    /// from -100 to 100; 0 is full power).
+    float sliderMinValue = -100.0f;
+    float sliderMaxValue = 100.0f;
+    float sliderSpeed = 2.5f;
+    /// Half the height of the run's view, and the fixed height of the camera.
+    float cameraSize = 5.0f;
+    float cameraHeight = -2.0f;
+    /// Vertical world gravity in metres per second squared (negative is down).
+    float gravity = -36.0f;
+    /// x of the initial platform, and the starting gap band and row height of the layout
+    /// (levels from 15 on use them until a layout of an earlier level replaces them).
+    float initialPlatformX = -2.0f;
+    float minDistance = 3.8f;
+    float maxDistance = 4.2f;
+    float rowHeight = -4.25f;
+    /// Where a run's character is placed, and the origin of the distance count.
+    Vec3 playerPosition{-2.4f, -3.2f, 0.0f};
+    /// How far a moving platform travels each way along x, in its own units, and the
+    /// seconds of one way.
+    float movingPlatformTravel = 0.45f;
+    float movingPlatformSeconds = 1.6f;
+    /// Game seconds before the in-app offer popup shows its close button.
+    float inappPopupCloseDelay = 1.5f;
+    /// The game's page in the store app, and the privacy-policy page.
+    std::string storePageUrl = "https://leapling.example/store";
+    std::string privacyPolicyUrl = "https://leapling.example/privacy";
+};
+
+/// What a load found: the content, and the problems that made it fall back.
+struct LoadedContent {
+    GameContent content;
+    /// Empty when the file was used; otherwise why the built-in content is used instead.
+    std::string error;
+};
+
+/// Parses and validates content text. Fields that are left out keep their built-in
+/// values; an unknown field, a wrong type or a value out of range rejects the whole text
+/// (so a half-applied file never plays), with a message "content: ..." naming the field.
+LoadedContent parseGameContent(std::string_view text);
+
+/// Reads and parses the file; a missing or unreadable file is an error like a bad one.
+LoadedContent loadGameContent(const std::filesystem::path& file);
+
+/// The content of assets/content.json, read once per process. A problem is logged and the
+/// built-in content is used: the game always starts.
+const GameContent& gameContent();
+
+}  // namespace leap

@@ -1,0 +1,51 @@
+#include "scenes/end_screen_parts.hpp"
+
+#include <string>
+
+#include "platform/engine/world.hpp"
+#include "platform/ui/image.hpp"
+#include "scenes/art_library.hpp"
+#include "scenes/ui_parts.hpp"
+
+namespace leap {
+
+namespace {
+
+constexpr Color kDim{0.04f, 0.03f, 0.12f, 0.6f};
+constexpr float kCardWidth = 900.0f;
+constexpr float kCardHeight = 1000.0f;
+constexpr float kNativeCardHeight = 1400.0f;
+
+}  // namespace
+
+EndScreen endScreen(World& world, Transform& canvas, std::string_view name, std::string_view card,
+                    bool withNativeAd) {
+    EndScreen screen;
+    GameObject& root = ui_parts::fill(world, std::string(name), canvas);
+    ui_parts::blocker(world, "Shade", root.transform(), kDim);
+    const float height = withNativeAd ? kNativeCardHeight : kCardHeight;
+    Image& panel =
+        ui_parts::image(world, "Panel", root.transform(), card, {0.0f, 0.0f}, {kCardWidth, height});
+    panel.setPreserveAspect(false);
+    screen.root = &root;
+    screen.panel = &panel.transform();
+    screen.top = height / 2.0f;
+    screen.bottom = -height / 2.0f;
+    return screen;
+}
+
+std::vector<SpritePtr> posesOf(const ArtLibrary& art, std::string_view kind) {
+    std::vector<SpritePtr> poses;
+    for (int character = 0; character < 9; ++character) {
+        std::string name = character == 0 ? "red " + std::string(kind)
+                                          : std::to_string(character + 1) + " " + std::string(kind);
+        // The art set spells the seventh happy pose short.
+        if (name == "7 happy") {
+            name = "7 happ";
+        }
+        poses.push_back(art.sprite(name));
+    }
+    return poses;
+}
+
+}  // namespace leap

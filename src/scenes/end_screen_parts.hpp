@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/ref.hpp"
+#include "platform/render/sprite.hpp"
+
+namespace leap {
+
+class ArtLibrary;
+class GameObject;
+class Transform;
+class World;
+
+/// What the pause and end screens share: a dimmed full-screen root that takes every tap,
+/// and a centred card "Panel".
+struct EndScreen {
+    GameObject* root = nullptr;
+    Transform* panel = nullptr;
+    /// The panel's top and bottom edges, in the panel's own units from its centre.
+    float top = 0.0f;
+    float bottom = 0.0f;
+};
+
+/// A screen named `name` under `canvas` with the card picture `card`; a native-ad variant
+/// has the taller card.
+EndScreen endScreen(World& world, Transform& canvas, std::string_view name, std::string_view card,
+                    bool withNativeAd);
+
+/// The nine poses of kind `kind` ("happy" or "sad"), indexed by character number.
+std::vector<SpritePtr> posesOf(const ArtLibrary& art, std::string_view kind);
+
+}  // namespace leap

@@ -1,0 +1,236 @@
+#include "scenes/hud_screen.hpp"
+
+#include <string>
+
+#include "gameplay/gameplay_ui_handler.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/slider.hpp"
+#include "platform/ui/text.hpp"
+#include "scenes/art_library.hpp"
+#include "scenes/content.hpp"
+#include "scenes/ui_parts.hpp"
+
+namespace leap {
+
+namespace {
+
+using namespace ui_parts;
+
+constexpr Vec2 kPowerupSize{170.0f, 170.0f};
+constexpr float kPowerupColumnX = -40.0f;
+/// Heights of the three powerup slots above the bottom edge, by kind.
+constexpr float kParabolaY = 600.0f;
+constexpr float kShieldY = 410.0f;
+constexpr float kInvincibilityY = 220.0f;
+constexpr Color kShadow{0.2f, 0.2f, 0.3f, 0.55f};
+
+struct PowerupParts {
+    Ref<GameObject> container;
+    Ref<GameObject> button;
+    Ref<GameObject> badge;
+    Ref<Text> count;
+};
+
+PowerupParts powerupSlot(World& world, Transform& screen, const char* name, const char* art,
+                         float y) {
+    PowerupParts parts;
+    GameObject& slot = rect(world, name, screen, {kPowerupColumnX, y}, kPowerupSize, kBottomRight);
+    parts.container = slot;
+    Image& back = image(world, "Back", slot.transform(), art, {0.0f, 0.0f}, kPowerupSize);
+    back.setColor(kShadow);
+    Button& control =
+        button(world, "Button", slot.transform(), art, {0.0f, 0.0f}, kPowerupSize, [] {});
+    auto* fillImage = control.gameObject().getComponent<Image>();
+    fillImage->setType(ImageType::Filled);
+    fillImage->setFillMethod(FillMethod::Radial360);
+    fillImage->setFillOrigin(Image::kOrigin360Top);
+    fillImage->setFillClockwise(false);
+    parts.button = control.gameObject();
+    Image& badge = image(world, "Count", slot.transform(), "circle", {-4.0f, -4.0f}, {70.0f, 70.0f},
+                         kTopRight);
+    parts.badge = badge.gameObject();
+    parts.count =
+        label(world, "Label", badge.transform(), "0", {0.0f, 0.0f}, {70.0f, 70.0f}, 36, kPaper);
+    return parts;
+}
+
+/// A hand that bobs next to what a tutorial points at.
+void pointingHand(World& world, Transform& group, Vec2 position, Vec2 anchor) {
+    Image& hand = image(world, "Hand", group, "HandIcon", position, {140.0f, 158.0f}, anchor);
+    hand.gameObject().addComponent<Animator>().addState("point",
+                                                        AnimationClip::bounce(24.0f, 0.9f));
+}
+
+/// The instruction card of a tutorial group, in the upper middle of the screen.
+void instructionCard(World& world, Transform& group, std::string_view heading,
+                     std::string_view text) {
+    Image& card = image(world, "Card", group, "Rectangle 3", {60.0f, 330.0f}, {860.0f, 330.0f});
+    card.setPreserveAspect(false);
+    label(world, "Heading", card.transform(), heading, {0.0f, 92.0f}, {780.0f, 80.0f}, 56, kInk);
+    label(world, "Text", card.transform(), text, {0.0f, -30.0f}, {780.0f, 170.0f}, 38, kInk);
+}
+
+/// A tap anywhere on the screen outside the HUD's controls starts the level.
+void tapToPlay(World& world, Transform& group, GameplayUIHandler& hud) {
+    GameObject& area = fill(world, "TapToPlay", group);
+    auto& catcher = area.addComponent<Image>();
+    catcher.setColor(Color::transparent());
+    area.addComponent<Button>().onClick().addListener(
+        call(hud, &GameplayUIHandler::TapToPlayTutorial));
+    Image& tap =
+        image(world, "TapIcon", area.transform(), "tap_", {0.0f, -120.0f}, {260.0f, 260.0f});
+    tap.gameObject().addComponent<Animator>().addState("pulse", AnimationClip::pulse(0.1f, 1.0f));
+    label(world, "TapText", area.transform(), "Tap to start", {0.0f, -300.0f}, {700.0f, 90.0f}, 56,
+          kPaper);
+}
+
+Ref<GameObject> tutorialGroup(World& world, Transform& screen, int number) {
+    GameObject& group = fill(world, "Tutorial" + std::to_string(number), screen);
+    group.setActive(false);
+    return group;
+}
+
+}  // namespace
+
+GameplayUIHandler& buildGamePlayScreen(World& world, Transform& canvas,
+                                       const GameContent& content) {
+    GameObject& screen = fill(world, "GamePlayScreen", canvas);
+    auto& hud = screen.addComponent<GameplayUIHandler>();
+    Transform& root = screen.transform();
+    hud.sliderMinValue = content.sliderMinValue;
+    hud.sliderMaxValue = content.sliderMaxValue;
+    hud.sliderSpeed = content.sliderSpeed;
+
+    // The tutorial groups come first, so the HUD's own controls stay pressable over them.
+    std::vector<Ref<GameObject>>* groups[] = {&hud.TutroialObjects, &hud.TutroialObjects2,
+                                              &hud.TutroialObjects3, &hud.TutroialObjects4,
+                                              &hud.TutroialObjects5};
+    for (int number = 1; number <= 5; ++number) {
+        groups[number - 1]->push_back(tutorialGroup(world, root, number));
+    }
+    Transform& first = hud.TutroialObjects[0]->transform();
+    tapToPlay(world, first, hud);
+    instructionCard(world, first, "Jump!",
+                    "Hop from platform to platform up to the flag.\nA tap jumps; the power bar "
+                    "on the left sets how far.");
+    Transform& second = hud.TutroialObjects2[0]->transform();
+    instructionCard(world, second, "Trajectory",
+                    "Tap the trajectory button to see where\nyour jump will land. It is free "
+                    "on this level.");
+    pointingHand(world, second, {-230.0f, kParabolaY + 10.0f}, kBottomRight);
+    Transform& third = hud.TutroialObjects3[0]->transform();
+    instructionCard(world, third, "Shield",
+                    "Tap the shield: a floor under you\ncatches you if you fall short.");
+    pointingHand(world, third, {-230.0f, kShieldY + 10.0f}, kBottomRight);
+    Transform& fourth = hud.TutroialObjects4[0]->transform();
+    instructionCard(world, fourth, "Invincibility",
+                    "Tap the star: while it glows,\na fall costs you no life.");
+    pointingHand(world, fourth, {-230.0f, kInvincibilityY + 10.0f}, kBottomRight);
+    Transform& fifth = hud.TutroialObjects5[0]->transform();
+    tapToPlay(world, fifth, hud);
+    instructionCard(world, fifth, "Walk",
+                    "Hold the arrows to walk to the edge\nbefore a long jump. Powerups now "
+                    "cost one each.");
+    pointingHand(world, fifth, {150.0f, 250.0f}, kBottomLeft);
+
+    Image& lives =
+        image(world, "LivesPanel", root, "life bar", {40.0f, -40.0f}, {300.0f, 100.0f}, kTopLeft);
+    hud.LivesText = label(world, "LivesText", lives.transform(), "3", {50.0f, 0.0f},
+                          {160.0f, 80.0f}, 54, kPaper);
+    Image& coins =
+        image(world, "CoinsPanel", root, "CoinsBar", {370.0f, -35.0f}, {380.0f, 110.0f}, kTopLeft);
+    hud.coinCount = label(world, "CoinsText", coins.transform(), "0", {50.0f, 0.0f},
+                          {220.0f, 80.0f}, 54, kPaper);
+    Image& distance =
+        image(world, "DistancePanel", root, "dictance bar", {0.0f, -180.0f}, {600.0f, 90.0f}, kTop);
+    hud.distanceAmount = label(world, "DistanceText", distance.transform(), "0", {20.0f, 0.0f},
+                               {400.0f, 70.0f}, 46, kPaper);
+    hud.distanceBar = distance.gameObject();
+
+    button(world, "PauseButton", root, "pause", {-40.0f, -40.0f}, {130.0f, 130.0f},
+           call(hud, &GameplayUIHandler::onClickPause), kTopRight);
+
+    GameObject& bar = rect(world, "PowerBar", root, {70.0f, 120.0f}, {90.0f, 640.0f}, {0.0f, 0.5f});
+    Image& barPicture = bar.addComponent<Image>();
+    barPicture.setSprite(world.system<ArtLibrary>().sprite("power bar"));
+    barPicture.setRaycastTarget(false);
+    auto& slider = bar.addComponent<Slider>();
+    slider.setMinValue(-100.0f);
+    slider.setMaxValue(100.0f);
+    slider.setDirection(SliderDirection::BottomToTop);
+    slider.setTransition(Transition::None);
+    slider.setInteractable(false);
+    GameObject& handleArea = fill(world, "HandleArea", bar.transform());
+    Image& handle =
+        image(world, "Handle", handleArea.transform(), "slider", {0.0f, 0.0f}, {120.0f, 60.0f});
+    slider.setHandleRect(handle.gameObject().getComponent<RectTransform>());
+    slider.setValueWithoutNotify(-100.0f);
+    hud.powerSlider = slider;
+
+    const PowerupParts parabola =
+        powerupSlot(world, root, "ParabolaPowerUp", "parabola", kParabolaY);
+    const PowerupParts shield = powerupSlot(world, root, "ShieldPowerUp", "shield", kShieldY);
+    const PowerupParts invincibility =
+        powerupSlot(world, root, "InvincibilityPowerUp", "invincibility", kInvincibilityY);
+    hud.ParabolaPowerUp = parabola.container;
+    hud.parabolaPowerUpButton = parabola.button;
+    hud.parabolaPowerUpCount = parabola.badge;
+    hud.parabolaPowerupsCount = parabola.count;
+    hud.ShieldPowerUp = shield.container;
+    hud.shieldPowerUpButton = shield.button;
+    hud.shieldPowerUpCount = shield.badge;
+    hud.shieldPowerupsCount = shield.count;
+    hud.InvincibilityPowerUp = invincibility.container;
+    hud.invincibilityPowerUpButton = invincibility.button;
+    hud.invincibilityPowerUpCount = invincibility.badge;
+    hud.invincibilityPowerupsCount = invincibility.count;
+    const Ref<GameplayUIHandler> owner = hud;
+    parabola.button->getComponent<Button>()->onClick().addListener(
+        [owner, target = parabola.button] {
+            if (owner) {
+                owner->onClickParabolaPowerup(target);
+            }
+        });
+    shield.button->getComponent<Button>()->onClick().addListener([owner, target = shield.button] {
+        if (owner) {
+            owner->onClickShieldPowerup(target);
+        }
+    });
+    invincibility.button->getComponent<Button>()->onClick().addListener(
+        [owner, target = invincibility.button] {
+            if (owner) {
+                owner->onClickInvincibiltyPowerup(target);
+            }
+        });
+
+    Button& left = button(
+        world, "WalkLeftButton", root, "WalkLeft", {40.0f, 60.0f}, {180.0f, 180.0f}, [] {},
+        kBottomLeft);
+    left.onPointerDown().addListener(call(hud, &GameplayUIHandler::onClickMoveLeftButton));
+    left.onPointerUp().addListener(call(hud, &GameplayUIHandler::onUnClickMoveLeftButton));
+    Button& right = button(
+        world, "WalkRightButton", root, "WalkRight", {250.0f, 60.0f}, {180.0f, 180.0f}, [] {},
+        kBottomLeft);
+    right.onPointerDown().addListener(call(hud, &GameplayUIHandler::onClickMoveRightButton));
+    right.onPointerUp().addListener(call(hud, &GameplayUIHandler::onUnClickMoveRightButton));
+    hud.leftButton = left.gameObject();
+    hud.rightButton = right.gameObject();
+
+    // The card's picture carries the words of the hint.
+    GameObject& hint = rect(world, "JumpHint", root, {70.0f, 330.0f}, {760.0f, 282.0f});
+    image(world, "Card", hint.transform(), "tuto", {0.0f, 0.0f}, {760.0f, 282.0f});
+    Image& tap =
+        image(world, "TapIcon", hint.transform(), "tap_", {0.0f, -230.0f}, {190.0f, 190.0f});
+    tap.gameObject().addComponent<Animator>().addState("pulse", AnimationClip::pulse(0.12f, 0.8f));
+    hud.jumpTextForTutorial = hint;
+    hint.setActive(false);
+
+    screen.setActive(false);
+    return hud;
+}
+
+}  // namespace leap

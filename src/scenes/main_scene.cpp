@@ -1,0 +1,302 @@
+#include "scenes/main_scene.hpp"
+
+#include <memory>
+#include <string>
+
+#include "core/level_handler.hpp"
+#include "core/pref_keys.hpp"
+#include "core/pref_store.hpp"
+#include "gameplay/background_parallax.hpp"
+#include "gameplay/camera_follow.hpp"
+#include "gameplay/gameplay_ui_handler.hpp"
+#include "gameplay/platform_spawner.hpp"
+#include "gameplay/scene_handler.hpp"
+#include "menus/level_complete_handler.hpp"
+#include "menus/level_fail_handler.hpp"
+#include "menus/menu_handler.hpp"
+#include "menus/pause_menu_handler.hpp"
+#include "menus/sound_manager.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/audio/game_clips.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/physics_2d.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/canvas_renderer.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+#include "scenes/art_library.hpp"
+#include "scenes/content.hpp"
+#include "scenes/end_screen_parts.hpp"
+#include "scenes/home_screen.hpp"
+#include "scenes/hud_screen.hpp"
+#include "scenes/inapp_popup_screen.hpp"
+#include "scenes/level_complete_screen.hpp"
+#include "scenes/level_fail_screen.hpp"
+#include "scenes/pause_screen.hpp"
+#include "scenes/prefabs/character_prefab.hpp"
+#include "scenes/prefabs/hazard_prefabs.hpp"
+#include "scenes/prefabs/physics_layers.hpp"
+#include "scenes/prefabs/platform_prefabs.hpp"
+#include "scenes/prefabs/prefab_parts.hpp"
+#include "scenes/ui_parts.hpp"
+
+namespace leap {
+
+namespace {
+
+constexpr int kEnvironmentCount = 3;
+/// How far right of the character the camera looks; the follower aims the same way.
+constexpr float kCameraLead = 1.7f;
+constexpr float kCameraZ = -10.0f;
+/// Width of the backdrop per unit of view height: wider than the portrait view, so a
+/// wider window still shows no edge.
+constexpr float kBackdropAspect = 0.75f;
+constexpr float kFallZoneDepth = 7.0f;
+constexpr float kFallZoneWidth = 10000.0f;
+/// Far layers follow the camera most (they seem distant), near layers less.
+constexpr float kFarFollow = 0.8f;
+constexpr float kNearFollow = 0.5f;
+/// Width of one tile of a parallax layer: its picture's width in world units.
+constexpr float kLayerTileWidth = 10.8f;
+
+void addClouds(World& world, Transform& tile, int environment) {
+    struct Cloud {
+        const char* art;
+        Vec3 at;
+        Vec2 size;
+    };
+    const char* small = environment == 1 ? "cloud_snow" : environment == 2 ? "smoke_0" : "cloud_1";
+    const char* large = environment == 1 ? "cloud_snow" : environment == 2 ? "smoke_0" : "cloud_0";
+    const Cloud clouds[] = {{large, {-3.4f, 5.6f, 0.0f}, {2.4f, 1.2f}},
+                            {small, {0.6f, 6.8f, 0.0f}, {1.8f, 0.9f}},
+                            {large, {3.6f, 5.0f, 0.0f}, {2.0f, 1.0f}}};
+    int count = 0;
+    for (const Cloud& cloud : clouds) {
+        prefab_parts::spriteChild(world, tile, "Cloud" + std::to_string(count++), cloud.art,
+                                  cloud.at, cloud.size, -40);
+    }
+}
+
+/// A layer that scrolls behind the row: three tiles of its picture, so the wrap of the
+/// parallax component never shows an edge.
+void parallaxLayer(World& world, Transform& environment, const std::string& name,
+                   const std::string& art, float y, float follow, int order, int cloudsOf) {
+    GameObject& layer = world.createObject(name, &environment);
+    layer.transform().setPosition({0.0f, y, 0.0f});
+    auto& renderer = layer.addComponent<SpriteRenderer>();
+    renderer.sprite = world.system<ArtLibrary>().sprite(art);
+    renderer.sortingOrder = order;
+    layer.addComponent<BackgroundParallax>().setParallaxMultiplyer({follow, 0.0f});
+    for (const float side : {-kLayerTileWidth, kLayerTileWidth}) {
+        GameObject& copy =
+            world.createObject(side < 0.0f ? "LeftTile" : "RightTile", &layer.transform());
+        copy.transform().setLocalPosition({side, 0.0f, 0.0f});
+        auto& picture = copy.addComponent<SpriteRenderer>();
+        picture.sprite = renderer.sprite;
+        picture.sortingOrder = order;
+        if (cloudsOf >= 0) {
+            addClouds(world, copy.transform(), cloudsOf);
+        }
+    }
+    if (cloudsOf >= 0) {
+        addClouds(world, layer.transform(), cloudsOf);
+    }
+}
+
+CameraFollow& buildCamera(World& world, const GameContent& content, SceneHandler& run) {
+    GameObject& cameraObject = world.createObject("Main Camera");
+    cameraObject.setTag("MainCamera");
+    cameraObject.transform().setPosition(
+        {content.playerPosition.x + kCameraLead, content.cameraHeight, kCameraZ});
+    auto& camera = cameraObject.addComponent<Camera>();
+    camera.orthographicSize = content.cameraSize;
+    run.cam = camera;
+
+    auto& follower = cameraObject.addComponent<CameraFollow>();
+    const float size = content.cameraSize;
+    const auto spawnPoint = [&](const char* name, Vec3 at) {
+        GameObject& point = world.createObject(name, &cameraObject.transform());
+        point.transform().setLocalPosition(at);
+        return Ref<GameObject>(point);
+    };
+    // Birds enter from the right above the row; snowballs and fireballs are thrown in from
+    // the upper right towards the character.
+    follower.birdSpawnPosition = spawnPoint("BirdSpawnPoint", {3.6f, size * 0.55f, 0.0f});
+    follower.SnowBallSpawnPosition = spawnPoint("SnowBallSpawnPoint", {3.0f, size * 0.7f, 0.0f});
+    follower.FireBallSpawnPosition = spawnPoint("FireBallSpawnPoint", {2.6f, size * 0.9f, 0.0f});
+    follower.BirdPrefab = makeBirdPrefab();
+    follower.SnowBallPrefab = makeSnowBallPrefab();
+    follower.FireBallPrefab = makeFireBallPrefab();
+    return follower;
+}
+
+void buildRunController(World& world, const GameContent& content) {
+    GameObject& controller = world.createObject("SceneHandler");
+    auto& run = controller.addComponent<SceneHandler>();
+    auto& levels = controller.addComponent<LevelHandler>();
+    auto& spawner = controller.addComponent<PlatformSpawner>();
+    run.levelHandler = levels;
+    run.platformSpawner = spawner;
+    run.playerPosition = content.playerPosition;
+    for (int character = 0; character < kCharacterCount; ++character) {
+        run.playerPrefabs.push_back(makeCharacterPrefab(character));
+    }
+    auto purchases = std::make_shared<PlayerPurchasingInfo>();
+    for (int character = 0; character < kCharacterCount; ++character) {
+        purchases->playersInfo.push_back(
+            {character == 0, character == 0 ? 0 : 2 + character / 2, 0});
+    }
+    run.playersInfo = purchases;
+
+    CameraFollow& follower = buildCamera(world, content, run);
+    const float viewHeight = 2.0f * content.cameraSize;
+    GameObject& backdrop = world.createObject("Backdrop", &follower.transform());
+    backdrop.transform().setLocalPosition({0.0f, 0.0f, 0.0f});
+    auto& picture = backdrop.addComponent<SpriteRenderer>();
+    picture.size = {viewHeight * kBackdropAspect, viewHeight};
+    picture.sortingOrder = -100;
+
+    const ArtLibrary& art = world.system<ArtLibrary>();
+    spawner.numberOfPlatformsAccToLevelNum = content.numberOfPlatformsAccToLevelNum;
+    spawner.minDistance = content.minDistance;
+    spawner.maxDistance = content.maxDistance;
+    spawner.initialPlatformPosition = {content.initialPlatformX, content.rowHeight, 0.0f};
+    spawner.BG = picture;
+    spawner.shieldPrefab = makeShieldFloor();
+    const float bottom = content.cameraHeight - content.cameraSize;
+    for (int environment = 0; environment < kEnvironmentCount; ++environment) {
+        const std::string env(prefab_parts::environmentName(environment));
+        spawner.allPlatforms.push_back(makeRegularPlatforms(environment, content));
+        spawner.initialPlatform.push_back(makeInitialPlatform(environment));
+        spawner.lastPlatform.push_back(makeFinalPlatform(environment));
+        spawner.environmentBG.push_back(art.sprite("bg_" + env));
+
+        GameObject& layers = world.createObject("Environment" + std::to_string(environment));
+        parallaxLayer(world, layers.transform(), "FarLayer", "layer_far_" + env, bottom + 3.5f,
+                      kFarFollow, -60, environment);
+        parallaxLayer(world, layers.transform(), "NearLayer", "layer_near_" + env, bottom + 2.1f,
+                      kNearFollow, -50, -1);
+        layers.setActive(false);
+        spawner.cloudsForEnvironments[static_cast<std::size_t>(environment)] = layers;
+    }
+    picture.sprite = spawner.environmentBG[0];
+    spawner.platformParent = world.createObject("Platforms").transform();
+
+    GameObject& fall = world.createObject("FallZone");
+    fall.setTag("fall");
+    fall.setLayer(layers::kZone);
+    fall.transform().setPosition({0.0f, bottom - kFallZoneDepth, 0.0f});
+    prefab_parts::addBox(fall, {kFallZoneWidth, 2.0f}, {}, true);
+}
+
+void buildSoundManager(World& world) {
+    GameObject& object = world.createObject("SoundManager");
+    auto& sound = object.addComponent<SoundManager>();
+    const AudioClipMap& clips = makeGameClips();
+    const auto clip = [&clips](std::string_view name) {
+        const auto found = clips.find(name);
+        return found != clips.end() ? found->second : nullptr;
+    };
+    sound.buttonClick = clip(kButtonClickClip);
+    sound.jump = clip(kJumpClip);
+    sound.death = clip(kDeathClip);
+    sound.levelComplete = clip(kLevelCompleteClip);
+    sound.bgMusicGame = clip(kGameMusicClip);
+    sound.bgMusicHome = clip(kHomeMusicClip);
+    auto& music = world.createObject("Music", &object.transform()).addComponent<AudioSource>();
+    music.loop = true;
+    music.volume = 0.55f;
+    music.clip = sound.bgMusicHome;
+    sound.bg = music;
+    sound.sfx = world.createObject("Effects", &object.transform()).addComponent<AudioSource>();
+}
+
+/// A small notice with an OK button that closes it.
+Ref<GameObject> notice(World& world, Transform& canvas, const char* name, std::string_view text) {
+    using namespace ui_parts;
+    EndScreen screen = endScreen(world, canvas, name, "Powerups small popup", false);
+    screen.panel->gameObject().getComponent<RectTransform>()->setSizeDelta({900.0f, 600.0f});
+    label(world, "Text", *screen.panel, text, {0.0f, 60.0f}, {780.0f, 220.0f}, 46, kPaper);
+    const Ref<GameObject> root = *screen.root;
+    button(world, "OkButton", *screen.panel, "COLLECT", {0.0f, -180.0f}, {360.0f, 117.0f}, [root] {
+        if (root) {
+            root->setActive(false);
+        }
+    });
+    screen.root->setActive(false);
+    return root;
+}
+
+void buildCanvas(World& world, const GameContent& content) {
+    GameObject& canvasObject = world.createObject("Canvas");
+    canvasObject.addComponent<Canvas>();
+    Transform& canvas = canvasObject.transform();
+    auto& menu = world.createObject("MenuHandler").addComponent<MenuHandler>();
+
+    buildHomeScreen(world, canvas);
+    menu.gamePlayUIHandler = buildGamePlayScreen(world, canvas, content);
+    menu.pauseMenuHandler = buildPauseScreen(world, canvas, false);
+    menu.pauseMenuHandlerWithNativeAd = buildPauseScreen(world, canvas, true);
+    menu.levelCompleteHandler = buildLevelCompleteScreen(world, canvas, false);
+    menu.levelCompleteHandlerWithNativeAd = buildLevelCompleteScreen(world, canvas, true);
+    menu.levelFailHandler = buildLevelFailScreen(world, canvas, false);
+    menu.levelFailHandlerWithNativeAd = buildLevelFailScreen(world, canvas, true);
+    buildInappPopup(world, canvas, menu, content);
+    menu.inappsErrorPopup = notice(world, canvas, "InappsErrorPopup",
+                                   "The store could not be reached.\nPurchases are not "
+                                   "available right now.");
+    menu.adsErrorPanel = notice(world, canvas, "AdsErrorPanel",
+                                "No video is available right now.\nTry again "
+                                "later.");
+}
+
+}  // namespace
+
+void buildMainScene(World& world) {
+    const GameContent& content = gameContent();
+    Physics2D& physics = world.system<Physics2D>();
+    physics.setGravity({0.0f, content.gravity});
+    setUpCollisionMatrix(physics);
+    CanvasRenderer::install(world);
+    buildSoundManager(world);
+    buildRunController(world, content);
+    buildCanvas(world, content);
+}
+
+bool startClassicLevel(int level, int environment) {
+    if (level < 1) {
+        logWarning("run: level " + std::to_string(level) + " does not exist; levels start at 1");
+        return false;
+    }
+    if (environment < 0 || environment >= kEnvironmentCount) {
+        logWarning("run: environment " + std::to_string(environment) +
+                   " does not exist; use 0 (basic), 1 (snow) or 2 (lava)");
+        return false;
+    }
+    if (!SceneHandler::exists()) {
+        logWarning("run: no run controller; load the main scene before starting a level");
+        return false;
+    }
+    SceneHandler& run = SceneHandler::Instance();
+    if (!run.levelHandler || !run.platformSpawner) {
+        logWarning("run: the run controller has no level holder or platform spawner");
+        return false;
+    }
+    run.levelHandler->levelNumber = level;
+    run.levelHandler->DifficultyNumber = level / 3 + 1;
+    run.platformSpawner->environmentNumber = environment;
+    run.selectedMode = 0;
+    if (level <= 5) {
+        PrefStore::deleteKey(keys::kIsTutorialShown);
+    }
+    run.startLevel();
+    return true;
+}
+
+}  // namespace leap

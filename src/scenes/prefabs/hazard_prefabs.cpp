@@ -1,0 +1,82 @@
+#include "scenes/prefabs/hazard_prefabs.hpp"
+
+#include "gameplay/bird_controller.hpp"
+#include "gameplay/egg_controller.hpp"
+#include "gameplay/fire_ball_controller.hpp"
+#include "gameplay/snow_ball_controller.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/physics/rigidbody_2d.hpp"
+#include "scenes/prefabs/physics_layers.hpp"
+#include "scenes/prefabs/prefab_parts.hpp"
+
+namespace leap {
+
+namespace {
+
+constexpr int kHazardOrder = 12;
+
+/// A hazard body: a trigger circle on the hazard layer moving under a share of gravity.
+Rigidbody2D& hazardBody(GameObject& object, float radius, float mass, float gravityScale) {
+    object.setLayer(layers::kHazard);
+    auto& body = object.addComponent<Rigidbody2D>();
+    body.setMass(mass);
+    body.setGravityScale(gravityScale);
+    auto& shape = object.addComponent<CircleCollider2D>();
+    shape.setRadius(radius);
+    shape.setIsTrigger(true);
+    return body;
+}
+
+}  // namespace
+
+Prefab makeEggPrefab() {
+    return Prefab("Egg", [](World& world) -> GameObject& {
+        GameObject& egg = world.createObject("Egg");
+        hazardBody(egg, 0.16f, 0.2f, 0.25f);
+        prefab_parts::addSprite(egg, "egg", {0.3f, 0.37f}, kHazardOrder);
+        egg.addComponent<eggController>();
+        return egg;
+    });
+}
+
+Prefab makeBirdPrefab() {
+    return Prefab("Bird", [](World& world) -> GameObject& {
+        GameObject& bird = world.createObject("Bird");
+        bird.setLayer(layers::kHazard);
+        GameObject& picture = prefab_parts::spriteChild(world, bird.transform(), "Picture",
+                                                        "bird_0", {}, {1.0f, 0.72f}, kHazardOrder);
+        picture.addComponent<Animator>().addState("flap", AnimationClip::bounce(0.12f, 0.5f));
+        GameObject& marker = world.createObject("EggSpawn", &bird.transform());
+        marker.transform().setLocalPosition({0.0f, -0.35f, 0.0f});
+        auto& controller = bird.addComponent<BirdController>();
+        controller.eggPrefab = makeEggPrefab();
+        controller.eggSpawnPosition = marker.transform();
+        return bird;
+    });
+}
+
+Prefab makeSnowBallPrefab() {
+    return Prefab("SnowBall", [](World& world) -> GameObject& {
+        GameObject& ball = world.createObject("SnowBall");
+        hazardBody(ball, 0.24f, 0.4f, 0.5f);
+        GameObject& picture = prefab_parts::spriteChild(world, ball.transform(), "Picture",
+                                                        "snowball", {}, {0.5f, 0.5f}, kHazardOrder);
+        picture.addComponent<Animator>().addState("roll", AnimationClip::spin(360.0f, 0.8f));
+        ball.addComponent<SnowBallController>();
+        return ball;
+    });
+}
+
+Prefab makeFireBallPrefab() {
+    return Prefab("FireBall", [](World& world) -> GameObject& {
+        GameObject& ball = world.createObject("FireBall");
+        hazardBody(ball, 0.24f, 1.0f, 0.1f);
+        prefab_parts::addSprite(ball, "fireball", {0.55f, 0.7f}, kHazardOrder);
+        ball.addComponent<FireBallController>();
+        return ball;
+    });
+}
+
+}  // namespace leap

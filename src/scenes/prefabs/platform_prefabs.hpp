@@ -1,0 +1,38 @@
+#pragma once
+
+#include "gameplay/platform_category.hpp"
+#include "platform/engine/prefab.hpp"
+
+namespace leap {
+
+struct GameContent;
+
+/// Regular-platform template indices of every environment.
+namespace platform_templates {
+inline constexpr int kPlain = 0;
+inline constexpr int kMoving = 1;
+/// The thin variant the layout lowers on early levels.
+inline constexpr int kLow = 2;
+inline constexpr int kHurdle = 3;
+inline constexpr int kCount = 4;
+}  // namespace platform_templates
+
+/// Width of a regular platform's ground before the layout scales it, in world units.
+inline constexpr float kRegularPlatformWidth = 1.2f;
+
+/// The regular platforms of environment `environment` (0 basic, 1 snow, 2 lava), by the
+/// indices above. Each root holds a `platformHandler` with a "SpawnPoint" marker and a
+/// solid child "Ground" tagged "platform"; all but the hurdle one carry a "coin". The
+/// moving one's ground slides back and forth along x (with its spawn point), and the
+/// hurdle one has a ground obstacle "Hurdle" tagged "hurdle" on its near end.
+platformCategory makeRegularPlatforms(int environment, const GameContent& content);
+/// The wide first platform of a row.
+Prefab makeInitialPlatform(int environment);
+/// The last platform, named "FinalPlatform": a long ground reaching back towards the row,
+/// the finish flag, and above the whole ground a "finalPoint" trigger.
+Prefab makeFinalPlatform(int environment);
+/// The shield floor: an object "ShieldFloor" below the row with its visible solid child
+/// "platform".
+Prefab makeShieldFloor();
+
+}  // namespace leap
