@@ -17,6 +17,9 @@
 namespace leap {
 namespace {
 
+constexpr float kBarTolerance = 1e-4f;
+constexpr float kProgressTolerance = 1e-4f;
+
 void setLocalY(const Ref<GameObject>& object, float y) {
     if (!object) {
         return;
@@ -50,8 +53,10 @@ Routine SplashScreenManager::loading() {
     } else if (loadingBar->maxValue() < kFullBar) {
         logWarning("menu: the splash bar's range ends below 10; set its maximum to 10");
     }
-    // A bar whose range ends below the first part's end stops there instead of waiting forever.
-    while (loadingBar && loadingBar->value() < kFirstPartEnd &&
+    // 75 steps of 0.12 fall short of 9 by a few millionths in single precision; the
+    // tolerance keeps the fill at 75 steps. A bar whose range ends below the first part's
+    // end stops there instead of waiting forever.
+    while (loadingBar && loadingBar->value() < kFirstPartEnd - kBarTolerance &&
            loadingBar->value() < loadingBar->maxValue()) {
         loadingBar->setValue(loadingBar->value() + kFillStep);
         co_await waitForSeconds(kFillSeconds);
@@ -77,7 +82,8 @@ Routine SplashScreenManager::LoadLevel() {
             loadingBar->setValue(loadingBar->value() + (progress - previousProgress));
         }
         previousProgress = progress;
-        if (progress >= kHeldBackProgress) {
+        // The engine's held-back progress can land a rounding step below 0.9.
+        if (progress >= kHeldBackProgress - kProgressTolerance) {
             if (loadingBar) {
                 loadingBar->setValue(kFullBar);
             }

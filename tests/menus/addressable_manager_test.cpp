@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/pref_store.hpp"
+#include "menus/addressable_manager.hpp"
+#include "menus/addressable_sprite_targets.hpp"
+#include "menus/environment_selection_screen.hpp"
+#include "menus/level_complete_handler.hpp"
+#include "menus/level_fail_handler.hpp"
+#include "menus/menu_handler.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/render/art_set.hpp"
+#include "platform/storage/memory_store.hpp"
+#include "platform/ui/image.hpp"
+#include "support/source_dir.hpp"
+
+namespace leap {
+namespace {
+
+SpritePtr picture(const std::string& name) {
+    return std::make_shared<const Sprite>(name, 1.0f, 1.0f,
+                                          [] { return std::shared_ptr<const Texture>(); });
+}
+
+/// A menu handler whose settings backgrounds, title, close buttons, environment play
+/// buttons and character images are wired to images that start with their built-in
+/// picture, and whose end and environment screens (kept hidden) carry their components.
+class AddressableSpritesTest : public ::testing::Test {
+protected:
+    AddressableSpritesTest() {
+        PrefStore::use(prefs);
+        world.beginConstruction();
+        menu = &world.createObject("MenuHandler").addComponent<MenuHandler>();
+        screens = &world.createObject("Screens");
+        screens->setActive(false);
+        MenuImageSlots& slots = menu->imageSlots;
+        for (Ref<Image>* slot :
+             {&slots.SettingsScreenBG, &slots.SettingsScreenWithNativeAdBG, &slots.MainMenuTitle,
+              &slots.SettingsScreenCloseButton, &slots.SettingsScreenWithNativeAdCloseButton,
+              &slots.CharacterSelectionScreenCloseButton,
+              &slots.CharacterSelectionScreenWithNativeAdCloseButton,
+              &slots.ExitConfirmationScreenCloseButton,
+              &slots.ExitConfirmationScreenWithNativeAdCloseButton,
+              &slots.LevelCompleteScreenNextButton,
+              &slots.LevelCompleteScreenWithNativeAdNextButton, &slots.LevelCompleteScreenCharacter,
+              &slots.LevelCompleteScreenWithNativeAdCharacter, &slots.GameOverScreenCharacter,
+              &slots.GameOverScreenWithNativeAdCharacter}) {
+            *slot = image();
+        }
+        for (auto* array : {&slots.EnvironmentSelectionScreenPlayButtons,
+                            &slots.EnvironmentSelectionScreenWithNativeAdPlayButtons}) {
+            *array = {image(), image(), image()};
+        }
+        for (Ref<LevelCompleteHandler>* screen :
+             {&menu->levelCompleteHandler, &menu->levelCompleteHandlerWithNativeAd}) {
+            *screen = &screenObject().addComponent<LevelCompleteHandler>();
+            (*screen)->happyCharacters.assign(9, builtIn);
+        }
+        for (Ref<LevelFailHandler>* screen :
+             {&menu->levelFailHandler, &menu->levelFailHandlerWithNativeAd}) {
+            *screen = &screenObject().addComponent<LevelFailHandler>();
+            (*screen)->sadCharacters.assign(9, builtIn);
+        }
+        for (Ref<GameObject>* screen :
+             {&menu->environmentSelectioncreen, &menu->environmentSelectioncreenWithNativeAd}) {
+            GameObject& object = screenObject();
+            object.addComponent<EnvironmentSelectionScreen>();
+            *screen = object;
+        }
+        art = &world.createObject("AddressableManager").addComponent<AddressableManager>();
+        world.endConstruction();
+    }
+    ~AddressableSpritesTest() override { PrefStore::useDefault(); }
+
+    void assign(std::vector<SpritePtr> sprites) {
+        art->sprites = std::move(sprites);
+        art->assignAddressableSprites();
+    }
+    const SpritePtr& of(const Ref<Image>& image) const { return image->sprite(); }
+    EnvironmentSelectionScreen& environment(const Ref<GameObject>& screen) const {
+        return *screen->getComponent<EnvironmentSelectionScreen>();
+    }
+
+    MemoryStore prefs;
+    World world;
+    MenuHandler* menu = nullptr;
+    AddressableManager* art = nullptr;
+    GameObject* screens = nullptr;
+    const SpritePtr builtIn = picture("built in");
+
+private:
+    Ref<Image> image() {
+        Image& made = world.createObject("Image", &screens->transform()).addComponent<Image>();
+        made.setSprite(builtIn);
+        return made;
+    }
+    GameObject& screenObject() { return world.createObject("Screen", &screens->transform()); }
+};
+
+TEST_F(AddressableSpritesTest, OnlyAnExactNameReachesItsTargets) {
+    const MenuImageSlots& slots = menu->imageSlots;
+    struct Case {
+        std::vector<std::string> names;
+        bool reaches;
+    };
+    const std::vector<Case> cases{
+        {{}, false}, {{"Bg"}, false}, {{"BG"}, false}, {{"bg "}, false}, {{"bg"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names.empty() ? "no sprites" : c.names.front());
+        slots.SettingsScreenBG->setSprite(builtIn);
+        slots.SettingsScreenWithNativeAdBG->setSprite(builtIn);
+        std::vector<SpritePtr> sprites;
+        for (const std::string& name : c.names) {
+            sprites.push_back(picture(name));
+        }
+        assign(sprites);
+        const SpritePtr expected = c.reaches ? sprites.front() : builtIn;
+        EXPECT_EQ(of(slots.SettingsScreenBG), expected);
+        EXPECT_EQ(of(slots.SettingsScreenWithNativeAdBG), expected);
+        EXPECT_EQ(of(slots.MainMenuTitle), builtIn) << "other slots keep their picture";
+    }
+}
+
+TEST_F(AddressableSpritesTest, CrossReachesEveryCloseButtonOfBothVariants) {
+    const SpritePtr cross = picture("cross");
+    assign({cross});
+    const MenuImageSlots& slots = menu->imageSlots;
+    for (const Ref<Image>& button :
+         {slots.SettingsScreenCloseButton, slots.SettingsScreenWithNativeAdCloseButton,
+          slots.CharacterSelectionScreenCloseButton,
+          slots.CharacterSelectionScreenWithNativeAdCloseButton,
+          slots.ExitConfirmationScreenCloseButton,
+          slots.ExitConfirmationScreenWithNativeAdCloseButton}) {
+        EXPECT_EQ(of(button), cross);
+    }
+    EXPECT_EQ(of(slots.SettingsScreenBG), builtIn);
+}
+
+TEST_F(AddressableSpritesTest, ANameGivenAgainIsWrittenAgainSoTheLastWins) {
+    const SpritePtr first = picture("bg");
+    const SpritePtr title = picture("Title");
+    const SpritePtr last = picture("bg");
+    assign({first, title, last});
+    EXPECT_EQ(of(menu->imageSlots.SettingsScreenBG), last);
+    EXPECT_EQ(of(menu->imageSlots.SettingsScreenWithNativeAdBG), last);
+    EXPECT_EQ(of(menu->imageSlots.MainMenuTitle), title);
+}
+
+TEST_F(AddressableSpritesTest, ScreenSpriteFieldsAndCharacterEntriesOfBothVariants) {
+    const MenuImageSlots& slots = menu->imageSlots;
+    using Places = std::function<std::vector<SpritePtr>()>;
+    const auto complete = [this](const std::function<SpritePtr(const LevelCompleteHandler&)>& get) {
+        return std::vector<SpritePtr>{get(*menu->levelCompleteHandler),
+                                      get(*menu->levelCompleteHandlerWithNativeAd)};
+    };
+    const auto fail = [this](std::size_t entry) {
+        return std::vector<SpritePtr>{menu->levelFailHandler->sadCharacters[entry],
+                                      menu->levelFailHandlerWithNativeAd->sadCharacters[entry]};
+    };
+    const auto environments = [this](SpritePtr EnvironmentSelectionScreen::*field) {
+        return std::vector<SpritePtr>{
+            environment(menu->environmentSelectioncreen).*field,
+            environment(menu->environmentSelectioncreenWithNativeAd).*field};
+    };
+    const auto join = [](std::vector<SpritePtr> a, const std::vector<SpritePtr>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        const char* name;
+        Places places;
+    };
+    const std::vector<Case> cases{
+        {"next btn blue",
+         [&] {
+             return join(complete([](auto& s) { return s.nextBtnBlue; }),
+                         {of(slots.LevelCompleteScreenNextButton),
+                          of(slots.LevelCompleteScreenWithNativeAdNextButton)});
+         }},
+        {"next btn purple", [&] { return complete([](auto& s) { return s.nextBtnPurple; }); }},
+        {"play btn",
+         [&] {
+             std::vector<SpritePtr> places =
+                 environments(&EnvironmentSelectionScreen::PlayBtnGreen);
+             for (const auto* array : {&slots.EnvironmentSelectionScreenPlayButtons,
+                                       &slots.EnvironmentSelectionScreenWithNativeAdPlayButtons}) {
+                 for (const Ref<Image>& button : *array) {
+                     places.push_back(of(button));
+                 }
+             }
+             return places;
+         }},
+        {"play btn purple",
+         [&] { return environments(&EnvironmentSelectionScreen::PlayBtnPurple); }},
+        {"red happy",
+         [&] {
+             return join(complete([](auto& s) { return s.happyCharacters[0]; }),
+                         {of(slots.LevelCompleteScreenCharacter),
+                          of(slots.LevelCompleteScreenWithNativeAdCharacter)});
+         }},
+        {"7 happ", [&] { return complete([](auto& s) { return s.happyCharacters[6]; }); }},
+        {"9 happy", [&] { return complete([](auto& s) { return s.happyCharacters[8]; }); }},
+        {"red sad",
+         [&] {
+             return join(fail(0), {of(slots.GameOverScreenCharacter),
+                                   of(slots.GameOverScreenWithNativeAdCharacter)});
+         }},
+        {"2 sad", [&] { return fail(4); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SpritePtr sprite = picture(c.name);
+        assign({sprite});
+        const std::vector<SpritePtr> places = c.places();
+        ASSERT_FALSE(places.empty());
+        for (const SpritePtr& held : places) {
+            EXPECT_EQ(held, sprite);
+        }
+    }
+    EXPECT_EQ(menu->levelCompleteHandler->happyCharacters[7], builtIn)
+        << "no name of entry 7 given";
+    EXPECT_EQ(menu->levelFailHandler->sadCharacters[1], builtIn);
+}
+
+TEST(AddressableSpriteSequence, Is193UniqueNamesInTheOrderOfTheShippedArtSet) {
+    const std::vector<SpriteTargets>& table = addressableSpriteTargets();
+    ASSERT_EQ(table.size(), 193u);
+    std::set<std::string_view> unique;
+    for (const SpriteTargets& row : table) {
+        unique.insert(row.name);
+    }
+    EXPECT_EQ(unique.size(), 193u);
+    const ArtSet shipped = ArtSet::load(test::sourceDir() / "assets" / "art");
+    ASSERT_TRUE(shipped.ok()) << shipped.error();
+    ASSERT_EQ(shipped.uiSprites().size(), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(shipped.uiSprites()[i]->name(), table[i].name) << "position " << i;
+    }
+}
+
+}  // namespace
+}  // namespace leap

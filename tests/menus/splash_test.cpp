@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/pref_keys.hpp"
+#include "core/pref_store.hpp"
+#include "menus/addressable_manager.hpp"
+#include "menus/splash_screen_manager.hpp"
+#include "monetisation/full_screen_ads.hpp"
+#include "monetisation/inapp_listener.hpp"
+#include "monetisation/simulated_purchase_store.hpp"
+#include "online/cloud_special_offer.hpp"
+#include "online/remote_ad_switches.hpp"
+#include "platform/app/application.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/time.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/storage/memory_store.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/event_system.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/slider.hpp"
+
+namespace leap {
+namespace {
+
+class CountingAds final : public FullScreenAds {
+public:
+    void showRewarded() override {}
+    void showInterstitial() override { ++interstitials; }
+    int interstitials = 0;
+};
+
+class CountingSwitches final : public RemoteAdSwitches {
+public:
+    void updateAdBooleans() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+struct SplashSetup {
+    float barStart = 0.0f;
+    int uiLoaded = AddressableManager::kUILoaded;
+    /// Real seconds the store takes to initialise; none: never.
+    std::optional<float> storeSeconds = 0.0f;
+    /// The store holds a receipt of the remove-ads product.
+    bool ownsRemoveAds = false;
+};
+
+inline const std::string kRemoveAdsId = "leapling.removeads";
+
+/// A splash scene (index 0) with its manager, bar, error popup, art holder and purchase
+/// listener, and a main scene (index 1) that only marks that it was built. Frames are
+/// 0.05 s, so every wait of the splash and the listener ends on a frame.
+class SplashWorld {
+public:
+    static constexpr float kFrame = 0.05f;
+
+    explicit SplashWorld(SplashSetup setup) : store(setup.storeSeconds) {
+        PrefStore::use(prefs);
+        usePurchaseStore(store);
+        useFullScreenAds(ads);
+        useRemoteAdSwitches(switches);
+        store.addProduct(kRemoveAdsId, setup.ownsRemoveAds);
+        world.system<Input>().setScreenSize(540, 960);
+        world.scenes().registerScene(0, [this, setup](World& w) { buildSplash(w, setup); });
+        world.scenes().registerScene(1, [this](World& w) {
+            w.createObject("MainScene");
+            ++mainSceneBuilds;
+        });
+        world.scenes().loadNow(0);
+    }
+    ~SplashWorld() {
+        useOfflineAdSwitches();
+        useNoFullScreenAds();
+        useOfflinePurchaseStore();
+        PrefStore::useDefault();
+    }
+
+    void frame() { world.step(kFrame); }
+    /// Steps frames until `seconds` of game time have passed since the world started.
+    void until(double seconds) {
+        while (Time::time() < seconds - 1e-6) {
+            frame();
+        }
+    }
+    bool inMainScene() { return world.scenes().activeSceneIndex() == 1; }
+    /// Steps frames until the main scene replaced the splash, at most `limit` frames.
+    void untilMainScene(int limit = 100) {
+        for (int i = 0; i < limit && !inMainScene(); ++i) {
+            frame();
+        }
+    }
+
+    MemoryStore prefs;
+    SimulatedPurchaseStore store;
+    CountingAds ads;
+    CountingSwitches switches;
+    World world;
+    int mainSceneBuilds = 0;
+    Ref<SplashScreenManager> splash;
+    Ref<Slider> bar;
+    Ref<GameObject> popup;
+    Ref<AddressableManager> art;
+    Ref<InappListener> listener;
+
+private:
+    void buildSplash(World& w, const SplashSetup& setup) {
+        GameObject& managers = w.createObject("SplashScreenManager");
+        splash = &managers.addComponent<SplashScreenManager>();
+        GameObject& canvas = w.createObject("Canvas");
+        canvas.addComponent<Canvas>();
+        GameObject& barObject = w.createObject("LoadingBar", &canvas.transform());
+        barObject.addComponent<RectTransform>().setSizeDelta({800.0f, 40.0f});
+        bar = &barObject.addComponent<Slider>();
+        bar->setMaxValue(SplashScreenManager::kFullBar);
+        bar->setValue(setup.barStart);
+        splash->loadingBar = bar;
+        GameObject& errorPopup = w.createObject("ErrorPopup", &canvas.transform());
+        errorPopup.addComponent<RectTransform>().setSizeDelta({1080.0f, 1920.0f});
+        GameObject& ok = w.createObject("OK", &errorPopup.transform());
+        ok.addComponent<RectTransform>().setSizeDelta({300.0f, 120.0f});
+        ok.addComponent<Image>();
+        ok.addComponent<Button>().onClick().addListener(
+            [this] { splash->onClickOKOnErrorPopup(); });
+        errorPopup.setActive(false);
+        popup = errorPopup;
+        splash->internetErrorPopup = popup;
+        art = &w.createObject("AddressableManager").addComponent<AddressableManager>();
+        art->UILoaded = setup.uiLoaded;
+        listener = &w.createObject("InappListener").addComponent<InappListener>();
+        listener->nonConsumableProductIds = {kRemoveAdsId, "leapling.allplayers",
+                                             "leapling.superoffer"};
+    }
+};
+
+TEST(Splash, WaitsForTheStoreAtMostTenSecondsThenLoadsTheMainScene) {
+    struct Case {
+        const char* name;
+        std::optional<float> storeSeconds;
+        double goAheadAt;
+        bool loaded;
+    };
+    const std::vector<Case> cases{
+        {"never initialises: 200 polls", std::nullopt, 10.0, false},
+        {"initialises after 1 s", 1.0f, 1.0, true},
+        {"initialised at once", 0.0f, 0.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The bar starts where its first part ends, so the splash waits for the go-ahead.
+        SplashWorld w({.barStart = SplashScreenManager::kFirstPartEnd,
+                       .storeSeconds = c.storeSeconds,
+                       .ownsRemoveAds = true});
+        double goAhead = -1.0;
+        while (Time::time() < 20.0 && !w.inMainScene()) {
+            w.frame();
+            if (goAhead < 0.0 && w.splash->canLoadNextScene) {
+                goAhead = Time::time();
+            }
+            if (goAhead < 0.0) {
+                ASSERT_EQ(w.mainSceneBuilds, 0)
+                    << "loaded without the go-ahead at " << Time::time();
+            }
+        }
+        // The listener starts on the first frame, one frame of 0.05 s in.
+        EXPECT_NEAR(goAhead - SplashWorld::kFrame, c.goAheadAt, 1e-4);
+        ASSERT_TRUE(w.inMainScene());
+        EXPECT_LT(Time::time() - goAhead, 1.0) << "the main scene follows the go-ahead";
+        EXPECT_EQ(inappState().isInappsDataLoaded, c.loaded);
+        EXPECT_EQ(inappState().nonConsumableItemsUnlocked[0], c.loaded) << "receipt read";
+        EXPECT_EQ(PrefStore::getInt(keys::kAdsRemoved), c.loaded ? 1 : 0);
+    }
+}
+
+TEST(Splash, BarFillsInSeventyFiveStepsThenFollowsTheHeldBackLoadToTen) {
+    SplashWorld w({});
+    // The first step comes on the first frame, the 75th 74 waits later.
+    const double lastStep = SplashWorld::kFrame + 74 * SplashScreenManager::kFillSeconds;
+    w.until(lastStep - SplashWorld::kFrame);
+    EXPECT_NEAR(w.bar->value(), 74 * SplashScreenManager::kFillStep, 1e-3);
+    w.frame();
+    EXPECT_NEAR(w.bar->value(), 75 * SplashScreenManager::kFillStep, 1e-3);
+    w.until(lastStep + SplashScreenManager::kFillSeconds - SplashWorld::kFrame);
+    EXPECT_NEAR(w.bar->value(), 75 * SplashScreenManager::kFillStep, 1e-3) << "no 76th step";
+    EXPECT_EQ(w.mainSceneBuilds, 0);
+    std::vector<float> seen{w.bar->value()};
+    w.bar->onValueChanged().addListener([&seen](float value) { seen.push_back(value); });
+    w.untilMainScene();
+    ASSERT_TRUE(w.inMainScene());
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_FLOAT_EQ(seen.back(), SplashScreenManager::kFullBar);
+    seen.pop_back();
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_GE(seen[i], seen[i - 1]) << "the bar never goes back";
+    }
+    EXPECT_NEAR(seen.front(), SplashScreenManager::kFirstPartEnd, 1e-3);
+    EXPECT_NEAR(seen.back(), SplashScreenManager::kFirstPartEnd + 0.9f, 1e-3)
+        << "the held-back load stops at 0.9 until the bar is full and activation allowed";
+    EXPECT_EQ(w.mainSceneBuilds, 1);
+}
+
+TEST(Splash, ArtThatDidNotLoadShowsTheErrorPopupAndNeverLoadsTheMainScene) {
+    SplashWorld w({.barStart = SplashScreenManager::kFirstPartEnd,
+                   .uiLoaded = AddressableManager::kUIFailedToLoad});
+    w.until(SplashScreenManager::kErrorPopupDelaySeconds);
+    EXPECT_FALSE(w.popup->activeSelf());
+    w.frame();
+    w.frame();
+    EXPECT_TRUE(w.popup->activeSelf());
+    w.until(40.0);
+    EXPECT_EQ(w.mainSceneBuilds, 0);
+    EXPECT_TRUE(w.splash->canLoadNextScene) << "the store was ready; the art stops the splash";
+    EXPECT_FALSE(w.world.system<Application>().quitRequested());
+    GameObject* ok = w.world.findPath("Canvas/ErrorPopup/OK");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(w.world.system<EventSystem>().tapObject(*ok));
+    w.frame();
+    w.frame();
+    EXPECT_TRUE(w.world.system<Application>().quitRequested());
+}
+
+TEST(Splash, EndOfSplashInterstitialOnlyForPlayersWithAdsAndOnlyWhenSwitchedOn) {
+    struct Case {
+        const char* name;
+        std::string_view key;
+        const char* cloudOffer;
+        bool switchOn;
+        int interstitials;
+        int refreshes;
+    };
+    const std::vector<Case> cases{
+        {"switch on", "", "", true, 1, 1},
+        {"switch off", "", "", false, 0, 1},
+        {"ads removed", keys::kAdsRemoved, "", true, 0, 0},
+        {"special offer held", keys::kSpecialOffer, "", true, 0, 0},
+        {"special offer only in the cloud", "", "Weekly", true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloudSpecialOffer cloud;
+        cloud.specialOfferType = c.cloudOffer;
+        useCloudSpecialOffer(cloud);
+        SplashWorld w({.barStart = SplashScreenManager::kFirstPartEnd});
+        if (!c.key.empty()) {
+            PrefStore::setInt(c.key, 1);
+        }
+        w.switches.canPlayAd_AutoAtEnd_SplashScreen = c.switchOn;
+        w.untilMainScene();
+        ASSERT_TRUE(w.inMainScene());
+        w.until(Time::time() + 1.0);
+        EXPECT_EQ(w.ads.interstitials, c.interstitials);
+        EXPECT_EQ(w.switches.refreshes, c.refreshes);
+        useNoCloudSpecialOffer();
+    }
+}
+
+TEST(Splash, ManagersSurviveIntoTheMainSceneAndItsCopiesRemoveThemselves) {
+    SplashWorld w({.barStart = SplashScreenManager::kFirstPartEnd});
+    w.world.scenes().registerScene(1, [](World& world) {
+        world.createObject("MainScene");
+        world.createObject("AddressableManager").addComponent<AddressableManager>();
+        world.createObject("InappListener").addComponent<InappListener>();
+    });
+    w.untilMainScene();
+    ASSERT_TRUE(w.inMainScene());
+    w.frame();
+    EXPECT_TRUE(w.splash);
+    EXPECT_TRUE(w.art);
+    EXPECT_TRUE(w.listener);
+    EXPECT_FALSE(w.bar) << "the splash's own screen goes with its scene";
+    EXPECT_EQ(&AddressableManager::Instance(), w.art.get());
+    EXPECT_EQ(InappListener::instance.get(), w.listener.get());
+    EXPECT_EQ(&inappState(), static_cast<InappState*>(w.listener.get()));
+    EXPECT_EQ(w.world.findObjectsOfType<AddressableManager>().size(), 1u);
+    EXPECT_EQ(w.world.findObjectsOfType<InappListener>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace leap
