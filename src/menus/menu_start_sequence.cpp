@@ -7,6 +7,7 @@
 #include "core/tick_text.hpp"
 #include "core/wallet.hpp"
 #include "menus/ad_free.hpp"
+#include "menus/addressable_manager.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/menu_screen_access.hpp"
@@ -84,6 +85,11 @@ void MenuHandler::start() {
     network.RequestInterstitial(0);
     network.RequestNativeAd();
     SetAndUpdateUserData();
+    if (AddressableManager::exists()) {
+        AddressableManager::Instance().assignAddressableSprites();
+    } else {
+        logDebug("menu: no interface art holder; the screens keep their built-in pictures");
+    }
     currentState = MenuStates::MAINMENU;
     giveFreePowerups();
     checkSpecialOfferExpiry();

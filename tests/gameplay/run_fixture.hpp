@@ -50,6 +50,9 @@ protected:
 
     RunFixture() {
         PrefStore::use(store);
+        // The menus' start would otherwise give the first-run powerups these tests start
+        // without.
+        PrefStore::setInt("FreePowerupsGiven", 1);
         useAnalyticsSink(analytics);
         world.system<Input>().setScreenSize(540, 960);
         buildSound();
