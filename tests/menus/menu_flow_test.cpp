@@ -8,10 +8,12 @@
 #include "core/pref_store.hpp"
 #include "core/tick_text.hpp"
 #include "core/wallet.hpp"
+#include "gameplay/dont_destroy_video_on_load.hpp"
 #include "menu_fixture.hpp"
 #include "menus/addressable_manager.hpp"
 #include "monetisation/inapp_state.hpp"
 #include "platform/engine/clock.hpp"
+#include "platform/video/video_player.hpp"
 
 namespace leap {
 namespace {
@@ -604,6 +606,26 @@ TEST_F(MenuFlowTest, TheStartGivesTheScreensTheirInterfaceArt) {
     boot([&title](MenuHandler& m) { m.imageSlots.MainMenuTitle = title; });
     ASSERT_NE(title.sprite(), nullptr);
     EXPECT_EQ(title.sprite()->name(), "Title");
+}
+
+TEST_F(MenuFlowTest, TheStillBackgroundGivesWayOnlyToAPlayingVideo) {
+    for (const bool withVideo : {false, true}) {
+        SCOPED_TRACE(withVideo);
+        rebootFresh();
+        mainPlain->StaticBG->setActive(true);
+        if (withVideo) {
+            world.beginConstruction();
+            GameObject& backdrop = world.createObject("VideoBG");
+            backdrop.addComponent<Image>();
+            backdrop.addComponent<VideoPlayer>().clip = std::make_shared<VideoClip>(
+                "menu", std::vector<SpritePtr>{picture("frame")}, 10.0f);
+            backdrop.addComponent<DontDestroyVideoOnLoad>();
+            world.endConstruction();
+        }
+        bootToMainMenu();
+        gameSeconds(6.0);
+        EXPECT_EQ(shown("Canvas/MainMenu/StaticBG"), !withVideo);
+    }
 }
 
 }  // namespace
