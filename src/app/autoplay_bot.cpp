@@ -11,6 +11,7 @@
 #include "gameplay/platform_spawner.hpp"
 #include "gameplay/player_controller.hpp"
 #include "gameplay/scene_handler.hpp"
+#include "menus/inapp_popup_hnadler.hpp"
 #include "menus/level_complete_handler.hpp"
 #include "menus/menu_handler.hpp"
 #include "platform/input/input.hpp"
@@ -89,8 +90,21 @@ bool AutoplayBot::beforeFrame() {
     }
     level_ = run->levelHandler->levelNumber;
 
+    if (menu->InappPopup && menu->InappPopup->activeInHierarchy()) {
+        // The offer that covers the level-complete screen on even levels: close it.
+        if (auto* popup = menu->InappPopup->getComponentInChildren<InappPopupHnadler>();
+            popup != nullptr && popup->closeBtn &&
+            world.system<EventSystem>().clickability(*popup->closeBtn) == Clickability::Clickable) {
+            world.system<EventSystem>().tapObject(*popup->closeBtn);
+            cooldownFrames_ = 10;
+        }
+        return true;
+    }
     if (const Ref<GameObject> done = menu->activeLevelCompleteScreen()) {
-        report(true);
+        if (reportedLevel_ != level_) {
+            reportedLevel_ = level_;
+            report(true);
+        }
         if (levelsLeft_ > 0) {
             if (auto* screen = done->getComponentInChildren<LevelCompleteHandler>();
                 screen != nullptr && screen->nextBtn) {
@@ -136,17 +150,29 @@ bool AutoplayBot::pressTutorialControl() {
         return false;
     }
     EventSystem& events = session_.world().system<EventSystem>();
+    bool tutorialShown = false;
     for (const auto* group : {&hud->TutroialObjects, &hud->TutroialObjects2, &hud->TutroialObjects3,
                               &hud->TutroialObjects4, &hud->TutroialObjects5}) {
         for (const Ref<GameObject>& part : *group) {
             if (!part || !part->activeInHierarchy()) {
                 continue;
             }
+            tutorialShown = true;
             for (Button* button : part->getComponentsInChildren<Button>()) {
                 if (events.clickability(button->gameObject()) == Clickability::Clickable) {
                     return events.tapObject(button->gameObject());
                 }
             }
+        }
+    }
+    if (!tutorialShown) {
+        return false;
+    }
+    // The powerup lessons start the level from the powerup's own button.
+    for (const Ref<GameObject>* powerup : {&hud->parabolaPowerUpButton, &hud->shieldPowerUpButton,
+                                           &hud->invincibilityPowerUpButton}) {
+        if (*powerup && events.clickability(**powerup) == Clickability::Clickable) {
+            return events.tapObject(**powerup);
         }
     }
     return false;
@@ -164,7 +190,7 @@ void AutoplayBot::playRun(PlayerController& player) {
     }
     if (!player.isGrounded) {
         holdWalk(false);
-        previousPower_ = -1.0f;
+        previousBarValue_.reset();
         return;
     }
     const Bounds2D bounds = body->bounds();
@@ -188,21 +214,21 @@ void AutoplayBot::playRun(PlayerController& player) {
     bool reachable = false;
     const float needed = neededPower(player, feet, *landing, reachable);
     const bool canWalk = hud->rightButton && hud->rightButton->activeInHierarchy();
-    if (!reachable && canWalk) {
+    if (!reachable && canWalk && feet.x < standingEdge(player.gameObject(), feet)) {
         holdWalk(true);
         return;
     }
     holdWalk(false);
     // The bar moves once more in the frame that takes the tap, before the jump reads it.
     const float value = hud->powerSlider->value();
-    const float step = previousPower_ < -0.5f ? 0.0f : value - previousPower_;
-    previousPower_ = value;
+    const float step = previousBarValue_ ? value - *previousBarValue_ : 0.0f;
+    previousBarValue_ = value;
     const float nextPower = 100.0f - std::fabs(value + step);
     if (step != 0.0f && std::fabs(nextPower - needed) <= std::fabs(step) * 0.5f + 0.01f &&
         events.raycast(tapPoint) == nullptr) {
         events.tapScreen(tapPoint);
         cooldownFrames_ = 5;
-        previousPower_ = -1.0f;
+        previousBarValue_.reset();
     }
 }
 
@@ -253,8 +279,29 @@ std::optional<AutoplayBot::Landing> AutoplayBot::nextLanding(const GameObject& c
     return landing;
 }
 
-std::optional<float> AutoplayBot::landingX(const PlayerController& player, Vec2 feet, float topY,
-                                           float power) const {
+float AutoplayBot::standingEdge(const GameObject& character, Vec2 feet) const {
+    SceneHandler* run = session_.world().findObjectOfType<SceneHandler>();
+    BoxCollider2D* body = solidBox(character, {});
+    if (run == nullptr || !run->platformSpawner || body == nullptr) {
+        return feet.x;
+    }
+    const float halfWidth = body->bounds().size().x * 0.5f;
+    for (const Ref<GameObject>& platform : run->platformSpawner->allSpawnedPlatforms) {
+        BoxCollider2D* top =
+            platform && platform->activeInHierarchy() ? solidBox(*platform, "platform") : nullptr;
+        if (top == nullptr) {
+            continue;
+        }
+        const Bounds2D b = top->bounds();
+        if (feet.x >= b.min.x && feet.x <= b.max.x && std::fabs(b.max.y - feet.y) < 0.3f) {
+            return b.max.x - halfWidth - kEdgeMargin;
+        }
+    }
+    return feet.x;
+}
+
+std::optional<Vec2> AutoplayBot::landingX(const PlayerController& player, Vec2 feet, float topY,
+                                          float power) const {
     const Rigidbody2D& body = *player.rb;
     const Vec2 gravity = session_.world().system<Physics2D>().gravity() * body.gravityScale();
     Vec2 velocity = PlayerController::jumpImpulse(power) / body.mass();
@@ -264,7 +311,8 @@ std::optional<float> AutoplayBot::landingX(const PlayerController& player, Vec2 
         const Vec2 next = position + velocity * kStep;
         if (velocity.y < 0.0f && next.y <= topY && position.y >= topY) {
             const float t = (position.y - topY) / (position.y - next.y);
-            return position.x + (next.x - position.x) * t;
+            return Vec2{position.x + (next.x - position.x) * t,
+                        (static_cast<float>(i) + t) * kStep};
         }
         if (next.y < topY - 30.0f) {
             return std::nullopt;
@@ -276,20 +324,23 @@ std::optional<float> AutoplayBot::landingX(const PlayerController& player, Vec2 
 
 float AutoplayBot::neededPower(const PlayerController& player, Vec2 feet, const Landing& landing,
                                bool& reachable) const {
-    const float target = landing.minX + (landing.maxX - landing.minX) * 0.4f;
+    // Land past the middle, so the next jump starts as far right as possible.
+    const float target = landing.minX + (landing.maxX - landing.minX) * 0.6f;
     float best = 100.0f;
     float bestMiss = 1e9f;
     reachable = false;
     for (float power = 2.0f; power <= 100.0f; power += 0.5f) {
-        const std::optional<float> x = landingX(player, feet, landing.topY, power);
-        if (!x) {
+        const std::optional<Vec2> hit = landingX(player, feet, landing.topY, power);
+        if (!hit) {
             continue;
         }
-        const float miss = std::fabs(*x - target);
+        // A moving platform will have moved on by the time the flight comes down.
+        const float drift = landing.velocityX * hit->y;
+        const float miss = std::fabs(hit->x - drift - target);
         if (miss < bestMiss) {
             bestMiss = miss;
             best = power;
-            reachable = *x >= landing.minX && *x <= landing.maxX;
+            reachable = hit->x - drift >= landing.minX && hit->x - drift <= landing.maxX;
         }
     }
     return best;

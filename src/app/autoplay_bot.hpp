@@ -41,12 +41,14 @@ private:
     bool pressTutorialControl();
     void playRun(PlayerController& player);
     std::optional<Landing> nextLanding(const GameObject& character, Vec2 feet);
-    /// Where the feet come down on a platform top at `topY` after a jump of `power`, or
-    /// nothing when the flight never comes back down to it.
-    std::optional<float> landingX(const PlayerController& player, Vec2 feet, float topY,
-                                  float power) const;
+    /// Where the feet come down on a platform top at `topY` after a jump of `power` (x) and
+    /// after how many game seconds (y), or nothing when the flight never comes back down.
+    std::optional<Vec2> landingX(const PlayerController& player, Vec2 feet, float topY,
+                                 float power) const;
     float neededPower(const PlayerController& player, Vec2 feet, const Landing& landing,
                       bool& reachable) const;
+    /// The farthest right the character may walk on the platform it stands on.
+    float standingEdge(const GameObject& character, Vec2 feet) const;
     void holdWalk(bool hold);
     std::string failureCause() const;
 
@@ -55,12 +57,13 @@ private:
     int completed_ = 0;
     int failed_ = 0;
     int level_ = 0;
+    int reportedLevel_ = 0;
     double levelStartedAt_ = 0.0;
     int cooldownFrames_ = 0;
     bool walking_ = false;
     float lastTargetX_ = 0.0f;
     bool haveLastTarget_ = false;
-    float previousPower_ = -1.0f;
+    std::optional<float> previousBarValue_;
     int diedBefore_ = 0;
     std::string lastTrouble_;
 };

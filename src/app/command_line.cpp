@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/app_options.hpp"
+#include "app/autoplay_bot.hpp"
 #include "app/game_session.hpp"
 #include "app/object_tree.hpp"
 #include "app/prefs_command.hpp"
@@ -45,9 +46,21 @@ int runScript(const AppOptions& options) {
     return finishRun(options, runner.session(), result);
 }
 
+int runAutoplay(const AppOptions& options) {
+    GameSession session(options);
+    AutoplayBot bot(session, options.levels);
+    while (bot.beforeFrame()) {
+        session.step(GameSession::kHeadlessFrameSeconds);
+    }
+    return finishRun(options, session, bot.failed() == 0 ? 0 : 1);
+}
+
 int runHeadless(const AppOptions& options) {
     if (!options.script.empty()) {
         return runScript(options);
+    }
+    if (options.autoplay) {
+        return runAutoplay(options);
     }
     GameSession session(options);
     const bool bounded =
