@@ -14,6 +14,7 @@
 #include "gameplay/platform_spawner.hpp"
 #include "gameplay/player_controller.hpp"
 #include "menus/level_fail_handler.hpp"
+#include "menus/main_menu.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/sound_manager.hpp"
 #include "monetisation/inapp_state.hpp"
@@ -188,11 +189,20 @@ void SceneHandler::restartLevel() {
 
 void SceneHandler::backToMenu() {
     clearRun();
-    if (MenuHandler::Instance) {
-        MenuHandler::Instance->switchMenu(MenuStates::MAINMENU);
+    MenuHandler* menu = MenuHandler::Instance.get();
+    if (menu != nullptr) {
+        menu->switchMenu(MenuStates::MAINMENU);
+        for (const Ref<MainMenu>* variant : {&menu->mainMenu, &menu->mainMenuWithNativeAd}) {
+            if (*variant) {
+                (*variant)->updateStats();
+            }
+        }
     }
     if (SoundManager::Instance().bg) {
         SoundManager::Instance().bg->stop();
+    }
+    if (menu != nullptr) {
+        menu->loadingScreenShow();
     }
 }
 
