@@ -22,12 +22,12 @@ struct GameContent {
     /// from -100 to 100; 0 is full power).
     float sliderMinValue = -100.0f;
     float sliderMaxValue = 100.0f;
-    float sliderSpeed = 2.5f;
+    float sliderSpeed = 2.0f;
     /// Half the height of the run's view, and the fixed height of the camera.
     float cameraSize = 5.0f;
     float cameraHeight = -2.0f;
     /// Vertical world gravity in metres per second squared (negative is down).
-    float gravity = -36.0f;
+    float gravity = -33.0f;
     /// x of the initial platform, and the starting gap band and row height of the layout
     /// (levels from 15 on use them until a layout of an earlier level replaces them).
     float initialPlatformX = -2.0f;
@@ -35,10 +35,10 @@ struct GameContent {
     float maxDistance = 4.2f;
     float rowHeight = -4.25f;
     /// Where a run's character is placed, and the origin of the distance count.
-    Vec3 playerPosition{-2.4f, -3.2f, 0.0f};
-    /// How far a moving platform travels each way along x, in its own units, and the
-    /// seconds of one way.
-    float movingPlatformTravel = 0.45f;
+    Vec3 playerPosition{-3.36f, -3.2f, 0.0f};
+    /// How far a moving platform's ground rises and sinks from its place, in the
+    /// platform's own units, and the seconds of one way.
+    float movingPlatformTravel = 0.3f;
     float movingPlatformSeconds = 1.6f;
     /// Game seconds before the in-app offer popup shows its close button.
     float inappPopupCloseDelay = 1.5f;

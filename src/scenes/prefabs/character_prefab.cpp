@@ -46,9 +46,12 @@ Prefab makeCharacterPrefab(int index) {
         rigidbody.setFreezeRotation(true);
         // The first two boxes are the solid shape a hazard switches off; the third is the
         // sensor that keeps meeting platforms, coins and the fall zone.
-        prefab_parts::addBox(body, {0.44f, 0.5f}, {0.0f, 0.05f});
-        prefab_parts::addBox(body, {0.32f, 0.12f}, {0.0f, -0.24f});
-        prefab_parts::addBox(body, {0.4f, 0.62f}, {0.0f, -0.02f}, true);
+        // The feet are the widest part, so the character never perches on a platform's
+        // corner by its body, and the sensor is narrower still, so it only reports a
+        // platform the feet stand on.
+        prefab_parts::addBox(body, {0.3f, 0.42f}, {0.0f, 0.07f});
+        prefab_parts::addBox(body, {0.36f, 0.14f}, {0.0f, -0.23f});
+        prefab_parts::addBox(body, {0.28f, 0.6f}, {0.0f, -0.03f}, true);
 
         GameObject& picture = world.createObject("Picture", &body.transform());
         auto& renderer =

@@ -33,6 +33,9 @@ constexpr Vec2 kFinalGround{5.0f, 0.5f};
 /// jump from anywhere on the last regular platform lands on it.
 constexpr float kFinalGroundCentre = -1.5f;
 constexpr float kShieldFloorHeight = -5.9f;
+/// Where a character (re)starts on the initial platform, from its centre: far enough left
+/// that a full-power first jump lands on the near half of the first regular platform.
+constexpr float kStartOffset = -1.36f;
 
 GameObject& ground(World& world, Transform& parent, std::string_view spriteName, Vec2 size,
                    float spriteHeight) {
@@ -82,8 +85,8 @@ Prefab regularPlatform(int environment, int index, const GameContent& content) {
                                            {kRegularPlatformWidth * 0.9f, kGroundHeight}, 0.24f);
                 handler.playerSpawnPosition = spawnPoint(world, slide.transform(), 0.0f);
                 auto& tween = slide.addComponent<Tween>();
-                tween.from = {-travel, 0.0f, 0.0f};
-                tween.to = {travel, 0.0f, 0.0f};
+                tween.from = {0.0f, -travel, 0.0f};
+                tween.to = {0.0f, travel, 0.0f};
                 tween.duration = seconds;
                 tween.ease = Ease::EaseInOut;
                 tween.style = TweenStyle::PingPong;
@@ -102,11 +105,11 @@ Prefab regularPlatform(int environment, int index, const GameContent& content) {
                 ground(world, root.transform(), "platform_" + env, size, 0.26f);
                 GameObject& hurdle =
                     spriteChild(world, root.transform(), "Hurdle", "hurdle_" + env,
-                                {-0.4f, 0.27f, 0.0f}, {0.3f, 0.34f}, kPlatformOrder + 1);
+                                {0.4f, 0.27f, 0.0f}, {0.3f, 0.34f}, kPlatformOrder + 1);
                 hurdle.setTag("hurdle");
                 hurdle.setLayer(layers::kPlatform);
                 addBox(hurdle, {0.24f, 0.32f});
-                handler.playerSpawnPosition = spawnPoint(world, root.transform(), 0.25f);
+                handler.playerSpawnPosition = spawnPoint(world, root.transform(), -0.25f);
                 break;
             }
             default:
@@ -135,7 +138,7 @@ Prefab makeInitialPlatform(int environment) {
         GameObject& root = world.createObject("InitialPlatform");
         auto& handler = root.addComponent<platformHandler>();
         ground(world, root.transform(), "platform_initial_" + env, kEndGround, 0.6f);
-        handler.playerSpawnPosition = spawnPoint(world, root.transform(), -0.4f);
+        handler.playerSpawnPosition = spawnPoint(world, root.transform(), kStartOffset);
         return root;
     });
 }

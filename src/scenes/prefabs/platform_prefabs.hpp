@@ -23,8 +23,8 @@ inline constexpr float kRegularPlatformWidth = 1.2f;
 /// The regular platforms of environment `environment` (0 basic, 1 snow, 2 lava), by the
 /// indices above. Each root holds a `platformHandler` with a "SpawnPoint" marker and a
 /// solid child "Ground" tagged "platform"; all but the hurdle one carry a "coin". The
-/// moving one's ground slides back and forth along x (with its spawn point), and the
-/// hurdle one has a ground obstacle "Hurdle" tagged "hurdle" on its near end.
+/// moving one's ground bobs up and down (with its spawn point), and the
+/// hurdle one has a ground obstacle "Hurdle" tagged "hurdle" on its far end.
 platformCategory makeRegularPlatforms(int environment, const GameContent& content);
 /// The wide first platform of a row.
 Prefab makeInitialPlatform(int environment);
