@@ -15,7 +15,7 @@ namespace leap {
 struct GameContent {
     /// Regular-platform count per Classic level, indexed by the level itself (index 0 is
     /// never used); later levels draw their count.
-    std::vector<int> numberOfPlatformsAccToLevelNum{0, 4, 4, 5, 5, 5,  6,  6,  7, 7, 5,
+    std::vector<int> numberOfPlatformsAccToLevelNum{0, 3, 3, 5, 5, 5,  6,  6,  7, 7, 5,
                                                     7, 8, 8, 8, 6, 8,  9,  9,  9, 6, 9,
                                                     9, 9, 9, 7, 9, 10, 10, 10, 7};
     /// Turning points of the power bar and its step per frame, in bar units (the bar runs
@@ -27,7 +27,7 @@ struct GameContent {
     float cameraSize = 5.0f;
     float cameraHeight = -2.0f;
     /// Vertical world gravity in metres per second squared (negative is down).
-    float gravity = -33.0f;
+    float gravity = -31.5f;
     /// x of the initial platform, and the starting gap band and row height of the layout
     /// (levels from 15 on use them until a layout of an earlier level replaces them).
     float initialPlatformX = -2.0f;
@@ -35,7 +35,7 @@ struct GameContent {
     float maxDistance = 4.2f;
     float rowHeight = -4.25f;
     /// Where a run's character is placed, and the origin of the distance count.
-    Vec3 playerPosition{-3.36f, -3.2f, 0.0f};
+    Vec3 playerPosition{-3.54f, -3.2f, 0.0f};
     /// How far a moving platform's ground rises and sinks from its place, in the
     /// platform's own units, and the seconds of one way.
     float movingPlatformTravel = 0.3f;

@@ -54,9 +54,9 @@ TEST(MainScene, LevelOneGoesFromTheTutorialTapToTheLevelCompleteScreen) {
 
     playTheJumpLesson(game);
     ASSERT_TRUE(game.isShown(kLevelComplete));
-    // Four regular platforms and the final one, a jump each, with no life lost.
+    // Three regular platforms and the final one, a jump each, with no life lost.
     EXPECT_EQ(game.run().Lives, 3);
-    EXPECT_EQ(game.pref(keys::kJumpsDoneToday), 5);
+    EXPECT_EQ(game.pref(keys::kJumpsDoneToday), 4);
     EXPECT_EQ(game.text("Canvas/LevelCompleteScreen/Panel/LevelText"), "Level 1");
     const int coins = game.player()->coinsCollected;
     EXPECT_EQ(game.text("Canvas/LevelCompleteScreen/Panel/CoinsText"), std::to_string(coins + 100));

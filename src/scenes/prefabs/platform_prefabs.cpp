@@ -27,7 +27,7 @@ constexpr float kCoinScale = 0.36f;
 /// Height of a respawned character above its platform's centre, in the platform's units.
 constexpr float kSpawnHeight = 0.75f;
 /// The ground of the initial and final platforms.
-constexpr Vec2 kEndGround{3.0f, 0.5f};
+constexpr Vec2 kEndGround{3.8f, 0.5f};
 constexpr Vec2 kFinalGround{5.0f, 0.5f};
 /// The final ground reaches this far left of its platform's position, so a full-power
 /// jump from anywhere on the last regular platform lands on it.
@@ -35,7 +35,7 @@ constexpr float kFinalGroundCentre = -1.5f;
 constexpr float kShieldFloorHeight = -5.9f;
 /// Where a character (re)starts on the initial platform, from its centre: far enough left
 /// that a full-power first jump lands on the near half of the first regular platform.
-constexpr float kStartOffset = -1.36f;
+constexpr float kStartOffset = -1.54f;
 
 GameObject& ground(World& world, Transform& parent, std::string_view spriteName, Vec2 size,
                    float spriteHeight) {
@@ -105,10 +105,10 @@ Prefab regularPlatform(int environment, int index, const GameContent& content) {
                 ground(world, root.transform(), "platform_" + env, size, 0.26f);
                 GameObject& hurdle =
                     spriteChild(world, root.transform(), "Hurdle", "hurdle_" + env,
-                                {0.4f, 0.27f, 0.0f}, {0.3f, 0.34f}, kPlatformOrder + 1);
+                                {0.5f, 0.27f, 0.0f}, {0.26f, 0.34f}, kPlatformOrder + 1);
                 hurdle.setTag("hurdle");
                 hurdle.setLayer(layers::kPlatform);
-                addBox(hurdle, {0.24f, 0.32f});
+                addBox(hurdle, {0.2f, 0.32f});
                 handler.playerSpawnPosition = spawnPoint(world, root.transform(), -0.25f);
                 break;
             }
@@ -157,8 +157,10 @@ Prefab makeFinalPlatform(int environment) {
         GameObject& goal = world.createObject("FinalPoint", &root.transform());
         goal.setTag("finalPoint");
         goal.setLayer(layers::kZone);
-        goal.transform().setLocalPosition({kFinalGroundCentre, 1.75f, 0.0f});
-        addBox(goal, {kFinalGround.x, 3.0f}, {}, true);
+        // A thin strip over the ground: the character passes it in the step before it
+        // lands, so the final point and the landing complete the level together.
+        goal.transform().setLocalPosition({kFinalGroundCentre, 0.5f, 0.0f});
+        addBox(goal, {kFinalGround.x, 0.5f}, {}, true);
         return root;
     });
 }

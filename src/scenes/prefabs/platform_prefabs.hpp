@@ -18,7 +18,7 @@ inline constexpr int kCount = 4;
 }  // namespace platform_templates
 
 /// Width of a regular platform's ground before the layout scales it, in world units.
-inline constexpr float kRegularPlatformWidth = 1.2f;
+inline constexpr float kRegularPlatformWidth = 1.3f;
 
 /// The regular platforms of environment `environment` (0 basic, 1 snow, 2 lava), by the
 /// indices above. Each root holds a `platformHandler` with a "SpawnPoint" marker and a
@@ -29,7 +29,7 @@ platformCategory makeRegularPlatforms(int environment, const GameContent& conten
 /// The wide first platform of a row.
 Prefab makeInitialPlatform(int environment);
 /// The last platform, named "FinalPlatform": a long ground reaching back towards the row,
-/// the finish flag, and above the whole ground a "finalPoint" trigger.
+/// the finish flag, and just above the whole ground a "finalPoint" trigger.
 Prefab makeFinalPlatform(int environment);
 /// The shield floor: an object "ShieldFloor" below the row with its visible solid child
 /// "platform".
