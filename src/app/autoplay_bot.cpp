@@ -33,6 +33,9 @@ namespace {
 constexpr int kWalkPointer = 1;
 /// Physics step the flight is predicted with, in game seconds.
 constexpr float kStep = 0.02f;
+/// Jumps needing more power than this are made from the platform's far edge when walking
+/// is possible.
+constexpr float kComfortablePower = 85.0f;
 /// How far inside a platform's edges a landing should stay, beyond the body's half width.
 constexpr float kEdgeMargin = 0.15f;
 
@@ -45,6 +48,24 @@ BoxCollider2D* solidBox(const GameObject& object, std::string_view tag) {
         }
     }
     return nullptr;
+}
+
+/// The box around every solid collider of the character (its body and its feet).
+std::optional<Bounds2D> bodyBounds(const GameObject& character) {
+    std::optional<Bounds2D> bounds;
+    for (BoxCollider2D* box : character.getComponentsInChildren<BoxCollider2D>()) {
+        if (box->isTrigger() || !box->isActiveAndEnabled()) {
+            continue;
+        }
+        const Bounds2D b = box->bounds();
+        if (!bounds) {
+            bounds = b;
+        } else {
+            bounds->min = {std::min(bounds->min.x, b.min.x), std::min(bounds->min.y, b.min.y)};
+            bounds->max = {std::max(bounds->max.x, b.max.x), std::max(bounds->max.y, b.max.y)};
+        }
+    }
+    return bounds;
 }
 
 Vec2 windowCentre(const GameObject& object) {
@@ -184,8 +205,8 @@ void AutoplayBot::playRun(PlayerController& player) {
     if (player.hasTouchedFlyingHurdle) {
         lastTrouble_ = "knocked off by a flying hazard";
     }
-    BoxCollider2D* body = solidBox(player.gameObject(), {});
-    if (hud == nullptr || !hud->powerSlider || body == nullptr || !player.rb) {
+    const std::optional<Bounds2D> body = bodyBounds(player.gameObject());
+    if (hud == nullptr || !hud->powerSlider || !body || !player.rb) {
         return;
     }
     if (!player.isGrounded) {
@@ -193,8 +214,7 @@ void AutoplayBot::playRun(PlayerController& player) {
         previousBarValue_.reset();
         return;
     }
-    const Bounds2D bounds = body->bounds();
-    const Vec2 feet{bounds.center().x, bounds.min.y};
+    const Vec2 feet{body->center().x, body->min.y};
     const std::optional<Landing> landing = nextLanding(player.gameObject(), feet);
     if (!landing) {
         return;
@@ -214,7 +234,9 @@ void AutoplayBot::playRun(PlayerController& player) {
     bool reachable = false;
     const float needed = neededPower(player, feet, *landing, reachable);
     const bool canWalk = hud->rightButton && hud->rightButton->activeInHierarchy();
-    if (!reachable && canWalk && feet.x < standingEdge(player.gameObject(), feet)) {
+    // A jump near full power has no margin left; walking to the edge first buys some.
+    const bool tight = !reachable || needed > kComfortablePower;
+    if (tight && canWalk && feet.x < standingEdge(player.gameObject(), feet)) {
         holdWalk(true);
         return;
     }
@@ -238,13 +260,19 @@ std::optional<AutoplayBot::Landing> AutoplayBot::nextLanding(const GameObject& c
     if (run == nullptr || !run->platformSpawner) {
         return std::nullopt;
     }
-    BoxCollider2D* body = solidBox(character, {});
-    const float halfWidth = body != nullptr ? body->bounds().size().x * 0.5f : 0.3f;
+    const std::optional<Bounds2D> body = bodyBounds(character);
+    const float halfWidth = body ? body->size().x * 0.5f : 0.3f;
     const GameObject* best = nullptr;
     Bounds2D bestBounds;
+    hurdles_.clear();
     for (const Ref<GameObject>& platform : run->platformSpawner->allSpawnedPlatforms) {
         if (!platform || !platform->activeInHierarchy()) {
             continue;
+        }
+        for (BoxCollider2D* box : platform->getComponentsInChildren<BoxCollider2D>()) {
+            if (box->gameObject().compareTag("hurdle")) {
+                hurdles_.push_back(box->bounds());
+            }
         }
         BoxCollider2D* top = solidBox(*platform, "platform");
         if (top == nullptr) {
@@ -281,11 +309,11 @@ std::optional<AutoplayBot::Landing> AutoplayBot::nextLanding(const GameObject& c
 
 float AutoplayBot::standingEdge(const GameObject& character, Vec2 feet) const {
     SceneHandler* run = session_.world().findObjectOfType<SceneHandler>();
-    BoxCollider2D* body = solidBox(character, {});
-    if (run == nullptr || !run->platformSpawner || body == nullptr) {
+    const std::optional<Bounds2D> body = bodyBounds(character);
+    if (run == nullptr || !run->platformSpawner || !body) {
         return feet.x;
     }
-    const float halfWidth = body->bounds().size().x * 0.5f;
+    const float halfWidth = body->size().x * 0.5f;
     for (const Ref<GameObject>& platform : run->platformSpawner->allSpawnedPlatforms) {
         BoxCollider2D* top =
             platform && platform->activeInHierarchy() ? solidBox(*platform, "platform") : nullptr;
@@ -294,7 +322,13 @@ float AutoplayBot::standingEdge(const GameObject& character, Vec2 feet) const {
         }
         const Bounds2D b = top->bounds();
         if (feet.x >= b.min.x && feet.x <= b.max.x && std::fabs(b.max.y - feet.y) < 0.3f) {
-            return b.max.x - halfWidth - kEdgeMargin;
+            float edge = b.max.x - halfWidth - kEdgeMargin;
+            for (const Bounds2D& hurdle : hurdles_) {
+                if (hurdle.min.x > feet.x && hurdle.min.x < b.max.x) {
+                    edge = std::min(edge, hurdle.min.x - halfWidth - kEdgeMargin);
+                }
+            }
+            return edge;
         }
     }
     return feet.x;
@@ -303,6 +337,8 @@ float AutoplayBot::standingEdge(const GameObject& character, Vec2 feet) const {
 std::optional<Vec2> AutoplayBot::landingX(const PlayerController& player, Vec2 feet, float topY,
                                           float power) const {
     const Rigidbody2D& body = *player.rb;
+    const std::optional<Bounds2D> box = bodyBounds(player.gameObject());
+    const Vec2 size = box ? box->size() : Vec2{0.6f, 0.6f};
     const Vec2 gravity = session_.world().system<Physics2D>().gravity() * body.gravityScale();
     Vec2 velocity = PlayerController::jumpImpulse(power) / body.mass();
     Vec2 position = feet;
@@ -316,6 +352,12 @@ std::optional<Vec2> AutoplayBot::landingX(const PlayerController& player, Vec2 f
         }
         if (next.y < topY - 30.0f) {
             return std::nullopt;
+        }
+        for (const Bounds2D& hurdle : hurdles_) {
+            if (next.x + size.x * 0.5f > hurdle.min.x && next.x - size.x * 0.5f < hurdle.max.x &&
+                next.y < hurdle.max.y && next.y + size.y > hurdle.min.y) {
+                return std::nullopt;
+            }
         }
         position = next;
     }

@@ -3,7 +3,10 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "platform/engine/math.hpp"
+#include "platform/physics/bounds_2d.hpp"
 
 namespace leap {
 
@@ -61,9 +64,13 @@ private:
     double levelStartedAt_ = 0.0;
     int cooldownFrames_ = 0;
     bool walking_ = false;
+    bool wasGrounded_ = false;
+    bool wasAirborne_ = false;
     float lastTargetX_ = 0.0f;
     bool haveLastTarget_ = false;
     std::optional<float> previousBarValue_;
+    /// Ground obstacles of the layout, refreshed each frame the next landing is sought.
+    std::vector<Bounds2D> hurdles_;
     int diedBefore_ = 0;
     std::string lastTrouble_;
 };
