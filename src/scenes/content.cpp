@@ -33,7 +33,7 @@ public:
     Section(const json& object, std::string path, std::string& error)
         : object_(object), path_(std::move(path)), error_(error) {
         if (!object_.is_object()) {
-            fail(path_ + " must be an object");
+            fail((path_.empty() ? "the file" : path_) + " must be an object");
         }
     }
 

@@ -21,11 +21,14 @@ namespace {
 using namespace ui_parts;
 
 constexpr Vec2 kPowerupSize{170.0f, 170.0f};
-constexpr float kPowerupColumnX = -40.0f;
-/// Heights of the three powerup slots above the bottom edge, by kind.
-constexpr float kParabolaY = 600.0f;
-constexpr float kShieldY = 410.0f;
-constexpr float kInvincibilityY = 220.0f;
+/// The powerup slots sit in a row along the bottom right, below the platforms, and the
+/// walk buttons along the bottom left.
+constexpr float kControlsY = 60.0f;
+constexpr float kParabolaX = -400.0f;
+constexpr float kShieldX = -220.0f;
+constexpr float kInvincibilityX = -40.0f;
+/// Height of a tutorial's pointing hand, just above the row of controls.
+constexpr float kHandY = kControlsY + 270.0f;
 constexpr Color kShadow{0.2f, 0.2f, 0.3f, 0.55f};
 
 struct PowerupParts {
@@ -36,9 +39,9 @@ struct PowerupParts {
 };
 
 PowerupParts powerupSlot(World& world, Transform& screen, const char* name, const char* art,
-                         float y) {
+                         float x) {
     PowerupParts parts;
-    GameObject& slot = rect(world, name, screen, {kPowerupColumnX, y}, kPowerupSize, kBottomRight);
+    GameObject& slot = rect(world, name, screen, {x, kControlsY}, kPowerupSize, kBottomRight);
     parts.container = slot;
     Image& back = image(world, "Back", slot.transform(), art, {0.0f, 0.0f}, kPowerupSize);
     back.setColor(kShadow);
@@ -54,13 +57,16 @@ PowerupParts powerupSlot(World& world, Transform& screen, const char* name, cons
                          kTopRight);
     parts.badge = badge.gameObject();
     parts.count =
-        label(world, "Label", badge.transform(), "0", {0.0f, 0.0f}, {70.0f, 70.0f}, 36, kPaper);
+        label(world, "Label", badge.transform(), "0", {0.0f, 0.0f}, {70.0f, 70.0f}, 36, kInk);
     return parts;
 }
 
-/// A hand that bobs next to what a tutorial points at.
+/// A hand pointing down at what a tutorial asks for, bobbing above it; `position` is
+/// where its centre goes from `anchor`.
 void pointingHand(World& world, Transform& group, Vec2 position, Vec2 anchor) {
     Image& hand = image(world, "Hand", group, "HandIcon", position, {140.0f, 158.0f}, anchor);
+    hand.rectTransform()->setPivot(kCentre);
+    hand.transform().setLocalRotation(180.0f);
     hand.gameObject().addComponent<Animator>().addState("point",
                                                         AnimationClip::bounce(24.0f, 0.9f));
 }
@@ -115,27 +121,27 @@ GameplayUIHandler& buildGamePlayScreen(World& world, Transform& canvas,
     Transform& first = hud.TutroialObjects[0]->transform();
     tapToPlay(world, first, hud);
     instructionCard(world, first, "Jump!",
-                    "Hop from platform to platform up to the flag.\nA tap jumps; the power bar "
+                    "Hop from platform to platform up to the flag. A tap jumps; the power bar "
                     "on the left sets how far.");
     Transform& second = hud.TutroialObjects2[0]->transform();
     instructionCard(world, second, "Trajectory",
-                    "Tap the trajectory button to see where\nyour jump will land. It is free "
+                    "Tap the trajectory button to see where your jump will land. It is free "
                     "on this level.");
-    pointingHand(world, second, {-230.0f, kParabolaY + 10.0f}, kBottomRight);
+    pointingHand(world, second, {kParabolaX - 85.0f, kHandY}, kBottomRight);
     Transform& third = hud.TutroialObjects3[0]->transform();
     instructionCard(world, third, "Shield",
-                    "Tap the shield: a floor under you\ncatches you if you fall short.");
-    pointingHand(world, third, {-230.0f, kShieldY + 10.0f}, kBottomRight);
+                    "Tap the shield: a floor under you catches you if you fall short.");
+    pointingHand(world, third, {kShieldX - 85.0f, kHandY}, kBottomRight);
     Transform& fourth = hud.TutroialObjects4[0]->transform();
     instructionCard(world, fourth, "Invincibility",
-                    "Tap the star: while it glows,\na fall costs you no life.");
-    pointingHand(world, fourth, {-230.0f, kInvincibilityY + 10.0f}, kBottomRight);
+                    "Tap the star: while it glows, a fall costs you no life.");
+    pointingHand(world, fourth, {kInvincibilityX - 85.0f, kHandY}, kBottomRight);
     Transform& fifth = hud.TutroialObjects5[0]->transform();
     tapToPlay(world, fifth, hud);
     instructionCard(world, fifth, "Walk",
-                    "Hold the arrows to walk to the edge\nbefore a long jump. Powerups now "
+                    "Hold the arrows to walk to the edge before a long jump. Powerups now "
                     "cost one each.");
-    pointingHand(world, fifth, {150.0f, 250.0f}, kBottomLeft);
+    pointingHand(world, fifth, {340.0f, kHandY}, kBottomLeft);
 
     Image& lives =
         image(world, "LivesPanel", root, "life bar", {40.0f, -40.0f}, {300.0f, 100.0f}, kTopLeft);
@@ -154,7 +160,7 @@ GameplayUIHandler& buildGamePlayScreen(World& world, Transform& canvas,
     button(world, "PauseButton", root, "pause", {-40.0f, -40.0f}, {130.0f, 130.0f},
            call(hud, &GameplayUIHandler::onClickPause), kTopRight);
 
-    GameObject& bar = rect(world, "PowerBar", root, {70.0f, 120.0f}, {90.0f, 640.0f}, {0.0f, 0.5f});
+    GameObject& bar = rect(world, "PowerBar", root, {50.0f, -175.0f}, {80.0f, 560.0f}, kTopLeft);
     Image& barPicture = bar.addComponent<Image>();
     barPicture.setSprite(world.system<ArtLibrary>().sprite("power bar"));
     barPicture.setRaycastTarget(false);
@@ -166,16 +172,16 @@ GameplayUIHandler& buildGamePlayScreen(World& world, Transform& canvas,
     slider.setInteractable(false);
     GameObject& handleArea = fill(world, "HandleArea", bar.transform());
     Image& handle =
-        image(world, "Handle", handleArea.transform(), "slider", {0.0f, 0.0f}, {120.0f, 60.0f});
+        image(world, "Handle", handleArea.transform(), "slider", {0.0f, 0.0f}, {110.0f, 55.0f});
     slider.setHandleRect(handle.gameObject().getComponent<RectTransform>());
     slider.setValueWithoutNotify(-100.0f);
     hud.powerSlider = slider;
 
     const PowerupParts parabola =
-        powerupSlot(world, root, "ParabolaPowerUp", "parabola", kParabolaY);
-    const PowerupParts shield = powerupSlot(world, root, "ShieldPowerUp", "shield", kShieldY);
+        powerupSlot(world, root, "ParabolaPowerUp", "parabola", kParabolaX);
+    const PowerupParts shield = powerupSlot(world, root, "ShieldPowerUp", "shield", kShieldX);
     const PowerupParts invincibility =
-        powerupSlot(world, root, "InvincibilityPowerUp", "invincibility", kInvincibilityY);
+        powerupSlot(world, root, "InvincibilityPowerUp", "invincibility", kInvincibilityX);
     hud.ParabolaPowerUp = parabola.container;
     hud.parabolaPowerUpButton = parabola.button;
     hud.parabolaPowerUpCount = parabola.badge;
@@ -208,12 +214,12 @@ GameplayUIHandler& buildGamePlayScreen(World& world, Transform& canvas,
         });
 
     Button& left = button(
-        world, "WalkLeftButton", root, "WalkLeft", {40.0f, 60.0f}, {180.0f, 180.0f}, [] {},
+        world, "WalkLeftButton", root, "WalkLeft", {40.0f, kControlsY}, {180.0f, 180.0f}, [] {},
         kBottomLeft);
     left.onPointerDown().addListener(call(hud, &GameplayUIHandler::onClickMoveLeftButton));
     left.onPointerUp().addListener(call(hud, &GameplayUIHandler::onUnClickMoveLeftButton));
     Button& right = button(
-        world, "WalkRightButton", root, "WalkRight", {250.0f, 60.0f}, {180.0f, 180.0f}, [] {},
+        world, "WalkRightButton", root, "WalkRight", {250.0f, kControlsY}, {180.0f, 180.0f}, [] {},
         kBottomLeft);
     right.onPointerDown().addListener(call(hud, &GameplayUIHandler::onClickMoveRightButton));
     right.onPointerUp().addListener(call(hud, &GameplayUIHandler::onUnClickMoveRightButton));

@@ -20,7 +20,7 @@ using namespace ui_parts;
 Ref<GameObject> offerCard(World& world, Transform& panel, const char* name, const char* art,
                           std::string_view line) {
     Image& card = image(world, name, panel, art, {0.0f, 40.0f}, {480.0f, 640.0f});
-    label(world, "Offer", card.transform(), line, {0.0f, -250.0f}, {440.0f, 80.0f}, 40, kPaper);
+    label(world, "Offer", card.transform(), line, {0.0f, -250.0f}, {440.0f, 80.0f}, 40, kInk);
     image(world, "Purchased", card.transform(), "tick", {170.0f, 270.0f}, {90.0f, 90.0f});
     card.gameObject().setActive(false);
     return card.gameObject();
@@ -50,6 +50,7 @@ void buildInappPopup(World& world, Transform& canvas, MenuHandler& menu,
     Button& buy = button(world, "BuyButton", panel, "buy btn_new", {0.0f, screen.bottom + 110.0f},
                          {330.0f, 120.0f}, [] {});
     buy.setInteractable(false);
+    label(world, "Label", buy.transform(), "Buy", {0.0f, 4.0f}, {300.0f, 90.0f}, 48, kPaper);
     handler.BuyBtn = buy.gameObject();
 
     const Ref<GameObject> popup = *screen.root;

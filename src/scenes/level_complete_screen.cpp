@@ -25,21 +25,21 @@ LevelCompleteHandler& buildLevelCompleteScreen(World& world, Transform& canvas, 
     const float top = screen.top;
 
     handler.levelNumber =
-        label(world, "LevelText", panel, "Level 1", {0.0f, top - 120.0f}, {700.0f, 90.0f}, 64);
+        label(world, "LevelText", panel, "Level 1", {0.0f, top - 190.0f}, {700.0f, 90.0f}, 64);
     handler.happyCharacter =
-        image(world, "HappyCharacter", panel, "red happy", {0.0f, top - 330.0f}, {300.0f, 300.0f});
+        image(world, "HappyCharacter", panel, "red happy", {0.0f, top - 400.0f}, {260.0f, 260.0f});
     handler.happyCharacters = posesOf(art, "happy");
-    image(world, "CoinIcon", panel, "icon_golds copy", {-260.0f, top - 560.0f}, {90.0f, 90.0f});
-    handler.coinText = label(world, "CoinsText", panel, "100", {-110.0f, top - 560.0f},
+    image(world, "CoinIcon", panel, "icon_golds copy", {-260.0f, top - 610.0f}, {90.0f, 90.0f});
+    handler.coinText = label(world, "CoinsText", panel, "100", {-110.0f, top - 610.0f},
                              {200.0f, 80.0f}, 56, kInk, TextAnchor::MiddleLeft);
-    image(world, "GemIcon", panel, "dimonds 1", {90.0f, top - 560.0f}, {90.0f, 90.0f});
-    handler.gemText = label(world, "GemsText", panel, "1", {240.0f, top - 560.0f}, {200.0f, 80.0f},
+    image(world, "GemIcon", panel, "dimonds 1", {90.0f, top - 610.0f}, {90.0f, 90.0f});
+    handler.gemText = label(world, "GemsText", panel, "1", {240.0f, top - 610.0f}, {200.0f, 80.0f},
                             56, kInk, TextAnchor::MiddleLeft);
 
     handler.rewardBtn =
-        button(world, "DoubleRewardButton", panel, "X2", {0.0f, top - 720.0f}, {200.0f, 160.0f},
+        button(world, "DoubleRewardButton", panel, "X2", {0.0f, top - 750.0f}, {200.0f, 160.0f},
                call(handler, &LevelCompleteHandler::OnClickDoubleReward));
-    Button& next = button(world, "NextButton", panel, "next btn blue", {60.0f, top - 880.0f},
+    Button& next = button(world, "NextButton", panel, "next btn blue", {60.0f, top - 890.0f},
                           {420.0f, 130.0f}, call(handler, &LevelCompleteHandler::onClickNext));
     handler.nextBtn = next.gameObject().getComponent<Image>();
     handler.nextBtnBlue = art.sprite("next btn blue");
@@ -47,7 +47,7 @@ LevelCompleteHandler& buildLevelCompleteScreen(World& world, Transform& canvas, 
     handler.nextBtnRewardImage = image(world, "RewardBadge", next.transform(), "YellowGift",
                                        {190.0f, 50.0f}, {100.0f, 100.0f})
                                      .gameObject();
-    button(world, "HomeButton", panel, "home small", {-260.0f, top - 880.0f}, {120.0f, 120.0f},
+    button(world, "HomeButton", panel, "home small", {-260.0f, top - 890.0f}, {120.0f, 120.0f},
            call(handler, &LevelCompleteHandler::onClickHome));
     if (withNativeAd) {
         handler.nativeAdPanel = buildNativeAdPanel(world, panel, {0.0f, screen.bottom + 220.0f});

@@ -18,7 +18,7 @@ PauseMenuHandler& buildPauseScreen(World& world, Transform& canvas, bool withNat
                   withNativeAd ? "PAUSE popup native" : "PAUSE card bg", withNativeAd);
     auto& handler = screen.root->addComponent<PauseMenuHandler>();
     Transform& panel = *screen.panel;
-    const float first = screen.top - 380.0f;
+    const float first = screen.top - 450.0f;
     button(world, "ResumeButton", panel, "Resume", {0.0f, first}, {420.0f, 130.0f},
            call(handler, &PauseMenuHandler::onClickResume));
     button(world, "RestartButton", panel, "REstart", {0.0f, first - 165.0f}, {420.0f, 130.0f},

@@ -72,7 +72,7 @@ Prefab makeSnowBallPrefab() {
 Prefab makeFireBallPrefab() {
     return Prefab("FireBall", [](World& world) -> GameObject& {
         GameObject& ball = world.createObject("FireBall");
-        hazardBody(ball, 0.24f, 1.0f, 0.1f);
+        hazardBody(ball, 0.24f, 1.6f, 0.15f);
         prefab_parts::addSprite(ball, "fireball", {0.55f, 0.7f}, kHazardOrder);
         ball.addComponent<FireBallController>();
         return ball;

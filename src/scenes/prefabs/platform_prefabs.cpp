@@ -32,7 +32,7 @@ constexpr Vec2 kFinalGround{5.0f, 0.5f};
 /// The final ground reaches this far left of its platform's position, so a full-power
 /// jump from anywhere on the last regular platform lands on it.
 constexpr float kFinalGroundCentre = -1.5f;
-constexpr float kShieldFloorHeight = -5.9f;
+constexpr float kShieldFloorHeight = -5.6f;
 /// Where a character (re)starts on the initial platform, from its centre: far enough left
 /// that a full-power first jump lands on the near half of the first regular platform.
 constexpr float kStartOffset = -1.54f;

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/app/asset_paths.hpp"
+#include "scenes/content.hpp"
+#include "support/temp_dir.hpp"
+
+namespace leap {
+namespace {
+
+TEST(Content, TheShippedFileIsValidAndKeepsTheLessonLevelsShort) {
+    const LoadedContent loaded = loadGameContent(assetsDirectory() / "content.json");
+    ASSERT_EQ(loaded.error, "");
+    const GameContent& content = loaded.content;
+    ASSERT_GE(content.numberOfPlatformsAccToLevelNum.size(), 31u);
+    // The lesson levels are jumped at full power only; their rows are kept short enough
+    // for that to land on every platform.
+    EXPECT_EQ(content.numberOfPlatformsAccToLevelNum[1], 3);
+    EXPECT_EQ(content.numberOfPlatformsAccToLevelNum[2], 3);
+    EXPECT_EQ(content.sliderMinValue, -100.0f);
+    EXPECT_EQ(content.sliderMaxValue, 100.0f);
+}
+
+TEST(Content, FieldsLeftOutKeepTheirBuiltInValues) {
+    const LoadedContent loaded = parseGameContent(R"({"physics": {"gravity": -20}})");
+    ASSERT_EQ(loaded.error, "");
+    EXPECT_EQ(loaded.content.gravity, -20.0f);
+    EXPECT_EQ(loaded.content.numberOfPlatformsAccToLevelNum,
+              GameContent{}.numberOfPlatformsAccToLevelNum);
+    EXPECT_EQ(loaded.content.storePageUrl, GameContent{}.storePageUrl);
+}
+
+struct BadContent {
+    const char* text;
+    const char* error;
+};
+
+class BadContentText : public ::testing::TestWithParam<BadContent> {};
+
+TEST_P(BadContentText, IsRefusedWholeWithAMessageNamingTheField) {
+    const LoadedContent loaded = parseGameContent(GetParam().text);
+    EXPECT_EQ(loaded.error, GetParam().error);
+    // Nothing of a refused text is applied, not even its valid fields.
+    EXPECT_EQ(loaded.content.gravity, GameContent{}.gravity);
+    EXPECT_EQ(loaded.content.cameraSize, GameContent{}.cameraSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadContentText,
+    ::testing::Values(
+        BadContent{"{\"physics\": {\"gravity\": -20}", "content: the file is not valid JSON"},
+        BadContent{"[1, 2]", "content: the file must be an object"},
+        BadContent{R"({"camera": {"size": 8}, "physics": {"gravity": 9.8}})",
+                   "content: physics.gravity must be from -200 to -0.5"},
+        BadContent{R"({"physics": {"gravity": "down"}})",
+                   "content: physics.gravity must be a number"},
+        BadContent{R"({"numberOfPlatformsAccToLevelNum": [0, 3, -1]})",
+                   "content: numberOfPlatformsAccToLevelNum[2] must be a whole number from 0 to "
+                   "50"},
+        BadContent{R"({"numberOfPlatformsAccToLevelNum": [0, 3.5]})",
+                   "content: numberOfPlatformsAccToLevelNum[1] must be a whole number from 0 to "
+                   "50"},
+        BadContent{R"({"numberOfPlatformsAccToLevelNum": []})",
+                   "content: numberOfPlatformsAccToLevelNum must be a list of 1 to 1000 whole "
+                   "numbers"},
+        BadContent{R"({"camera": {"size": 8, "zoom": 2}})", "content: unknown field camera.zoom"},
+        BadContent{R"({"gravity": -9.8})", "content: unknown field gravity"},
+        BadContent{R"({"powerBar": {"sliderSpeed": 0}})",
+                   "content: powerBar.sliderSpeed must be from 0.1 to 50"},
+        BadContent{R"({"player": {"position": [1]}})",
+                   "content: player.position must be a pair of numbers [x, y]"},
+        BadContent{R"({"addresses": {"privacyPolicy": "file:///etc/passwd"}})",
+                   "content: addresses.privacyPolicy must be an http or https address"},
+        BadContent{R"({"addresses": {"storePage": "https://a.example/x y"}})",
+                   "content: addresses.storePage must not contain spaces"},
+        BadContent{R"({"layout": 4})", "content: layout must be an object"}));
+
+TEST(Content, AMissingFileIsAnErrorWithTheBuiltInContent) {
+    const test::TempDir dir;
+    const LoadedContent loaded = loadGameContent(dir.path() / "content.json");
+    EXPECT_NE(loaded.error.find("content: cannot read "), std::string::npos) << loaded.error;
+    EXPECT_EQ(loaded.content.gravity, GameContent{}.gravity);
+}
+
+}  // namespace
+}  // namespace leap
