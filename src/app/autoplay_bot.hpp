@@ -64,8 +64,6 @@ private:
     double levelStartedAt_ = 0.0;
     int cooldownFrames_ = 0;
     bool walking_ = false;
-    bool wasGrounded_ = false;
-    bool wasAirborne_ = false;
     float lastTargetX_ = 0.0f;
     bool haveLastTarget_ = false;
     std::optional<float> previousBarValue_;
