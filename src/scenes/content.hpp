@@ -24,8 +24,8 @@ struct GameContent {
     float sliderMaxValue = 100.0f;
     float sliderSpeed = 2.0f;
     /// Half the height of the run's view, and the fixed height of the camera.
-    float cameraSize = 5.0f;
-    float cameraHeight = -2.4f;
+    float cameraSize = 6.0f;
+    float cameraHeight = -2.1f;
     /// Vertical world gravity in metres per second squared (negative is down).
     float gravity = -31.5f;
     /// x of the initial platform, and the starting gap band and row height of the layout
