@@ -19,7 +19,8 @@ GameSession::GameSession(const AppOptions& options)
     world_ = std::make_unique<World>();
     world_->system<Input>().setScreenSize(kHeadlessWidth, kHeadlessHeight);
     registerGameScenes(*world_);
-    world_->scenes().loadNow(0);
+    // A level asked for on the command line skips the splash and starts on the main scene.
+    world_->scenes().loadNow(options.level ? 1 : 0);
     if (options.level) {
         // The level holder reads the saved level in the scene's first frame; the level asked
         // for replaces it after that.

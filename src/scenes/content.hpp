@@ -1,13 +1,21 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/math.hpp"
+#include "progression/progress_rewards.hpp"
 
 namespace leap {
+
+/// What a character costs: an amount of coins ("C") or gems ("G").
+struct CharacterPrice {
+    int amount = 0;
+    std::string currency = "C";
+};
 
 /// The tuning tables and settings the scenes are built from, read from
 /// assets/content.json. Units are world units (metres) and game seconds unless a field
@@ -42,6 +50,24 @@ struct GameContent {
     float movingPlatformSeconds = 1.6f;
     /// Game seconds before the in-app offer popup shows its close button.
     float inappPopupCloseDelay = 1.5f;
+    /// Real seconds the simulated purchase store takes to initialise at launch; empty: it
+    /// never does (the splash then gives up waiting after its 10 seconds).
+    std::optional<float> purchaseStoreSeconds = 0.5f;
+    /// Store identifiers of the permanent products: remove ads, all players, super offer.
+    std::vector<std::string> nonConsumableProductIds{"leapling.removeads", "leapling.allplayers",
+                                                     "leapling.superoffer"};
+    /// The level-progress rewards of the milestone levels 5, 10, ... 50.
+    std::vector<progressRewards> milestoneRewards{
+        {5, RewardType::CHARACTERUNLOCK, 2},     {10, RewardType::ENVIRONMENTUNLOCK1, 0},
+        {15, RewardType::SHIELDPOWER, 3},        {20, RewardType::CHARACTERUNLOCK, 3},
+        {25, RewardType::ENVIRONMENTUNLOCK2, 0}, {30, RewardType::INVINCIBILITYPOWER, 3},
+        {35, RewardType::CHARACTERUNLOCK, 4},    {40, RewardType::TRAJACTORYPOWER, 3},
+        {45, RewardType::CHARACTERUNLOCK, 5},    {50, RewardType::GEM, 100}};
+    /// Price of each character by number, in coins ("C") or gems ("G"); character 0 is
+    /// always owned.
+    std::vector<CharacterPrice> characterPrices{{0, "C"},    {500, "C"},  {30, "G"},
+                                                {1000, "C"}, {60, "G"},   {2000, "C"},
+                                                {100, "G"},  {4000, "C"}, {150, "G"}};
     /// The game's page in the store app, and the privacy-policy page.
     std::string storePageUrl = "https://leapling.example/store";
     std::string privacyPolicyUrl = "https://leapling.example/privacy";

@@ -2,12 +2,12 @@
 
 #include "platform/engine/world.hpp"
 #include "scenes/main_scene.hpp"
+#include "scenes/splash_scene.hpp"
 
 namespace leap {
 
 void registerGameScenes(World& world) {
-    // Until the splash scene exists, the game starts straight on the main scene.
-    world.scenes().registerScene(0, buildMainScene);
+    world.scenes().registerScene(0, buildSplashScene);
     world.scenes().registerScene(1, buildMainScene);
 }
 

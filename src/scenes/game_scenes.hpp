@@ -4,8 +4,8 @@ namespace leap {
 
 class World;
 
-/// Registers the game's scenes with the world's scene manager: scene 1 is the main scene,
-/// and scene 0, which starts the game, is the main scene too until the splash scene exists.
+/// Registers the game's scenes with the world's scene manager: scene 0, which starts the
+/// game, is the splash scene, and scene 1 the main scene.
 void registerGameScenes(World& world);
 
 }  // namespace leap

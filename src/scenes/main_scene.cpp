@@ -33,12 +33,13 @@
 #include "scenes/art_library.hpp"
 #include "scenes/content.hpp"
 #include "scenes/end_screen_parts.hpp"
-#include "scenes/home_screen.hpp"
 #include "scenes/hud_screen.hpp"
 #include "scenes/inapp_popup_screen.hpp"
 #include "scenes/level_complete_screen.hpp"
 #include "scenes/level_fail_screen.hpp"
+#include "scenes/menu_screens.hpp"
 #include "scenes/pause_screen.hpp"
+#include "scenes/placeholder_screens.hpp"
 #include "scenes/prefabs/character_prefab.hpp"
 #include "scenes/prefabs/hazard_prefabs.hpp"
 #include "scenes/prefabs/physics_layers.hpp"
@@ -237,9 +238,13 @@ void buildCanvas(World& world, const GameContent& content) {
     GameObject& canvasObject = world.createObject("Canvas");
     canvasObject.addComponent<Canvas>();
     Transform& canvas = canvasObject.transform();
+    // The progress rewards screen hides itself on its start, which must come before the
+    // menu handler's start hides the screens, or it would hide itself on its first showing.
+    GameObject& progressRewards = buildProgressRewardsScreen(world, canvas, content);
     auto& menu = world.createObject("MenuHandler").addComponent<MenuHandler>();
+    menu.ProgressRewardsScreen = progressRewards;
 
-    buildHomeScreen(world, canvas);
+    buildMenuScreens(world, canvas, menu, content);
     menu.gamePlayUIHandler = buildGamePlayScreen(world, canvas, content);
     menu.pauseMenuHandler = buildPauseScreen(world, canvas, false);
     menu.pauseMenuHandlerWithNativeAd = buildPauseScreen(world, canvas, true);
@@ -254,6 +259,7 @@ void buildCanvas(World& world, const GameContent& content) {
     menu.adsErrorPanel = notice(world, canvas, "AdsErrorPanel",
                                 "No video is available right now.\nTry again "
                                 "later.");
+    buildMenuOverlays(world, canvas, menu);
 }
 
 }  // namespace
@@ -295,7 +301,14 @@ bool startClassicLevel(int level, int environment) {
     if (level <= 5) {
         PrefStore::deleteKey(keys::kIsTutorialShown);
     }
+    MenuHandler* menu = MenuHandler::Instance.get();
+    if (menu != nullptr && menu->currentState == MenuStates::SPECIALOFFERS) {
+        menu->onClickCloseSpecialOffers();
+    }
     run.startLevel();
+    if (menu != nullptr) {
+        menu->switchMenu(MenuStates::GAMEPLAY);
+    }
     return true;
 }
 

@@ -13,16 +13,18 @@ class World;
 /// FireBallSpawnPoint, Backdrop, Clouds0–2), "Environment0" … "Environment2" (the layers
 /// the layout shows per environment), "SceneHandler" (run controller, level holder,
 /// platform spawner), "Platforms" (parent of the laid-out row), "FallZone",
-/// "SoundManager" (Music, Effects), "MenuHandler", "Canvas" (HomeScreen, PlayButton,
+/// "SoundManager" (Music, Effects), "MenuHandler", "MenuVideo" (unless one lives on from
+/// the splash), "Canvas" (ProgressRewardsScreen, the menu screens of `buildMenuScreens`,
 /// GamePlayScreen, PauseScreen, PauseScreenWithNativeAd, LevelCompleteScreen,
 /// LevelCompleteScreenWithNativeAd, GameOverScreen, GameOverScreenWithNativeAd,
-/// InappPopup, InappsErrorPopup, AdsErrorPanel).
+/// InappPopup, InappsErrorPopup, AdsErrorPanel, then the overlays of `buildMenuOverlays`).
 void buildMainScene(World& world);
 
 /// Starts Classic level `level` (1 or more) in environment `environment` (0 basic, 1 snow,
 /// 2 lava) on a loaded main scene, as the menu would: the level holder takes the level and
-/// its difficulty class, a level 1–5 start shows its tutorial, and the run controller
-/// starts it. Call it after the scene's first frame. Bad values are logged and refused.
+/// its difficulty class, a level 1–5 start shows its tutorial, the special offers close
+/// if they are open, the run controller starts it and the menus show the HUD. Call it
+/// after the scene's first frame. Bad values are logged and refused.
 bool startClassicLevel(int level, int environment);
 
 }  // namespace leap

@@ -1,0 +1,215 @@
+#include "scenes/character_selection_screen.hpp"
+
+#include <string>
+#include <vector>
+
+#include "core/characters.hpp"
+#include "menus/character_buying.hpp"
+#include "menus/character_selection.hpp"
+#include "menus/main_menu.hpp"
+#include "menus/menu_handler.hpp"
+#include "monetisation/native_ad_display.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "scenes/art_library.hpp"
+#include "scenes/content.hpp"
+#include "scenes/menu_parts.hpp"
+#include "scenes/native_ad_panel.hpp"
+#include "scenes/ui_parts.hpp"
+
+namespace leap {
+
+namespace {
+
+using namespace ui_parts;
+
+struct CharacterImages {
+    Ref<Image> heading, close;
+    std::vector<Ref<Image>> cards, arrows, locks, coinIcons, gemIcons, watchAdButtons;
+    menu_parts::AdPanelImages ad;
+};
+
+Ref<Image> imageOf(Button& control) {
+    return control.gameObject().getComponent<Image>();
+}
+
+/// A small popup inside the panel with a message and a close button; hidden.
+Ref<GameObject> notice(World& world, Transform& panel, const char* name, Ref<Text>& text) {
+    Image& card = menu_parts::panel(world, name, panel, "Powerups small popup", {0.0f, 0.0f},
+                                    {800.0f, 520.0f});
+    card.setRaycastTarget(true);
+    text = label(world, "Text", card.transform(), "", {0.0f, 20.0f}, {700.0f, 200.0f}, 48);
+    const Ref<GameObject> popup = card.gameObject();
+    button(world, "CloseButton", card.transform(), "cross", {350.0f, 210.0f}, {100.0f, 100.0f},
+           [popup] {
+               if (popup) {
+                   popup->setActive(false);
+               }
+           });
+    card.gameObject().setActive(false);
+    return popup;
+}
+
+/// The not-enough popup of the characters, with its ways to the coins and the gems shop.
+Ref<GameObject> cantBuyPopup(World& world, Transform& panel, Ref<Text>& text) {
+    const Ref<GameObject> popup = notice(world, panel, "CantBuyPopup", text);
+    const auto toShop = [] {
+        if (MenuHandler::Instance && MenuHandler::Instance->mainMenu) {
+            MenuHandler::Instance->mainMenu->onClickShop();
+        }
+    };
+    menu_parts::textButton(world, "ShopCoinsButton", popup->transform(), "buy btn_new", "GET COINS",
+                           {0.0f, -160.0f}, {400.0f, 120.0f}, toShop, 44);
+    menu_parts::textButton(world, "ShopGemsButton", popup->transform(), "buy btn_new", "GET GEMS",
+                           {0.0f, -160.0f}, {400.0f, 120.0f}, toShop, 44);
+    return popup;
+}
+
+CharacterSelection& buildCharacterScreen(World& world, Transform& canvas,
+                                         const GameContent& content, bool withNativeAd,
+                                         CharacterImages& images) {
+    GameObject& screen = menu_parts::menuScreen(
+        world, canvas,
+        withNativeAd ? "CharacterSelectionScreenWithNativeAd" : "CharacterSelectionScreen", "bg");
+    auto& selection = screen.addComponent<CharacterSelection>();
+    const float height = withNativeAd ? 1420.0f : 1500.0f;
+    const float centreY = withNativeAd ? 200.0f : 0.0f;
+    Image& card = menu_parts::panel(world, "Panel", screen.transform(), "charachter",
+                                    {0.0f, centreY}, {1000.0f, height});
+    images.heading = card;
+    Transform& panel = card.transform();
+    const float top = height / 2.0f;
+    label(world, "Heading", panel, "CHARACTERS", {0.0f, top - 90.0f}, {700.0f, 100.0f}, 64, kPaper);
+    images.close =
+        imageOf(button(world, "CloseButton", panel, "cross", {440.0f, top - 20.0f},
+                       {110.0f, 110.0f}, call(selection, &CharacterSelection::onClickBack)));
+
+    const float cardY = top - 560.0f;
+    Image& frame =
+        menu_parts::panel(world, "Card", panel, "CHRAC card bg", {0.0f, cardY}, {560.0f, 700.0f});
+    images.cards.push_back(frame);
+    GameObject& list = rect(world, "Characters", frame.transform(), {0.0f, 0.0f}, {560.0f, 700.0f});
+    const std::vector<std::string> poses = menu_parts::happyPoseNames();
+    Ref<Text> cantBuyText;
+    const Ref<GameObject> cantBuy = cantBuyPopup(world, panel, cantBuyText);
+    for (int number = 0; number < kCharacterCount; ++number) {
+        GameObject& character = rect(world, "Character" + std::to_string(number), list.transform(),
+                                     {0.0f, 40.0f}, {420.0f, 420.0f});
+        auto& picture = character.addComponent<Image>();
+        picture.setSprite(
+            world.system<ArtLibrary>().sprite(poses[static_cast<std::size_t>(number)]));
+        picture.setPreserveAspect(true);
+        picture.setRaycastTarget(false);
+        auto& buying = character.addComponent<CharacterBuying>();
+        buying.CharacterNumber = std::to_string(number);
+        const CharacterPrice& price = content.characterPrices[static_cast<std::size_t>(number)];
+        buying.RequiredAssetAmount = price.amount;
+        buying.RequiredAssetType = price.currency;
+        buying.cantBuyPopup = cantBuy;
+        buying.cantBuyText = cantBuyText;
+        buying.ShopCoins = cantBuy->transform().find("ShopCoinsButton")->gameObject();
+        buying.shopGems = cantBuy->transform().find("ShopGemsButton")->gameObject();
+        selection.CharactersList.push_back(character);
+        // The first character is always owned: it has no lock marks.
+        if (number == 0) {
+            continue;
+        }
+        Image& lock =
+            image(world, "Lock", character.transform(), "lock", {170.0f, 200.0f}, {120.0f, 140.0f});
+        images.locks.push_back(lock);
+        GameObject& tag =
+            rect(world, "Price", character.transform(), {0.0f, -270.0f}, {400.0f, 90.0f});
+        Image& icon = image(world, "Icon", tag.transform(),
+                            price.currency == "G" ? "Vector Smart Object" : "Vector Smart Object3",
+                            {-110.0f, 0.0f}, {80.0f, 80.0f});
+        (price.currency == "G" ? images.gemIcons : images.coinIcons).push_back(icon);
+        label(world, "Amount", tag.transform(), std::to_string(price.amount), {50.0f, 0.0f},
+              {220.0f, 80.0f}, 50, kInk, TextAnchor::MiddleLeft);
+        buying.Child = lock.gameObject();
+        buying.Child2 = tag;
+    }
+
+    images.arrows.push_back(
+        imageOf(button(world, "NextButton", panel, "arrow  slide", {400.0f, cardY},
+                       {130.0f, 130.0f}, call(selection, &CharacterSelection::NextCharacter))));
+    Button& previous =
+        button(world, "PreviousButton", panel, "arrow  slide", {-400.0f, cardY}, {130.0f, 130.0f},
+               call(selection, &CharacterSelection::PreviousCharacter));
+    previous.transform().setLocalRotation(180.0f);
+    images.arrows.push_back(imageOf(previous));
+
+    const float buttonsY = cardY - 470.0f;
+    selection.SelectButton =
+        menu_parts::textButton(world, "SelectButton", panel, "buy btn_new", "SELECT",
+                               {0.0f, buttonsY}, {400.0f, 130.0f},
+                               call(selection, &CharacterSelection::SelectCharacter), 56)
+            .gameObject();
+    // The character in use leads on to the environments as well.
+    selection.SelectedButton =
+        menu_parts::textButton(world, "SelectedButton", panel, "btn 01 native", "SELECTED",
+                               {0.0f, buttonsY}, {400.0f, 130.0f},
+                               call(selection, &CharacterSelection::SelectCharacter), 56)
+            .gameObject();
+    // Buying and ad unlocks come with the shop; until then the two buttons show the way
+    // but cannot be pressed.
+    Button& unlock = menu_parts::textButton(
+        world, "UnlockButton", panel, "buy button 1", "UNLOCK", {-210.0f, buttonsY},
+        {380.0f, 130.0f}, [] {}, 50);
+    unlock.setInteractable(false);
+    selection.unlockButton = unlock.gameObject();
+    Button& ads = button(world, "AdsButton", panel, "WatchAdButton", {210.0f, buttonsY},
+                         {380.0f, 130.0f}, [] {});
+    ads.gameObject().getComponent<Image>()->setPreserveAspect(false);
+    ads.setInteractable(false);
+    images.watchAdButtons.push_back(imageOf(ads));
+    selection.adsText =
+        label(world, "AdsText", ads.transform(), "0/0", {50.0f, 0.0f}, {220.0f, 80.0f}, 48, kPaper);
+    selection.AdsButton = ads.gameObject();
+
+    Ref<Text> completeText;
+    selection.purchaseCompletePopup = notice(world, panel, "PurchaseCompletePopup", completeText);
+    selection.purchaseCompleteText = completeText;
+    if (withNativeAd) {
+        NativeAdDisplay& ad = buildNativeAdPanel(world, screen.transform(), {0.0f, -770.0f});
+        selection.nativeAdPanel = ad;
+        images.ad = menu_parts::adPanelImages(ad);
+    }
+    screen.setActive(false);
+    return selection;
+}
+
+}  // namespace
+
+void buildCharacterSelectionScreens(World& world, Transform& canvas, MenuHandler& menu,
+                                    const GameContent& content) {
+    MenuImageSlots& slots = menu.imageSlots;
+    CharacterImages plain;
+    menu.characterSelectioncreen = buildCharacterScreen(world, canvas, content, false, plain);
+    slots.CharacterSelectionScreenHeading = plain.heading;
+    slots.CharacterSelectionScreenCloseButton = plain.close;
+    slots.CharacterSelectionScreenCharacterCards = plain.cards;
+    slots.CharacterSelectionScreenArrows = plain.arrows;
+    slots.CharacterSelectionScreenLockImagesForAllCharacters = plain.locks;
+    slots.CharacterSelectionScreenCoinIcons = plain.coinIcons;
+    slots.CharacterSelectionScreenGemIcons = plain.gemIcons;
+    slots.CharacterSelectionScreenWatchAdButtons = plain.watchAdButtons;
+
+    CharacterImages withAd;
+    menu.characterSelectioncreenWithNativeAd =
+        buildCharacterScreen(world, canvas, content, true, withAd);
+    slots.CharacterSelectionScreenWithNativeAdHeading = withAd.heading;
+    slots.CharacterSelectionScreenWithNativeAdCloseButton = withAd.close;
+    slots.CharacterSelectionScreenWithNativeAdCharacterCards = withAd.cards;
+    slots.CharacterSelectionScreenWithNativeAdArrows = withAd.arrows;
+    slots.CharacterSelectionScreenWithNativeAdLockImagesForAllCharacters = withAd.locks;
+    slots.CharacterSelectionScreenWithNativeAdCoinIcons = withAd.coinIcons;
+    slots.CharacterSelectionScreenWithNativeAdGemIcons = withAd.gemIcons;
+    slots.CharacterSelectionScreenWithNativeAdWatchAdButtons = withAd.watchAdButtons;
+    slots.CharacterSelectionScreenWithNativeAdImageOfAd = withAd.ad.mark;
+    slots.CharacterSelectionScreenWithNativeAdNativeAdBG = withAd.ad.card;
+    slots.CharacterSelectionScreenWithNativeAdNativeAdButton = withAd.ad.action;
+}
+
+}  // namespace leap

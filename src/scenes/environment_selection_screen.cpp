@@ -1,0 +1,154 @@
+#include "scenes/environment_selection_screen.hpp"
+
+#include <vector>
+
+#include "menus/environment_selection_screen.hpp"
+#include "menus/main_menu.hpp"
+#include "menus/menu_handler.hpp"
+#include "monetisation/native_ad_display.hpp"
+#include "platform/anim/tween.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "scenes/art_library.hpp"
+#include "scenes/menu_parts.hpp"
+#include "scenes/native_ad_panel.hpp"
+#include "scenes/ui_parts.hpp"
+
+namespace leap {
+
+namespace {
+
+using namespace ui_parts;
+
+/// The panel's x with card 0 in view; each card sits this far from the next.
+constexpr float kCardSpacing = 772.0f;
+constexpr float kSwipeSeconds = 0.3f;
+
+struct EnvironmentImages {
+    Ref<Image> home, basic, snow, lava;
+    std::vector<Ref<Image>> playButtons, rewardImages;
+    menu_parts::AdPanelImages ad;
+};
+
+struct CardParts {
+    Ref<Image> card;
+    Ref<Image> play;
+    Ref<GameObject> badge;
+};
+
+CardParts environmentCard(World& world, Transform& cards, const char* name, const char* art,
+                          float x, std::function<void()> onPlay, EnvironmentImages& images) {
+    Image& card = image(world, name, cards, art, {x, 0.0f}, {700.0f, 1000.0f});
+    Button& play = button(world, "PlayButton", card.transform(), "play btn", {0.0f, -560.0f},
+                          {400.0f, 150.0f}, std::move(onPlay));
+    Image& badge = image(world, "RewardImage", play.transform(), "purpleGift", {170.0f, 60.0f},
+                         {110.0f, 110.0f});
+    images.playButtons.push_back(play.gameObject().getComponent<Image>());
+    images.rewardImages.push_back(badge);
+    return {card, play.gameObject().getComponent<Image>(), badge.gameObject()};
+}
+
+GameObject& buildEnvironmentScreen(World& world, Transform& canvas, bool withNativeAd,
+                                   EnvironmentImages& images) {
+    GameObject& screen = menu_parts::menuScreen(
+        world, canvas,
+        withNativeAd ? "EnvironmentSelectionScreenWithNativeAd" : "EnvironmentSelectionScreen",
+        "bg");
+    auto& environments = screen.addComponent<EnvironmentSelectionScreen>();
+    Transform& root = screen.transform();
+    const ArtLibrary& art = world.system<ArtLibrary>();
+    environments.PlayBtnGreen = art.sprite("play btn");
+    environments.PlayBtnPurple = art.sprite("play btn purple");
+    environments.selectedEnv = 0;
+
+    images.home = button(world, "HomeButton", root, "home small", {40.0f, -40.0f}, {130.0f, 130.0f},
+                         call(environments, &EnvironmentSelectionScreen::onClickBack), kTopLeft)
+                      .gameObject()
+                      .getComponent<Image>();
+    label(world, "Heading", root, "CHOOSE A WORLD", {0.0f, -100.0f}, {700.0f, 100.0f}, 64, kPaper,
+          TextAnchor::MiddleCenter, kTop);
+
+    const float cardsY = withNativeAd ? 150.0f : -40.0f;
+    GameObject& cards = rect(world, "Cards", root, {kCardSpacing, cardsY}, {700.0f, 1000.0f});
+    auto& tween = cards.addComponent<Tween>();
+    tween.duration = kSwipeSeconds;
+    tween.ease = Ease::EaseOut;
+    tween.from = {kCardSpacing, cardsY, 0.0f};
+    tween.to = {kCardSpacing, cardsY, 0.0f};
+    environments.tween = tween;
+
+    const CardParts basic = environmentCard(
+        world, cards.transform(), "BasicCard", "card 01", -kCardSpacing,
+        [] {
+            if (MenuHandler::Instance && MenuHandler::Instance->mainMenu) {
+                MenuHandler::Instance->mainMenu->onClickPlay(0);
+            }
+        },
+        images);
+    const CardParts snow =
+        environmentCard(world, cards.transform(), "SnowCard", "card 2", 0.0f,
+                        call(environments, &EnvironmentSelectionScreen::OnClickPlayEnv2), images);
+    const CardParts lava =
+        environmentCard(world, cards.transform(), "LavaCard", "card 3", kCardSpacing,
+                        call(environments, &EnvironmentSelectionScreen::OnClickPlayEnv3), images);
+    images.basic = basic.card;
+    images.snow = snow.card;
+    images.lava = lava.card;
+    environments.env1Play = basic.play;
+    environments.env2Play = snow.play;
+    environments.env3Play = lava.play;
+    environments.env1PlayRewardImage = basic.badge;
+    environments.env2PlayRewardImage = snow.badge;
+    environments.env3PlayRewardImage = lava.badge;
+
+    Image& popup = menu_parts::panel(world, "CantPlayPopup", root, "Powerups small popup",
+                                     {0.0f, cardsY}, {800.0f, 420.0f});
+    environments.cantPlayText =
+        label(world, "Text", popup.transform(), "", {0.0f, 0.0f}, {700.0f, 200.0f}, 50);
+    const Ref<GameObject> popupObject = popup.gameObject();
+    button(world, "CloseButton", popup.transform(), "cross", {350.0f, 160.0f}, {100.0f, 100.0f},
+           [popupObject] {
+               if (popupObject) {
+                   popupObject->setActive(false);
+               }
+           });
+    environments.cantPlayPopup = popupObject;
+    popup.gameObject().setActive(false);
+
+    if (withNativeAd) {
+        images.ad = menu_parts::adPanelImages(buildNativeAdPanel(world, root, {0.0f, -770.0f}));
+    }
+    screen.setActive(false);
+    return screen;
+}
+
+}  // namespace
+
+void buildEnvironmentSelectionScreens(World& world, Transform& canvas, MenuHandler& menu) {
+    MenuImageSlots& slots = menu.imageSlots;
+    EnvironmentImages plain;
+    menu.environmentSelectioncreen = buildEnvironmentScreen(world, canvas, false, plain);
+    slots.EnvironmentSelectionScreenHomeButton = plain.home;
+    slots.EnvironmentSelectionScreenBasicCard = plain.basic;
+    slots.EnvironmentSelectionScreenSnowCard = plain.snow;
+    slots.EnvironmentSelectionScreenLavaCard = plain.lava;
+    slots.EnvironmentSelectionScreenPlayButtons = plain.playButtons;
+    slots.EnvironmentSelectionScreenRewardImages = plain.rewardImages;
+
+    EnvironmentImages withAd;
+    menu.environmentSelectioncreenWithNativeAd =
+        buildEnvironmentScreen(world, canvas, true, withAd);
+    slots.EnvironmentSelectionScreenWithNativeAdHomeButton = withAd.home;
+    slots.EnvironmentSelectionScreenWithNativeAdBasicCard = withAd.basic;
+    slots.EnvironmentSelectionScreenWithNativeAdSnowCard = withAd.snow;
+    slots.EnvironmentSelectionScreenWithNativeAdLavaCard = withAd.lava;
+    slots.EnvironmentSelectionScreenWithNativeAdPlayButtons = withAd.playButtons;
+    slots.EnvironmentSelectionScreenWithNativeAdRewardImages = withAd.rewardImages;
+    slots.EnvironmentSelectionScreenWithNativeAdImageOfAd = withAd.ad.mark;
+    slots.EnvironmentSelectionScreenWithNativeAdNativeAdBG = withAd.ad.card;
+    slots.EnvironmentSelectionScreenWithNativeAdNativeAdButton = withAd.ad.action;
+}
+
+}  // namespace leap

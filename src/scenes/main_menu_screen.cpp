@@ -1,0 +1,252 @@
+#include "scenes/main_menu_screen.hpp"
+
+#include <string>
+#include <vector>
+
+#include "menus/main_menu.hpp"
+#include "menus/menu_handler.hpp"
+#include "monetisation/native_ad_display.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+#include "scenes/art_library.hpp"
+#include "scenes/menu_parts.hpp"
+#include "scenes/native_ad_panel.hpp"
+#include "scenes/ui_parts.hpp"
+
+namespace leap {
+
+namespace {
+
+using namespace ui_parts;
+
+constexpr float kColumnX = 420.0f;
+constexpr Vec2 kRoundButton{150.0f, 150.0f};
+constexpr Vec2 kBar{300.0f, 87.0f};
+
+/// The images of one variant that take their picture from the interface art.
+struct MainMenuImages {
+    Ref<Image> title, beams, settings, shop, gemBar, coinBar, freeCoins, removeAds, character,
+        characterButton, play, infinite, dailyRewards, dailyRewardsEffect, tutorial, powerups,
+        specialOffer, specialOfferShine, dailyMissions, progressRewards, leaderboard;
+    std::vector<Ref<Image>> plusButtons;
+    menu_parts::AdPanelImages ad;
+};
+
+Ref<Image> imageOf(Button& control) {
+    return control.gameObject().getComponent<Image>();
+}
+
+/// A coin or gem bar with its amount and its plus button.
+Ref<Text> balanceBar(World& world, Transform& root, const char* name, const char* art,
+                     const char* textName, float x, MainMenu& main, void (MainMenu::*onPlus)(),
+                     Ref<Image>& bar, MainMenuImages& images) {
+    Image& picture = menu_parts::panel(world, name, root, art, {x, -60.0f}, kBar);
+    auto* shape = picture.gameObject().getComponent<RectTransform>();
+    shape->setAnchors(kTop, kTop);
+    shape->setPivot(kTop);
+    shape->setAnchoredPosition({x, -60.0f});
+    bar = picture;
+    Text& amount = label(world, textName, picture.transform(), "0", {30.0f, 0.0f}, {170.0f, 70.0f},
+                         46, kPaper);
+    Button& plus = button(world, "PlusButton", picture.transform(), "PlusButton",
+                          {kBar.x / 2.0f - 10.0f, 0.0f}, {76.0f, 76.0f}, call(main, onPlus));
+    images.plusButtons.push_back(imageOf(plus));
+    return amount;
+}
+
+void buildProgressButton(World& world, Transform& root, MainMenu& main, MainMenuImages& images,
+                         Vec2 at) {
+    Button& progress = button(world, "ProgressRewardsButton", root, "progress reward", at,
+                              kRoundButton, call(main, &MainMenu::onClickProgressRewards));
+    images.progressRewards = imageOf(progress);
+    Transform& face = progress.transform();
+    main.GoldCrownOnProgressLevelButton =
+        image(world, "GoldCrown", face, "level bg", {0.0f, 96.0f}, {84.0f, 84.0f}).gameObject();
+    main.SilverCrownOnProgressLevelButton =
+        image(world, "SilverCrown", face, "level bg un slected", {0.0f, 96.0f}, {84.0f, 84.0f})
+            .gameObject();
+    main.levelNumberProgressLevelButton =
+        label(world, "LevelText", face, "1", {0.0f, 96.0f}, {80.0f, 60.0f}, 38, kPaper);
+    main.RewardImageOnProgressLevelButton =
+        image(world, "RewardImage", face, "icon_golds copy", {-34.0f, -100.0f}, {56.0f, 56.0f});
+    main.RewardAmountProgressLevelButton =
+        label(world, "RewardAmount", face, "50", {30.0f, -100.0f}, {120.0f, 56.0f}, 36, kPaper,
+              TextAnchor::MiddleLeft);
+    main.iImage =
+        image(world, "NoticeMark", face, "i", {60.0f, 60.0f}, {50.0f, 50.0f}).gameObject();
+}
+
+MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool withNativeAd,
+                        MainMenuImages& images) {
+    GameObject& screen = fill(world, withNativeAd ? "MainMenuWithNativeAd" : "MainMenu", canvas);
+    auto& main = screen.addComponent<MainMenu>();
+    Transform& root = screen.transform();
+
+    GameObject& still = fill(world, "StaticBG", root);
+    still.addComponent<Image>().setSprite(world.system<ArtLibrary>().sprite("menu_bg_0"));
+    main.StaticBG = still;
+    images.beams = image(world, "Beams", root, "Beams", {0.0f, 120.0f}, {960.0f, 960.0f});
+    images.title = image(world, "Title", root, "Title", {0.0f, 600.0f}, {860.0f, 344.0f});
+    images.character =
+        image(world, "Character", root, "mainChrachter", {0.0f, 110.0f}, {480.0f, 480.0f});
+
+    images.settings =
+        imageOf(button(world, "SettingsButton", root, "settings", {40.0f, -40.0f}, {140.0f, 140.0f},
+                       call(main, &MainMenu::onClickSettings), kTopLeft));
+    images.shop = imageOf(button(world, "ShopButton", root, "store", {-40.0f, -40.0f},
+                                 {140.0f, 140.0f}, call(main, &MainMenu::onClickShop), kTopRight));
+    main.coinsText = balanceBar(world, root, "CoinBar", "CoinsBar", "CoinsText", -160.0f, main,
+                                &MainMenu::onClickMoreCoins, images.coinBar, images);
+    main.gemsText = balanceBar(world, root, "GemBar", "dimondBar", "GemsText", 190.0f, main,
+                               &MainMenu::onClickMoreGems, images.gemBar, images);
+
+    const float lowY = withNativeAd ? -270.0f : -360.0f;
+    images.play = imageOf(button(world, "PlayButton", root, "PlayButton", {0.0f, lowY},
+                                 {520.0f, 186.0f}, [handle = Ref<MainMenu>(main)] {
+                                     if (handle) {
+                                         handle->modeSelect(0);
+                                         handle->onClickCharacterSelection();
+                                     }
+                                 }));
+    Button& infinite =
+        button(world, "InfiniteButton", root, "InfinitePlayBtn", {0.0f, lowY - 200.0f},
+               {420.0f, 160.0f}, [handle = Ref<MainMenu>(main)] {
+                   if (handle) {
+                       handle->modeSelect(1);
+                       handle->onClickCharacterSelection();
+                   }
+               });
+    images.infinite = imageOf(infinite);
+    main.infiniteModeBtn = infinite;
+    GameObject& lock =
+        rect(world, "InfiniteLock", infinite.transform(), {0.0f, 0.0f}, {420.0f, 160.0f});
+    image(world, "Lock", lock.transform(), "lock", {-140.0f, 0.0f}, {84.0f, 98.0f});
+    label(world, "Text", lock.transform(), "LEVEL 6", {90.0f, -50.0f}, {200.0f, 50.0f}, 34, kPaper);
+    main.infiniteLockText = lock;
+
+    const float top = 330.0f;
+    const float step = 175.0f;
+    Image& effect = image(world, "DailyRewardsButtonEffect", root, "DailyRewardsButtonEffect",
+                          {-kColumnX, top}, {230.0f, 230.0f});
+    images.dailyRewardsEffect = effect;
+    images.dailyRewards =
+        imageOf(button(world, "DailyRewardsButton", root, "DailyRewardsButton", {-kColumnX, top},
+                       kRoundButton, call(main, &MainMenu::onClickRewards)));
+    images.dailyMissions =
+        imageOf(button(world, "DailyMissionsButton", root, "daily mission", {-kColumnX, top - step},
+                       kRoundButton, call(main, &MainMenu::onClickDailyMissions)));
+    buildProgressButton(world, root, main, images, {-kColumnX, top - 2.0f * step - 30.0f});
+    images.characterButton = imageOf(button(world, "CharacterButton", root, "chrachterBtn",
+                                            {-kColumnX, top - 3.0f * step - 60.0f}, kRoundButton,
+                                            call(main, &MainMenu::onClickCharacterSelection)));
+
+    images.powerups = imageOf(button(world, "PowerupsButton", root, "powerups", {kColumnX, top},
+                                     kRoundButton, call(main, &MainMenu::onClickPowerups)));
+    images.leaderboard =
+        imageOf(button(world, "LeaderboardButton", root, "icon_leaderboard", {kColumnX, top - step},
+                       kRoundButton, call(main, &MainMenu::onClickLeaderboardButton)));
+    images.tutorial = imageOf(
+        button(world, "TutorialButton", root, "tutorialBtnn", {kColumnX, top - 2.0f * step - 30.0f},
+               {140.0f, 140.0f}, [handle = Ref<MainMenu>(main), owner = Ref<MenuHandler>(menu)] {
+                   if (handle) {
+                       handle->onClicktutorialBtn();
+                   }
+                   if (owner && owner->tutorialScreen) {
+                       owner->tutorialScreen->setActive(true);
+                   }
+               }));
+    images.freeCoins = imageOf(button(world, "FreeCoinsButton", root, "FreeCoins",
+                                      {kColumnX, top - 3.0f * step - 60.0f}, {170.0f, 170.0f},
+                                      call(main, &MainMenu::onClickFreeCoins)));
+
+    const Vec2 removeAdsAt = withNativeAd ? Vec2{-kColumnX, lowY - 200.0f} : Vec2{-400.0f, -800.0f};
+    const Vec2 offerAt = withNativeAd ? Vec2{kColumnX, lowY - 200.0f} : Vec2{120.0f, -800.0f};
+    const Vec2 offerSize = withNativeAd ? Vec2{220.0f, 115.0f} : Vec2{330.0f, 172.0f};
+    images.removeAds = imageOf(button(world, "RemoveAdsButton", root, "removeads", removeAdsAt,
+                                      {150.0f, 150.0f}, call(main, &MainMenu::onClickNoAds)));
+    Button& offer = button(world, "SpecialOfferButton", root, "special offer card", offerAt,
+                           offerSize, call(menu, &MenuHandler::onClickSpecialOffers));
+    images.specialOffer = imageOf(offer);
+    images.specialOfferShine = image(world, "Shine", offer.transform(), "Shine3", {0.0f, 0.0f},
+                                     {offerSize.y * 1.2f, offerSize.y * 1.2f});
+    label(world, "Label", offer.transform(), "OFFERS", {0.0f, 0.0f}, offerSize,
+          withNativeAd ? 34 : 50, kPaper);
+    menu.specialOffersButton.push_back(offer);
+
+    if (withNativeAd) {
+        NativeAdDisplay& ad = buildNativeAdPanel(world, root, {0.0f, -770.0f});
+        main.nativeAdPanel = ad;
+        images.ad = menu_parts::adPanelImages(ad);
+    }
+    screen.setActive(false);
+    return main;
+}
+
+void wirePlainSlots(MenuImageSlots& slots, const MainMenuImages& images) {
+    slots.MainMenuTitle = images.title;
+    slots.MainMenuBeams = images.beams;
+    slots.MainMenuSettingsButton = images.settings;
+    slots.MainMenuShopButton = images.shop;
+    slots.MainMenuGemBar = images.gemBar;
+    slots.MainMenuCoinBar = images.coinBar;
+    slots.MainMenuPlusButtons = images.plusButtons;
+    slots.MainMenuFreeCoinsButton = images.freeCoins;
+    slots.MainMenuRemoveAdsButton = images.removeAds;
+    slots.MainMenuCharacter = images.character;
+    slots.MainMenuCharacterButton = images.characterButton;
+    slots.MainMenuPlayButton = images.play;
+    slots.MainMenuInfinitePlayButton = images.infinite;
+    slots.MainMenuDailyRewardsButton = images.dailyRewards;
+    slots.MainMenuDailyRewardsButtonEffect = images.dailyRewardsEffect;
+    slots.MainMenuTutorialButton = images.tutorial;
+    slots.MainMenuPowerupsButton = images.powerups;
+    slots.MainMenuSpecialOfferButton = images.specialOffer;
+    slots.MainMenuSpecialOfferButtonShine = images.specialOfferShine;
+    slots.MainMenuDailyMissionsButton = images.dailyMissions;
+    slots.MainMenuProgressRewardsButton = images.progressRewards;
+    slots.MainMenuLeaderboardButton = images.leaderboard;
+}
+
+void wireNativeSlots(MenuImageSlots& slots, const MainMenuImages& images) {
+    slots.MainMenuWithNativeAdTitle = images.title;
+    slots.MainMenuWithNativeAdBeams = images.beams;
+    slots.MainMenuWithNativeAdSettingsButton = images.settings;
+    slots.MainMenuWithNativeAdShopButton = images.shop;
+    slots.MainMenuWithNativeAdGemBar = images.gemBar;
+    slots.MainMenuWithNativeAdCoinBar = images.coinBar;
+    slots.MainMenuWithNativeAdPlusButtons = images.plusButtons;
+    slots.MainMenuWithNativeAdFreeCoinsButton = images.freeCoins;
+    slots.MainMenuWithNativeAdRemoveAdsButton = images.removeAds;
+    slots.MainMenuWithNativeAdCharacter = images.character;
+    slots.MainMenuWithNativeAdCharacterButton = images.characterButton;
+    slots.MainMenuWithNativeAdPlayButton = images.play;
+    slots.MainMenuWithNativeAdInfinitePlayButton = images.infinite;
+    slots.MainMenuWithNativeAdDailyRewardsButton = images.dailyRewards;
+    slots.MainMenuWithNativeAdDailyRewardsButtonEffect = images.dailyRewardsEffect;
+    slots.MainMenuWithNativeAdTutorialButton = images.tutorial;
+    slots.MainMenuWithNativeAdPowerupsButton = images.powerups;
+    slots.MainMenuWithNativeAdSpecialOfferButton = images.specialOffer;
+    slots.MainMenuWithNativeAdSpecialOfferButtonShine = images.specialOfferShine;
+    slots.MainMenuWithNativeAdDailyMissionsButton = images.dailyMissions;
+    slots.MainMenuWithNativeAdProgressRewardsButton = images.progressRewards;
+    slots.MainMenuWithNativeAdLeaderboardButton = images.leaderboard;
+    slots.MainMenuWithNativeAdImageOfAd = images.ad.mark;
+    slots.MainMenuWithNativeAdNativeAdBG = images.ad.card;
+    slots.MainMenuWithNativeAdNativeAdButton = images.ad.action;
+}
+
+}  // namespace
+
+void buildMainMenus(World& world, Transform& canvas, MenuHandler& menu) {
+    MainMenuImages plain;
+    menu.mainMenu = buildMainMenu(world, canvas, menu, false, plain);
+    wirePlainSlots(menu.imageSlots, plain);
+    MainMenuImages withAd;
+    menu.mainMenuWithNativeAd = buildMainMenu(world, canvas, menu, true, withAd);
+    wireNativeSlots(menu.imageSlots, withAd);
+}
+
+}  // namespace leap

@@ -1,0 +1,42 @@
+#include "scenes/menu_screens.hpp"
+
+#include "menus/menu_handler.hpp"
+#include "platform/app/application.hpp"
+#include "platform/audio/audio_system.hpp"
+#include "platform/engine/world.hpp"
+#include "scenes/character_selection_screen.hpp"
+#include "scenes/content.hpp"
+#include "scenes/environment_selection_screen.hpp"
+#include "scenes/exit_popup_screen.hpp"
+#include "scenes/loading_screen.hpp"
+#include "scenes/main_menu_screen.hpp"
+#include "scenes/menu_video.hpp"
+#include "scenes/placeholder_screens.hpp"
+#include "scenes/settings_screen.hpp"
+#include "scenes/special_offers_screen.hpp"
+
+namespace leap {
+
+void buildMenuScreens(World& world, Transform& canvas, MenuHandler& menu,
+                      const GameContent& content) {
+    // Made now rather than by the first click sound: a button is clicked from inside the
+    // frame's system pass, which must not gain a system while it runs.
+    world.system<AudioSystem>();
+    world.system<Application>();
+    buildPlaceholderScreens(world, canvas, menu);
+    buildCharacterSelectionScreens(world, canvas, menu, content);
+    buildEnvironmentSelectionScreens(world, canvas, menu);
+    buildSettingsScreens(world, canvas, menu, content.privacyPolicyUrl);
+    buildMainMenus(world, canvas, menu);
+    buildTutorialScreen(world, canvas, menu);
+}
+
+void buildMenuOverlays(World& world, Transform& canvas, MenuHandler& menu) {
+    buildSpecialOffersScreen(world, canvas, menu);
+    buildExitPopups(world, canvas, menu);
+    buildLoadingScreens(world, canvas, menu);
+    buildMenuVideo(world);
+    canvas.gameObject().addComponent<MenuVideoSwitch>();
+}
+
+}  // namespace leap
