@@ -192,7 +192,10 @@ void PlayerController::update() {
 
     const Input& input = world().system<Input>();
     if (input.touchCount() > 0 && input.getTouch(0).phase == TouchPhase::Began) {
-        const bool overControl = world().system<EventSystem>().isPointerOverGameObject();
+        // The first touch may be any finger (another may hold a walk button): ask about the
+        // finger that touched, not about pointer 0.
+        const bool overControl =
+            world().system<EventSystem>().isPointerOverGameObject(input.getTouch(0).fingerId);
         if (levelNumber() > 2) {
             if (overControl) {
                 return;
