@@ -19,6 +19,9 @@ using nlohmann::json;
 
 constexpr std::size_t kMaxTableLength = 1000;
 constexpr int kMaxPlatformsPerLevel = 50;
+constexpr std::size_t kMilestoneCount = 10;
+constexpr int kMilestoneEvery = 5;
+constexpr std::size_t kCharacterPrices = 9;
 
 std::string describe(float value) {
     std::ostringstream out;
@@ -117,6 +120,112 @@ public:
         out = {static_cast<float>(x), static_cast<float>(y), out.z};
     }
 
+    void whole(std::string_view key, int& out, int low, int high) {
+        const json* value = take(key);
+        if (value == nullptr) {
+            return;
+        }
+        if (!value->is_number_integer() || value->get<long long>() < low ||
+            value->get<long long>() > high) {
+            fail(name(key) + " must be a whole number from " + std::to_string(low) + " to " +
+                 std::to_string(high));
+            return;
+        }
+        out = static_cast<int>(value->get<long long>());
+    }
+
+    /// One of `allowed`; its index goes to `out`.
+    void choice(std::string_view key, std::size_t& out,
+                std::initializer_list<std::string_view> allowed) {
+        const json* value = take(key);
+        if (value == nullptr) {
+            return;
+        }
+        const std::string text = value->is_string() ? value->get<std::string>() : std::string();
+        std::size_t index = 0;
+        for (const std::string_view option : allowed) {
+            if (text == option) {
+                out = index;
+                return;
+            }
+            ++index;
+        }
+        std::string options;
+        for (const std::string_view option : allowed) {
+            options += (options.empty() ? "" : ", ") + std::string(option);
+        }
+        fail(name(key) + " must be one of " + options);
+    }
+
+    /// Seconds up to `high`; null or a negative number is "never".
+    void optionalSeconds(std::string_view key, std::optional<float>& out, float high) {
+        const json* value = take(key);
+        if (value == nullptr) {
+            return;
+        }
+        if (value->is_null() || (value->is_number() && value->get<double>() < 0.0)) {
+            out.reset();
+            return;
+        }
+        if (!value->is_number() || !std::isfinite(value->get<double>()) ||
+            value->get<double>() > high) {
+            fail(name(key) + " must be null (never) or a number of seconds up to " +
+                 describe(high));
+            return;
+        }
+        out = static_cast<float>(value->get<double>());
+    }
+
+    /// Exactly `count` texts, none empty.
+    void names(std::string_view key, std::vector<std::string>& out, std::size_t count) {
+        const json* value = take(key);
+        if (value == nullptr) {
+            return;
+        }
+        std::vector<std::string> read;
+        if (value->is_array() && value->size() == count) {
+            for (const json& entry : *value) {
+                if (entry.is_string() && !entry.get<std::string>().empty()) {
+                    read.push_back(entry.get<std::string>());
+                }
+            }
+        }
+        if (read.size() != count) {
+            fail(name(key) + " must be a list of " + std::to_string(count) + " texts");
+            return;
+        }
+        out = std::move(read);
+    }
+
+    /// A list of 1 to `maxSize` objects, each read with `read`.
+    void list(std::string_view key, std::size_t maxSize,
+              const std::function<void(Section&)>& read) {
+        const json* value = take(key);
+        if (value == nullptr) {
+            return;
+        }
+        if (!value->is_array() || value->empty() || value->size() > maxSize) {
+            fail(name(key) + " must be a list of 1 to " + std::to_string(maxSize) + " entries");
+            return;
+        }
+        for (std::size_t i = 0; i < value->size() && !failed(); ++i) {
+            Section entry((*value)[i], name(key) + "[" + std::to_string(i) + "]", error_);
+            if (!entry.failed()) {
+                read(entry);
+            }
+            if (!entry.failed()) {
+                entry.rejectUnknown();
+            }
+        }
+    }
+
+    /// Fails with `message` about this object unless `ok`.
+    void require(bool ok, const std::string& message) {
+        if (!ok) {
+            fail((path_.empty() ? "" : path_ + " ") + message);
+        }
+    }
+
     /// Reads a nested object with `read`, when the field is there.
     void section(std::string_view key, const std::function<void(Section&)>& read) {
         const json* value = take(key);
@@ -204,6 +313,45 @@ void readContent(Section& root, GameContent& content) {
     root.section("inappPopup", [&content](Section& popup) {
         popup.number("closeDelay", content.inappPopupCloseDelay, 0.0f, 60.0f);
     });
+    root.section("purchaseStore", [&content](Section& store) {
+        store.optionalSeconds("initializeSeconds", content.purchaseStoreSeconds, 600.0f);
+        store.names("nonConsumableProductIds", content.nonConsumableProductIds, 3);
+    });
+    std::vector<progressRewards> milestones;
+    root.list("progressRewards", kMilestoneCount, [&milestones](Section& entry) {
+        progressRewards reward;
+        std::size_t type = 0;
+        entry.whole("level", reward.levelNumber, kMilestoneEvery,
+                    kMilestoneEvery * kMilestoneCount);
+        entry.choice("type", type,
+                     {"GEM", "COINS", "CHARACTERUNLOCK", "ENVIRONMENTUNLOCK1", "ENVIRONMENTUNLOCK2",
+                      "SHIELDPOWER", "INVINCIBILITYPOWER", "TRAJACTORYPOWER"});
+        entry.whole("count", reward.rewardCount, 0, 100000);
+        reward.rewardType = static_cast<RewardType>(type);
+        entry.require(reward.levelNumber % kMilestoneEvery == 0, "level must be a multiple of 5");
+        entry.require(reward.rewardType != RewardType::CHARACTERUNLOCK ||
+                          (reward.rewardCount >= 2 && reward.rewardCount <= 9),
+                      "count of a character unlock must be a character number from 2 to 9");
+        milestones.push_back(reward);
+    });
+    if (!milestones.empty()) {
+        content.milestoneRewards = std::move(milestones);
+    }
+    std::vector<CharacterPrice> prices;
+    root.list("characters", kCharacterPrices, [&prices](Section& entry) {
+        CharacterPrice price;
+        std::size_t currency = 0;
+        entry.whole("price", price.amount, 0, 1000000);
+        entry.choice("currency", currency, {"C", "G"});
+        price.currency = currency == 0 ? "C" : "G";
+        prices.push_back(price);
+    });
+    if (!prices.empty()) {
+        root.require(
+            prices.size() == kCharacterPrices,
+            "characters must list all " + std::to_string(kCharacterPrices) + " characters");
+        content.characterPrices = std::move(prices);
+    }
     root.section("addresses", [&content](Section& addresses) {
         addresses.address("storePage", content.storePageUrl);
         addresses.address("privacyPolicy", content.privacyPolicyUrl);
