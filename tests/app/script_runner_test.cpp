@@ -3,7 +3,6 @@
 #include "app/script_runner.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/game_clips.hpp"
-#include "platform/engine/log.hpp"
 #include "support/temp_dir.hpp"
 
 namespace leap {
@@ -11,22 +10,25 @@ namespace {
 
 class ScriptRunnerTest : public ::testing::Test {
 protected:
+    /// A headless game started on Classic level 3, past its tutorial.
     AppOptions options() const {
         AppOptions result;
         result.headless = true;
         result.dataDir = dir_.path();
+        result.level = 3;
         return result;
     }
     test::TempDir dir_;
 };
 
-TEST_F(ScriptRunnerTest, PressingTheDemoButtonPlaysTheClickAndScreenshotsAreWritten) {
+TEST_F(ScriptRunnerTest, PressingAButtonPlaysTheClickAndScreenshotsAreWritten) {
     ScriptRunner runner(options());
-    const std::string shot = (dir_.path() / "demo.png").string();
+    const std::string shot = (dir_.path() / "pause.png").string();
     const ParsedScript script = parseScript(
         "frames 2\n"
-        "expect Canvas/PlayButton interactable\n"
-        "press Canvas/PlayButton\n"
+        "expect Canvas/GamePlayScreen/PauseButton interactable\n"
+        "press Canvas/GamePlayScreen/PauseButton\n"
+        "expect Canvas/PauseScreen active\n"
         "screenshot " +
         shot + "\n");
     ASSERT_TRUE(script.ok()) << script.error;
@@ -39,11 +41,12 @@ TEST_F(ScriptRunnerTest, PressingTheDemoButtonPlaysTheClickAndScreenshotsAreWrit
 TEST_F(ScriptRunnerTest, AFailedCheckNamesTheLineAndWhatWasFound) {
     ScriptRunner runner(options());
     testing::internal::CaptureStderr();
-    const int result =
-        runner.run(parseScript("frames 1\nexpect Canvas/PlayButton inactive\nframes 1\n"));
+    const int result = runner.run(
+        parseScript("frames 1\nexpect Canvas/GamePlayScreen/PauseButton inactive\nframes 1\n"));
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(result, 1);
-    EXPECT_NE(printed.find("script line 2: expect Canvas/PlayButton inactive"), std::string::npos)
+    EXPECT_NE(printed.find("script line 2: expect Canvas/GamePlayScreen/PauseButton inactive"),
+              std::string::npos)
         << printed;
     EXPECT_NE(printed.find("expected inactive, found active"), std::string::npos) << printed;
 }
