@@ -17,8 +17,19 @@ World::World() : previous_(gCurrentWorld) {
 
 World::~World() {
     destroyEverything();
-    systems_.clear();
-    systemIndex_.clear();
+    // Later systems may use earlier ones while they shut down: end them newest first, and
+    // let none find a system that is already gone.
+    while (!systems_.empty()) {
+        std::unique_ptr<WorldSystem> last = std::move(systems_.back());
+        systems_.pop_back();
+        for (auto it = systemIndex_.begin(); it != systemIndex_.end(); ++it) {
+            if (it->second == last.get()) {
+                systemIndex_.erase(it);
+                break;
+            }
+        }
+        last.reset();
+    }
     gCurrentWorld = previous_;
 }
 

@@ -77,3 +77,33 @@ TEST(RandomRanges, IntegersExcludeTheUpperBoundAndFloatsIncludeIt) {
 
 }  // namespace
 }  // namespace leap
+
+namespace leap {
+namespace {
+
+class Recorded final : public WorldSystem {
+public:
+    explicit Recorded(World& world) : WorldSystem(world) { alive = true; }
+    ~Recorded() override { alive = false; }
+    static inline bool alive = false;
+};
+
+class UsesRecordedOnShutdown final : public WorldSystem {
+public:
+    explicit UsesRecordedOnShutdown(World& world) : WorldSystem(world) { world.system<Recorded>(); }
+    ~UsesRecordedOnShutdown() override {
+        sawRecorded = world().findSystem<Recorded>() != nullptr && Recorded::alive;
+    }
+    static inline bool sawRecorded = false;
+};
+
+TEST(WorldSystems, EndNewestFirstSoLaterOnesCanStillReachEarlierOnes) {
+    {
+        World world;
+        world.system<UsesRecordedOnShutdown>();
+    }
+    EXPECT_TRUE(UsesRecordedOnShutdown::sawRecorded);
+}
+
+}  // namespace
+}  // namespace leap
