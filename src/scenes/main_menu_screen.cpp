@@ -71,9 +71,9 @@ void buildProgressButton(World& world, Transform& root, MainMenu& main, MainMenu
     main.levelNumberProgressLevelButton =
         label(world, "LevelText", face, "1", {0.0f, 96.0f}, {80.0f, 60.0f}, 38, kPaper);
     main.RewardImageOnProgressLevelButton =
-        image(world, "RewardImage", face, "icon_golds copy", {-34.0f, -100.0f}, {56.0f, 56.0f});
+        image(world, "RewardImage", face, "icon_golds copy", {-50.0f, -100.0f}, {52.0f, 52.0f});
     main.RewardAmountProgressLevelButton =
-        label(world, "RewardAmount", face, "50", {30.0f, -100.0f}, {120.0f, 56.0f}, 36, kPaper,
+        label(world, "RewardAmount", face, "50", {40.0f, -100.0f}, {120.0f, 56.0f}, 36, kPaper,
               TextAnchor::MiddleLeft);
     main.iImage =
         image(world, "NoticeMark", face, "i", {60.0f, 60.0f}, {50.0f, 50.0f}).gameObject();
@@ -172,7 +172,7 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
     images.specialOffer = imageOf(offer);
     images.specialOfferShine = image(world, "Shine", offer.transform(), "Shine3", {0.0f, 0.0f},
                                      {offerSize.y * 1.2f, offerSize.y * 1.2f});
-    label(world, "Label", offer.transform(), "OFFERS", {0.0f, 0.0f}, offerSize,
+    label(world, "Label", offer.transform(), "OFFERS", {0.0f, -offerSize.y * 0.3f}, offerSize,
           withNativeAd ? 34 : 50, kPaper);
     menu.specialOffersButton.push_back(offer);
 

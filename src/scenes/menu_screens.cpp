@@ -23,6 +23,7 @@ void buildMenuScreens(World& world, Transform& canvas, MenuHandler& menu,
     // frame's system pass, which must not gain a system while it runs.
     world.system<AudioSystem>();
     world.system<Application>();
+    menu.storePageUrl = content.storePageUrl;
     buildPlaceholderScreens(world, canvas, menu);
     buildCharacterSelectionScreens(world, canvas, menu, content);
     buildEnvironmentSelectionScreens(world, canvas, menu);

@@ -32,7 +32,7 @@ struct SwitchParts {
 /// the switch is on.
 SwitchParts soundSwitch(World& world, Transform& panel, const char* name, const char* caption,
                         float y, SettingsMenu& settings, void (SettingsMenu::*onChange)()) {
-    label(world, std::string(name) + "Label", panel, caption, {-170.0f, y}, {460.0f, 90.0f}, 52,
+    label(world, std::string(name) + "Label", panel, caption, {-150.0f, y}, {500.0f, 90.0f}, 46,
           kInk, TextAnchor::MiddleLeft);
     Image& off = menu_parts::panel(world, name, panel, "off", {240.0f, y}, {200.0f, 100.0f});
     off.setRaycastTarget(true);

@@ -48,11 +48,7 @@ public:
         if (prepare != nullptr) {
             prepare(store);
         }
-        world_ = std::make_unique<World>();
-        world_->system<Input>().setScreenSize(540, 960);
-        registerGameScenes(*world_);
-        world_->scenes().loadNow(1);
-        frames(1);
+        boot();
     }
     ~GameHarness() {
         world_.reset();
@@ -63,6 +59,12 @@ public:
     GameHarness& operator=(const GameHarness&) = delete;
 
     World& world() { return *world_; }
+
+    /// Quits and starts the game again on the same saved data, as a player would.
+    void restart() {
+        world_.reset();
+        boot();
+    }
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -159,6 +161,14 @@ public:
     }
 
 private:
+    void boot() {
+        world_ = std::make_unique<World>();
+        world_->system<Input>().setScreenSize(540, 960);
+        registerGameScenes(*world_);
+        world_->scenes().loadNow(1);
+        frames(1);
+    }
+
     std::unique_ptr<World> world_;
 };
 
