@@ -9,8 +9,8 @@ struct GameContent;
 
 /// Every full-screen menu of the main scene under `canvas`, wired to `menu`: both main
 /// menus, both settings, both character and environment selections, the tutorial and the
-/// screens later versions fill; also the store page the exit confirmation rates on. Build them before the run's HUD, so the HUD and the run's popups draw
-/// over them.
+/// screens later versions fill; also the store page the exit confirmation rates on. Build
+/// them before the run's HUD, so the HUD and the run's popups draw over them.
 void buildMenuScreens(World& world, Transform& canvas, MenuHandler& menu,
                       const GameContent& content);
 
