@@ -199,6 +199,14 @@ GameObject* World::findPath(std::string_view path) const {
     return nullptr;
 }
 
+void World::forEachSystem(const std::function<void(WorldSystem&)>& visit) {
+    // A hook may make a new system (a first click makes the sound output): walk by index,
+    // and let the new one join this very pass.
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        visit(*systems_[i]);
+    }
+}
+
 void World::runStarts() {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* component = components_[i];
@@ -217,9 +225,7 @@ void World::step(float realSeconds) {
     time_.unscaledTime += time_.unscaledDeltaTime;
     ++time_.frameCount;
 
-    for (auto& system : systems_) {
-        system->beginFrame();
-    }
+    forEachSystem([&](WorldSystem& system) { system.beginFrame(); });
     runStarts();
 
     for (std::size_t i = 0; i < timedDestroys_.size(); ++i) {
@@ -246,9 +252,7 @@ void World::step(float realSeconds) {
                 component->fixedUpdate();
             }
         }
-        for (auto& system : systems_) {
-            system->physicsStep(Time::kFixedStepSeconds);
-        }
+        forEachSystem([&](WorldSystem& system) { system.physicsStep(Time::kFixedStepSeconds); });
         ++time_.fixedStepCount;
         time_.inFixedStep = false;
         routines_.resume(RoutineScheduler::Phase::AfterFixedStep);
@@ -271,13 +275,9 @@ void World::step(float realSeconds) {
             component->lateUpdate();
         }
     }
-    for (auto& system : systems_) {
-        system->render();
-    }
+    forEachSystem([&](WorldSystem& system) { system.render(); });
     routines_.resume(RoutineScheduler::Phase::EndOfFrame);
-    for (auto& system : systems_) {
-        system->endFrame();
-    }
+    forEachSystem([&](WorldSystem& system) { system.endFrame(); });
     flushDestroyed();
     scenes_.endFrame();
 }

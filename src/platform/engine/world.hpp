@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -139,6 +140,7 @@ public:
     void flushDestroyed();
 
 private:
+    void forEachSystem(const std::function<void(WorldSystem&)>& visit);
     void runStarts();
     void destroyNow(GameObject& object);
     void destroyEverything();

@@ -107,3 +107,34 @@ TEST(WorldSystems, EndNewestFirstSoLaterOnesCanStillReachEarlierOnes) {
 
 }  // namespace
 }  // namespace leap
+
+namespace leap {
+namespace {
+
+class LateSystem final : public WorldSystem {
+public:
+    explicit LateSystem(World& world) : WorldSystem(world) {}
+    void endFrame() override { ++frames; }
+    int frames = 0;
+};
+
+class MakesASystemWhileRendering final : public WorldSystem {
+public:
+    explicit MakesASystemWhileRendering(World& world) : WorldSystem(world) {}
+    void render() override {
+        for (int i = 0; i < 20; ++i) {
+            world().system<LateSystem>();
+        }
+    }
+};
+
+TEST(WorldSystems, ASystemMadeDuringAFrameJoinsItSafely) {
+    World world;
+    world.system<MakesASystemWhileRendering>();
+    world.step(1.0f / 60.0f);
+    world.step(1.0f / 60.0f);
+    EXPECT_EQ(world.system<LateSystem>().frames, 2);
+}
+
+}  // namespace
+}  // namespace leap
