@@ -13,7 +13,7 @@
 #include "scenes/menu_video.hpp"
 #include "scenes/placeholder_screens.hpp"
 #include "scenes/settings_screen.hpp"
-#include "scenes/special_offers_screen.hpp"
+#include "scenes/offers_screen.hpp"
 
 namespace leap {
 

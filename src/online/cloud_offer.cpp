@@ -1,4 +1,4 @@
-#include "online/cloud_special_offer.hpp"
+#include "online/cloud_offer.hpp"
 
 namespace leap {
 namespace {

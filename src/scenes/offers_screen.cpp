@@ -1,4 +1,4 @@
-#include "scenes/special_offers_screen.hpp"
+#include "scenes/offers_screen.hpp"
 
 #include "menus/menu_handler.hpp"
 #include "platform/engine/world.hpp"
