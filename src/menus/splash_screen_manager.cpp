@@ -4,7 +4,7 @@
 #include "menus/addressable_manager.hpp"
 #include "monetisation/full_screen_ads.hpp"
 #include "monetisation/native_ads.hpp"
-#include "online/cloud_special_offer.hpp"
+#include "online/cloud_offer.hpp"
 #include "online/remote_ad_switches.hpp"
 #include "platform/app/application.hpp"
 #include "platform/engine/game_object.hpp"

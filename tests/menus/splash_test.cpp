@@ -11,7 +11,7 @@
 #include "monetisation/full_screen_ads.hpp"
 #include "monetisation/inapp_listener.hpp"
 #include "monetisation/simulated_purchase_store.hpp"
-#include "online/cloud_special_offer.hpp"
+#include "online/cloud_offer.hpp"
 #include "online/remote_ad_switches.hpp"
 #include "platform/app/application.hpp"
 #include "platform/engine/game_object.hpp"
