@@ -11,8 +11,8 @@ namespace leap {
 
 /// One running game: the saved data of the data directory, the analytics file, and the
 /// world with its scenes, started at scene 0 (the splash), or at scene 1 when a level is
-/// asked for. While it lives it is what the game's store and analytics calls reach. Drivers (headless, desktop, scripted) step it frame by frame;
-/// a headless window is 540x960 pixels.
+/// asked for. While it lives it is what the game's store and analytics calls reach. Drivers
+/// (headless, desktop, scripted) step it frame by frame; a headless window is 540x960 pixels.
 class GameSession final {
 public:
     /// Length of one headless frame, in real seconds.

@@ -11,9 +11,9 @@
 #include "scenes/loading_screen.hpp"
 #include "scenes/main_menu_screen.hpp"
 #include "scenes/menu_video.hpp"
+#include "scenes/offers_screen.hpp"
 #include "scenes/placeholder_screens.hpp"
 #include "scenes/settings_screen.hpp"
-#include "scenes/offers_screen.hpp"
 
 namespace leap {
 
