@@ -1,7 +1,9 @@
 #include "app/autoplay_bot.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "app/game_session.hpp"
 #include "core/level_handler.hpp"
@@ -33,22 +35,23 @@ namespace {
 constexpr int kWalkPointer = 1;
 /// Physics step the flight is predicted with, in game seconds.
 constexpr float kStep = 0.02f;
-/// Jumps needing more power than this are made from the platform's far edge when walking
-/// is possible.
-constexpr float kComfortablePower = 85.0f;
+/// Powers the flight is predicted for: from this one up to 100, in these steps.
+constexpr float kMinPower = 2.0f;
+constexpr float kPowerStep = 0.5f;
+/// A jump whose landing powers span this much leaves room for a tap a frame early or late
+/// (the bar moves 2 a frame); with less, the character first walks where the span is wider.
+constexpr float kComfortableWindow = 6.0f;
+/// Takeoff points tried along the platform, this far apart.
+constexpr float kTakeoffStep = 0.05f;
+/// How close to its takeoff point the walk stops.
+constexpr float kArrival = 0.02f;
 /// How far inside a platform's edges a landing should stay, beyond the body's half width.
 constexpr float kEdgeMargin = 0.15f;
-
-/// The solid, non-trigger box of a platform or character, found among its children.
-BoxCollider2D* solidBox(const GameObject& object, std::string_view tag) {
-    for (BoxCollider2D* box : object.getComponentsInChildren<BoxCollider2D>()) {
-        if (!box->isTrigger() && box->isActiveAndEnabled() &&
-            (tag.empty() || box->gameObject().compareTag(tag))) {
-            return box;
-        }
-    }
-    return nullptr;
-}
+/// Room left between the body and a ground obstacle ahead before a jump, so the rise
+/// clears it.
+constexpr float kHurdleRoom = 0.3f;
+/// How far a predicted flight keeps from a ground obstacle's box.
+constexpr float kHurdleClearance = 0.04f;
 
 /// The box around every solid collider of the character (its body and its feet).
 std::optional<Bounds2D> bodyBounds(const GameObject& character) {
@@ -89,7 +92,8 @@ void AutoplayBot::report(bool complete, const std::string& cause) {
     }
     std::fflush(stdout);
     --levelsLeft_;
-    holdWalk(false);
+    holdWalk(0);
+    plannedFor_.reset();
     levelStartedAt_ = session_.world().timeState().time;
     lastTrouble_.clear();
     haveLastTarget_ = false;
@@ -151,10 +155,11 @@ bool AutoplayBot::beforeFrame() {
     const int died = PrefStore::getInt(keys::kDiedToday);
     if (died != diedBefore_) {
         diedBefore_ = died;
-        std::fprintf(stderr, "autoplay: level %d lost a life (%s)\n", level_,
-                     failureCause().c_str());
+        std::fprintf(stderr, "autoplay: level %d lost a life (%s) at (%.2f, %.2f)\n", level_,
+                     failureCause().c_str(), lastFeet_.x, lastFeet_.y);
         lastTrouble_.clear();
         haveLastTarget_ = false;
+        plannedFor_.reset();
     }
     if (run->spawnedPlayer) {
         if (auto* player = run->spawnedPlayer->getComponent<PlayerController>()) {
@@ -209,14 +214,21 @@ void AutoplayBot::playRun(PlayerController& player) {
     if (hud == nullptr || !hud->powerSlider || !body || !player.rb) {
         return;
     }
+    const Vec2 feet{body->center().x, body->min.y};
+    lastFeet_ = feet;
     if (!player.isGrounded) {
-        holdWalk(false);
+        holdWalk(0);
         previousBarValue_.reset();
         return;
     }
-    const Vec2 feet{body->center().x, body->min.y};
-    const std::optional<Landing> landing = nextLanding(player.gameObject(), feet);
+    refreshLayout();
+    const Flight flight{body->size(),
+                        session_.world().system<Physics2D>().gravity() * player.rb->gravityScale(),
+                        player.rb->mass()};
+    const std::optional<int> standing = standingOn(feet, flight.size.x * 0.5f);
+    const std::optional<Landing> landing = nextLanding(standing, feet, flight.size.x * 0.5f);
     if (!landing) {
+        holdWalk(0);
         return;
     }
     EventSystem& events = session_.world().system<EventSystem>();
@@ -231,22 +243,37 @@ void AutoplayBot::playRun(PlayerController& player) {
     if (!hud->moveSlider) {
         return;
     }
-    bool reachable = false;
-    const float needed = neededPower(player, feet, *landing, reachable);
-    const bool canWalk = hud->rightButton && hud->rightButton->activeInHierarchy();
-    // A jump near full power has no margin left; walking to the edge first buys some.
-    const bool tight = !reachable || needed > kComfortablePower;
-    if (tight && canWalk && feet.x < standingEdge(player.gameObject(), feet)) {
-        holdWalk(true);
-        return;
+
+    const bool canWalk = hud->rightButton && hud->rightButton->activeInHierarchy() &&
+                         hud->leftButton && hud->leftButton->activeInHierarchy();
+    if (canWalk && standing) {
+        const std::pair<int, int> key{*standing, landing->index};
+        if (plannedFor_ != key) {
+            plannedFor_ = key;
+            takeoffX_ = planTakeoff(flight, feet,
+                                    walkableRange(*standing, feet, flight.size.x * 0.5f), *landing);
+        }
+        const float away = takeoffX_ - feet.x;
+        if (std::fabs(away) > kArrival) {
+            holdWalk(away > 0.0f ? 1 : -1);
+            return;
+        }
     }
-    holdWalk(false);
+    holdWalk(0);
+
+    // Standing still before a still platform, the answer stays the same from frame to frame.
+    const std::array<float, 6> question{feet.x,        feet.y,        landing->minX,
+                                        landing->maxX, landing->topY, landing->velocityX};
+    if (!lastQuestion_ || *lastQuestion_ != question) {
+        lastJump_ = planJump(flight, feet, *landing);
+        lastQuestion_ = question;
+    }
     // The bar moves once more in the frame that takes the tap, before the jump reads it.
     const float value = hud->powerSlider->value();
     const float step = previousBarValue_ ? value - *previousBarValue_ : 0.0f;
     previousBarValue_ = value;
     const float nextPower = 100.0f - std::fabs(value + step);
-    if (step != 0.0f && std::fabs(nextPower - needed) <= std::fabs(step) * 0.5f + 0.01f &&
+    if (step != 0.0f && std::fabs(nextPower - lastJump_.power) <= std::fabs(step) * 0.5f + 0.01f &&
         events.raycast(tapPoint) == nullptr) {
         events.tapScreen(tapPoint);
         cooldownFrames_ = 5;
@@ -254,52 +281,83 @@ void AutoplayBot::playRun(PlayerController& player) {
     }
 }
 
-std::optional<AutoplayBot::Landing> AutoplayBot::nextLanding(const GameObject& character,
-                                                             Vec2 feet) {
+void AutoplayBot::refreshLayout() {
+    tops_.clear();
+    hurdles_.clear();
     SceneHandler* run = session_.world().findObjectOfType<SceneHandler>();
     if (run == nullptr || !run->platformSpawner) {
-        return std::nullopt;
+        return;
     }
-    const std::optional<Bounds2D> body = bodyBounds(character);
-    const float halfWidth = body ? body->size().x * 0.5f : 0.3f;
-    const GameObject* best = nullptr;
-    Bounds2D bestBounds;
-    hurdles_.clear();
     for (const Ref<GameObject>& platform : run->platformSpawner->allSpawnedPlatforms) {
         if (!platform || !platform->activeInHierarchy()) {
             continue;
         }
+        PlatformTop top;
         for (BoxCollider2D* box : platform->getComponentsInChildren<BoxCollider2D>()) {
+            if (box->isTrigger() || !box->isActiveAndEnabled()) {
+                continue;
+            }
             if (box->gameObject().compareTag("hurdle")) {
                 hurdles_.push_back(box->bounds());
+                top.hurdles.push_back(box->bounds());
+            } else if (box->gameObject().compareTag("platform") && top.box.size().x == 0.0f) {
+                top.box = box->bounds();
             }
         }
-        BoxCollider2D* top = solidBox(*platform, "platform");
-        if (top == nullptr) {
-            continue;
-        }
-        const Bounds2D b = top->bounds();
-        if (b.min.x > feet.x + halfWidth && (best == nullptr || b.min.x < bestBounds.min.x)) {
-            best = platform.get();
-            bestBounds = b;
+        if (top.box.size().x > 0.0f) {
+            tops_.push_back(std::move(top));
         }
     }
-    if (best == nullptr) {
+}
+
+std::optional<int> AutoplayBot::standingOn(Vec2 feet, float halfWidth) const {
+    for (std::size_t i = 0; i < tops_.size(); ++i) {
+        const Bounds2D& b = tops_[i].box;
+        if (feet.x + halfWidth >= b.min.x && feet.x - halfWidth <= b.max.x &&
+            std::fabs(b.max.y - feet.y) < 0.3f) {
+            return static_cast<int>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<AutoplayBot::Landing> AutoplayBot::nextLanding(std::optional<int> standing, Vec2 feet,
+                                                             float halfWidth) {
+    // The layout lists its platforms left to right: the next one is the one after the
+    // platform stood on, even where it reaches back over it (the final ground does).
+    std::optional<std::size_t> next;
+    if (standing) {
+        if (static_cast<std::size_t>(*standing) + 1 < tops_.size()) {
+            next = static_cast<std::size_t>(*standing) + 1;
+        }
+    } else {
+        for (std::size_t i = 0; i < tops_.size(); ++i) {
+            if (tops_[i].box.min.x > feet.x + halfWidth &&
+                (!next || tops_[i].box.min.x < tops_[*next].box.min.x)) {
+                next = i;
+            }
+        }
+    }
+    if (!next) {
         return std::nullopt;
     }
-    Landing landing{bestBounds.min.x + halfWidth + kEdgeMargin,
-                    bestBounds.max.x - halfWidth - kEdgeMargin, bestBounds.max.y, 0.0f};
-    for (BoxCollider2D* box : best->getComponentsInChildren<BoxCollider2D>()) {
-        if (box->gameObject().compareTag("hurdle")) {
-            landing.maxX = std::min(landing.maxX, box->bounds().min.x - halfWidth - kEdgeMargin);
-        }
+    const PlatformTop& top = tops_[*next];
+    Landing landing;
+    landing.index = static_cast<int>(*next);
+    landing.box = top.box;
+    landing.minX = top.box.min.x + halfWidth + kEdgeMargin;
+    landing.maxX = top.box.max.x - halfWidth - kEdgeMargin;
+    landing.topY = top.box.max.y;
+    for (const Bounds2D& hurdle : top.hurdles) {
+        landing.maxX = std::min(landing.maxX, hurdle.min.x - halfWidth - kEdgeMargin);
     }
     const float centre = (landing.minX + landing.maxX) * 0.5f;
     const float dt = session_.world().timeState().deltaTime;
-    if (haveLastTarget_ && dt > 0.0f) {
+    if (haveLastTarget_ && lastTargetIndex_ == landing.index && dt > 0.0f) {
         landing.velocityX = (centre - lastTargetX_) / dt;
     }
     lastTargetX_ = centre;
+    lastTargetIndex_ = landing.index;
     haveLastTarget_ = true;
     if (landing.maxX < landing.minX) {
         landing.maxX = landing.minX;
@@ -307,102 +365,153 @@ std::optional<AutoplayBot::Landing> AutoplayBot::nextLanding(const GameObject& c
     return landing;
 }
 
-float AutoplayBot::standingEdge(const GameObject& character, Vec2 feet) const {
-    SceneHandler* run = session_.world().findObjectOfType<SceneHandler>();
-    const std::optional<Bounds2D> body = bodyBounds(character);
-    if (run == nullptr || !run->platformSpawner || !body) {
-        return feet.x;
-    }
-    const float halfWidth = body->size().x * 0.5f;
-    for (const Ref<GameObject>& platform : run->platformSpawner->allSpawnedPlatforms) {
-        BoxCollider2D* top =
-            platform && platform->activeInHierarchy() ? solidBox(*platform, "platform") : nullptr;
-        if (top == nullptr) {
-            continue;
-        }
-        const Bounds2D b = top->bounds();
-        if (feet.x >= b.min.x && feet.x <= b.max.x && std::fabs(b.max.y - feet.y) < 0.3f) {
-            float edge = b.max.x - halfWidth - kEdgeMargin;
-            for (const Bounds2D& hurdle : hurdles_) {
-                if (hurdle.min.x > feet.x && hurdle.min.x < b.max.x) {
-                    edge = std::min(edge, hurdle.min.x - halfWidth - kEdgeMargin);
-                }
-            }
-            return edge;
+std::pair<float, float> AutoplayBot::walkableRange(int standing, Vec2 feet, float halfWidth) const {
+    const PlatformTop& top = tops_[static_cast<std::size_t>(standing)];
+    float low = top.box.min.x + halfWidth + kEdgeMargin;
+    float high = top.box.max.x - halfWidth - kEdgeMargin;
+    for (const Bounds2D& hurdle : top.hurdles) {
+        if (hurdle.min.x >= feet.x) {
+            high = std::min(high, hurdle.min.x - halfWidth - kHurdleRoom);
+        } else {
+            low = std::max(low, hurdle.max.x + halfWidth + kHurdleRoom);
         }
     }
-    return feet.x;
+    // Never ask for a walk onto ground that is not there; where the room is too small,
+    // stay put.
+    if (high < low) {
+        return {feet.x, feet.x};
+    }
+    return {std::min(low, feet.x), std::max(high, feet.x)};
 }
 
-std::optional<Vec2> AutoplayBot::landingX(const PlayerController& player, Vec2 feet, float topY,
+float AutoplayBot::planTakeoff(const Flight& flight, Vec2 feet, std::pair<float, float> range,
+                               const Landing& landing) const {
+    const Jump here = planJump(flight, feet, landing);
+    if (here.window >= kComfortableWindow) {
+        return feet.x;
+    }
+    float bestX = range.second;
+    float bestWindow = here.window;
+    bool found = here.window > 0.0f;
+    if (found) {
+        bestX = feet.x;
+    }
+    for (float x = range.first; x <= range.second + 1e-4f; x += kTakeoffStep) {
+        const Jump jump = planJump(flight, {x, feet.y}, landing);
+        const bool better = jump.window >= kComfortableWindow
+                                ? bestWindow < kComfortableWindow ||
+                                      std::fabs(x - feet.x) < std::fabs(bestX - feet.x)
+                                : jump.window > bestWindow;
+        if (better) {
+            bestWindow = jump.window;
+            bestX = x;
+            found = true;
+        }
+    }
+    return found ? bestX : range.second;
+}
+
+std::optional<Vec2> AutoplayBot::landingX(const Flight& flight, Vec2 feet, const Landing& landing,
                                           float power) const {
-    const Rigidbody2D& body = *player.rb;
-    const std::optional<Bounds2D> box = bodyBounds(player.gameObject());
-    const Vec2 size = box ? box->size() : Vec2{0.6f, 0.6f};
-    const Vec2 gravity = session_.world().system<Physics2D>().gravity() * body.gravityScale();
-    Vec2 velocity = PlayerController::jumpImpulse(power) / body.mass();
+    const float topY = landing.topY;
+    Vec2 velocity = PlayerController::jumpImpulse(power) / flight.mass;
     Vec2 position = feet;
     for (int i = 0; i < 1000; ++i) {
-        velocity += gravity * kStep;
+        velocity += flight.gravity * kStep;
         const Vec2 next = position + velocity * kStep;
         if (velocity.y < 0.0f && next.y <= topY && position.y >= topY) {
             const float t = (position.y - topY) / (position.y - next.y);
             return Vec2{position.x + (next.x - position.x) * t,
                         (static_cast<float>(i) + t) * kStep};
         }
-        if (next.y < topY - 30.0f) {
+        if (velocity.y < 0.0f && next.y < topY) {
+            // Coming down without ever having been above the top.
             return std::nullopt;
         }
-        for (const Bounds2D& hurdle : hurdles_) {
-            if (next.x + size.x * 0.5f > hurdle.min.x && next.x - size.x * 0.5f < hurdle.max.x &&
-                next.y < hurdle.max.y && next.y + size.y > hurdle.min.y) {
-                return std::nullopt;
-            }
+        if (sweepMeets(position, next, flight.size, hurdles_, kHurdleClearance) ||
+            sweepMeets(position, next, flight.size, {landing.box}, 0.0f)) {
+            return std::nullopt;
         }
         position = next;
     }
     return std::nullopt;
 }
 
-float AutoplayBot::neededPower(const PlayerController& player, Vec2 feet, const Landing& landing,
-                               bool& reachable) const {
-    // Land past the middle, so the next jump starts as far right as possible.
-    const float target = landing.minX + (landing.maxX - landing.minX) * 0.6f;
-    float best = 100.0f;
-    float bestMiss = 1e9f;
-    reachable = false;
-    for (float power = 2.0f; power <= 100.0f; power += 0.5f) {
-        const std::optional<Vec2> hit = landingX(player, feet, landing.topY, power);
-        if (!hit) {
-            continue;
-        }
-        // A moving platform will have moved on by the time the flight comes down.
-        const float drift = landing.velocityX * hit->y;
-        const float miss = std::fabs(hit->x - drift - target);
-        if (miss < bestMiss) {
-            bestMiss = miss;
-            best = power;
-            reachable = hit->x - drift >= landing.minX && hit->x - drift <= landing.maxX;
+bool AutoplayBot::sweepMeets(Vec2 from, Vec2 to, Vec2 size, const std::vector<Bounds2D>& boxes,
+                             float clearance) {
+    // The body swept over one step, grown by the clearance: a corner it only grazes between
+    // two steps still stops it.
+    const float left = std::min(from.x, to.x) - size.x * 0.5f - clearance;
+    const float right = std::max(from.x, to.x) + size.x * 0.5f + clearance;
+    const float bottom = std::min(from.y, to.y) - clearance;
+    const float top = std::max(from.y, to.y) + size.y;
+    for (const Bounds2D& box : boxes) {
+        if (right > box.min.x && left < box.max.x && bottom < box.max.y && top > box.min.y) {
+            return true;
         }
     }
-    return best;
+    return false;
 }
 
-void AutoplayBot::holdWalk(bool hold) {
-    if (hold == walking_) {
+AutoplayBot::Jump AutoplayBot::planJump(const Flight& flight, Vec2 feet,
+                                        const Landing& landing) const {
+    // Land past the middle, so the next jump starts as far right as possible.
+    const float target = landing.minX + (landing.maxX - landing.minX) * 0.6f;
+    Jump jump;
+    float bestMiss = 1e9f;
+    // Powers that land in range, as runs of neighbouring steps; the run holding the best
+    // power is its margin for a late or early tap.
+    float runStart = -1.0f;
+    float bestRunStart = -1.0f;
+    float bestRunEnd = -1.0f;
+    bool bestInRun = false;
+    for (float power = kMinPower; power <= 100.0f + 1e-4f; power += kPowerStep) {
+        const std::optional<Vec2> hit = landingX(flight, feet, landing, power);
+        // A moving platform will have moved on by the time the flight comes down.
+        const float x = hit ? hit->x - landing.velocityX * hit->y : 0.0f;
+        const bool inRange = hit && x >= landing.minX && x <= landing.maxX;
+        if (inRange && runStart < 0.0f) {
+            runStart = power;
+        }
+        if (hit && std::fabs(x - target) < bestMiss) {
+            bestMiss = std::fabs(x - target);
+            jump.power = power;
+            jump.reachable = inRange;
+            bestInRun = inRange;
+            if (inRange) {
+                bestRunStart = runStart;
+                bestRunEnd = power;
+            }
+        } else if (inRange && bestInRun && bestRunStart == runStart) {
+            bestRunEnd = power;
+        }
+        if (!inRange) {
+            runStart = -1.0f;
+            bestInRun = false;
+        }
+    }
+    jump.window = jump.reachable ? bestRunEnd - bestRunStart + kPowerStep : 0.0f;
+    return jump;
+}
+
+void AutoplayBot::holdWalk(int direction) {
+    if (direction == walking_) {
         return;
     }
     MenuHandler* menu = MenuHandler::Instance.get();
     GameplayUIHandler* hud = menu != nullptr ? menu->gamePlayUIHandler.get() : nullptr;
     Input& input = session_.world().system<Input>();
-    if (hold && hud != nullptr && hud->rightButton) {
-        input.pressPointer(kWalkPointer, windowCentre(*hud->rightButton));
-        walking_ = true;
-    } else if (!hold) {
-        input.releasePointer(kWalkPointer, hud != nullptr && hud->rightButton
-                                               ? windowCentre(*hud->rightButton)
-                                               : Vec2{});
-        walking_ = false;
+    if (walking_ != 0) {
+        input.releasePointer(kWalkPointer, walkPoint_);
+        walking_ = 0;
+    }
+    const Ref<GameObject>* button = hud == nullptr  ? nullptr
+                                    : direction > 0 ? &hud->rightButton
+                                                    : &hud->leftButton;
+    if (direction != 0 && button != nullptr && *button) {
+        walkPoint_ = windowCentre(**button);
+        input.pressPointer(kWalkPointer, walkPoint_);
+        walking_ = direction;
     }
 }
 

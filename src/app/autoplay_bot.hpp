@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
-
+#include <utility>
 #include <vector>
 
 #include "platform/engine/math.hpp"
@@ -16,8 +17,9 @@ class PlayerController;
 
 /// Plays Classic levels through the HUD as a player would: it starts the tutorials with
 /// their buttons, reads the swinging bar, taps the screen when the bar shows the power the
-/// next landing needs, holds the walk button when a gap is too wide to jump from where the
-/// character stands, and presses Next on the level-complete screen. It reports one line per
+/// next landing needs, first walks (holding a walk button with a second finger) to where
+/// that jump has room for a tap a frame off and clears the ground obstacles, and presses
+/// Next on the level-complete screen. It reports one line per
 /// level: "level N complete" or "level N failed: <cause>".
 class AutoplayBot final {
 public:
@@ -33,26 +35,63 @@ public:
     int failed() const { return failed_; }
 
 private:
+    /// Where the next jump should come down: the range of x the feet may land on, on the
+    /// platform top at `topY` whose solid box is `box`, moving at `velocityX`.
     struct Landing {
+        int index = 0;
+        Bounds2D box;
         float minX = 0.0f;
         float maxX = 0.0f;
         float topY = 0.0f;
         float velocityX = 0.0f;
     };
+    /// A platform of the layout: its solid ground and the ground obstacles on it.
+    struct PlatformTop {
+        Bounds2D box;
+        std::vector<Bounds2D> hurdles;
+    };
+    /// What a predicted flight needs of the character: its solid size, the gravity on it
+    /// and its mass.
+    struct Flight {
+        Vec2 size;
+        Vec2 gravity;
+        float mass = 1.0f;
+    };
+    /// The power that lands nearest the target; whether it lands in range; the span of
+    /// neighbouring powers that still land in range (0 when it does not).
+    struct Jump {
+        float power = 100.0f;
+        bool reachable = false;
+        float window = 0.0f;
+    };
 
     void report(bool complete, const std::string& cause = {});
     bool pressTutorialControl();
     void playRun(PlayerController& player);
-    std::optional<Landing> nextLanding(const GameObject& character, Vec2 feet);
-    /// Where the feet come down on a platform top at `topY` after a jump of `power` (x) and
-    /// after how many game seconds (y), or nothing when the flight never comes back down.
-    std::optional<Vec2> landingX(const PlayerController& player, Vec2 feet, float topY,
+    /// Reads the platforms and ground obstacles of the layout, left to right.
+    void refreshLayout();
+    /// The platform the feet stand on, as an index into the layout.
+    std::optional<int> standingOn(Vec2 feet, float halfWidth) const;
+    std::optional<Landing> nextLanding(std::optional<int> standing, Vec2 feet, float halfWidth);
+    /// The x range the feet may walk over on the platform they stand on, short of its edges
+    /// and of its ground obstacles.
+    std::pair<float, float> walkableRange(int standing, Vec2 feet, float halfWidth) const;
+    /// Where on `range` to jump from: here when the jump has room enough, otherwise the
+    /// point with the widest span of landing powers.
+    float planTakeoff(const Flight& flight, Vec2 feet, std::pair<float, float> range,
+                      const Landing& landing) const;
+    /// Where the feet come down on the landing's top after a jump of `power` (x) and after
+    /// how many game seconds (y), or nothing when the flight never comes down on it or
+    /// meets a ground obstacle or the landing's side on the way.
+    std::optional<Vec2> landingX(const Flight& flight, Vec2 feet, const Landing& landing,
                                  float power) const;
-    float neededPower(const PlayerController& player, Vec2 feet, const Landing& landing,
-                      bool& reachable) const;
-    /// The farthest right the character may walk on the platform it stands on.
-    float standingEdge(const GameObject& character, Vec2 feet) const;
-    void holdWalk(bool hold);
+    /// Whether the body of `size`, feet moving from `from` to `to` in one step, comes
+    /// within `clearance` of one of `boxes`.
+    static bool sweepMeets(Vec2 from, Vec2 to, Vec2 size, const std::vector<Bounds2D>& boxes,
+                           float clearance);
+    Jump planJump(const Flight& flight, Vec2 feet, const Landing& landing) const;
+    /// Holds the right (1) or left (-1) walk button, or neither (0).
+    void holdWalk(int direction);
     std::string failureCause() const;
 
     GameSession& session_;
@@ -63,12 +102,21 @@ private:
     int reportedLevel_ = 0;
     double levelStartedAt_ = 0.0;
     int cooldownFrames_ = 0;
-    bool walking_ = false;
+    int walking_ = 0;
+    Vec2 walkPoint_;
     float lastTargetX_ = 0.0f;
+    int lastTargetIndex_ = -1;
     bool haveLastTarget_ = false;
     std::optional<float> previousBarValue_;
-    /// Ground obstacles of the layout, refreshed each frame the next landing is sought.
+    std::vector<PlatformTop> tops_;
     std::vector<Bounds2D> hurdles_;
+    /// The (standing, landing) platforms the takeoff point was planned for.
+    std::optional<std::pair<int, int>> plannedFor_;
+    float takeoffX_ = 0.0f;
+    /// The last jump planned for (feet, landing) and its answer.
+    std::optional<std::array<float, 6>> lastQuestion_;
+    Jump lastJump_;
+    Vec2 lastFeet_;
     int diedBefore_ = 0;
     std::string lastTrouble_;
 };
