@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/autoplay_bot.hpp"
@@ -13,34 +14,37 @@ namespace leap {
 namespace {
 
 constexpr int kLevels = 30;
-constexpr std::uint32_t kSeed = 3;
 /// A safety stop far beyond any real run (the bot gives up on a level by itself).
 constexpr long kMaxFrames = 2'000'000;
 
-class AutoplayTable : public ::testing::TestWithParam<int> {};
+/// An environment and a layout seed.
+using Run = std::tuple<int, std::uint32_t>;
+
+class AutoplayTable : public ::testing::TestWithParam<Run> {};
 
 // The bot plays as a player would, through the HUD: every level of the first thirty is
 // cleared in each environment, never on the last life, and it prints nothing but one
 // line per level.
 TEST_P(AutoplayTable, ClearsLevelsOneToThirtyWithLivesLeft) {
-    const int environment = GetParam();
+    const auto [environment, seed] = GetParam();
     test::TempDir dir;
     AppOptions options;
     options.headless = true;
     options.autoplay = true;
     options.dataDir = dir.path();
-    options.seed = kSeed;
+    options.seed = seed;
     options.level = 1;
     options.environment = environment;
     options.levels = kLevels;
 
     ::testing::internal::CaptureStdout();
     std::vector<int> livesAtCompletion;
+    int completed = 0;
+    int failed = 0;
     {
         GameSession session(options);
         AutoplayBot bot(session, kLevels);
         long frames = 0;
-        int completed = 0;
         while (bot.beforeFrame() && ++frames < kMaxFrames) {
             if (bot.completed() != completed) {
                 completed = bot.completed();
@@ -51,10 +55,12 @@ TEST_P(AutoplayTable, ClearsLevelsOneToThirtyWithLivesLeft) {
         if (bot.completed() != completed) {
             livesAtCompletion.push_back(SceneHandler::Instance().Lives);
         }
-        EXPECT_EQ(bot.completed(), kLevels);
-        EXPECT_EQ(bot.failed(), 0);
+        completed = bot.completed();
+        failed = bot.failed();
     }
     const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(completed, kLevels);
+    EXPECT_EQ(failed, 0);
 
     std::ostringstream expected;
     for (int level = 1; level <= kLevels; ++level) {
@@ -67,12 +73,16 @@ TEST_P(AutoplayTable, ClearsLevelsOneToThirtyWithLivesLeft) {
     }
 }
 
-std::string environmentName(const ::testing::TestParamInfo<int>& environment) {
-    static const char* const kNames[] = {"Basic", "Snow", "Lava"};
-    return kNames[environment.param];
+std::string runName(const ::testing::TestParamInfo<Run>& run) {
+    static const char* const kEnvironments[] = {"Basic", "Snow", "Lava"};
+    return std::string(kEnvironments[std::get<0>(run.param)]) + "Seed" +
+           std::to_string(std::get<1>(run.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Environments, AutoplayTable, ::testing::Values(0, 1, 2), environmentName);
+// Seed 27 lays a final ground that reaches back over a low last platform.
+INSTANTIATE_TEST_SUITE_P(Environments, AutoplayTable,
+                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values(3u, 27u)),
+                         runName);
 
 }  // namespace
 }  // namespace leap
