@@ -18,7 +18,7 @@ inline constexpr int kCount = 4;
 }  // namespace platform_templates
 
 /// Width of a regular platform's ground before the layout scales it, in world units.
-inline constexpr float kRegularPlatformWidth = 1.3f;
+inline constexpr float kRegularPlatformWidth = 1.45f;
 
 /// The regular platforms of environment `environment` (0 basic, 1 snow, 2 lava), by the
 /// indices above. Each root holds a `platformHandler` with a "SpawnPoint" marker and a
