@@ -314,10 +314,10 @@ private:
 
         for (const char* name : {"Loading", "LoadingWithNativeAd"}) {
             GameObject& self = node(name, *canvasObject, false, {1080.0f, 1920.0f});
-            Slider& bar = node("Bar", self, true, {800.0f, 40.0f}).addComponent<Slider>();
-            bar.setMinValue(0.0f);
-            bar.setMaxValue(10.0f);
-            (loadingPlain == nullptr ? loadingPlain : loadingWithAd) = &bar;
+            Slider& loadingBar = node("Bar", self, true, {800.0f, 40.0f}).addComponent<Slider>();
+            loadingBar.setMinValue(0.0f);
+            loadingBar.setMaxValue(10.0f);
+            (loadingPlain == nullptr ? loadingPlain : loadingWithAd) = &loadingBar;
         }
         adPanel(*world.findPath("Canvas/LoadingWithNativeAd"));
         for (const char* name : {"Exit", "ExitWithNativeAd"}) {
