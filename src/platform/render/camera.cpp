@@ -10,16 +10,19 @@ Camera* Camera::main() {
         return nullptr;
     }
     Camera* first = nullptr;
-    for (Camera* camera : world->findObjectsOfType<Camera>()) {
-        if (!camera->enabled()) {
-            continue;
+    Camera* tagged = nullptr;
+    world->forEachObjectOfType<Camera>([&](Camera& camera) {
+        if (!camera.enabled()) {
+            return;
         }
-        if (camera->compareTag("MainCamera")) {
-            return camera;
+        if (tagged == nullptr && camera.compareTag("MainCamera")) {
+            tagged = &camera;
         }
-        first = first != nullptr ? first : camera;
-    }
-    return first;
+        if (first == nullptr) {
+            first = &camera;
+        }
+    });
+    return tagged != nullptr ? tagged : first;
 }
 
 Vec2 Camera::worldToScreenPoint(Vec3 world, float width, float height) const {
