@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "app/app_options.hpp"
 #include "app/autoplay_bot.hpp"
@@ -80,9 +81,7 @@ int runHeadless(const AppOptions& options) {
     return finishRun(options, session, 0);
 }
 
-int runWindow(const AppOptions& options) {
-    GameSession session(options);
-    DesktopDriver driver(session.world(), {});
+int playInWindow(const AppOptions& options, GameSession& session, DesktopDriver& driver) {
     if (!driver.ok()) {
         std::fputs("leapling: no window could be opened (see the log above); try --headless\n",
                    stderr);
@@ -113,6 +112,18 @@ int runWindow(const AppOptions& options) {
     AppOptions rest = options;
     rest.screenshot.clear();
     return finishRun(rest, session, 0);
+}
+
+int runWindow(const AppOptions& options) {
+    // The window opens before the first scene is built, so the art is drawn for its real
+    // size; it closes before the world goes.
+    std::unique_ptr<DesktopDriver> window;
+    GameSession session(options, [&window](World& world) {
+        window = std::make_unique<DesktopDriver>(world, DesktopDriver::Options{});
+    });
+    const int result = playInWindow(options, session, *window);
+    window.reset();
+    return result;
 }
 
 }  // namespace

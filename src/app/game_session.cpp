@@ -9,7 +9,7 @@
 
 namespace leap {
 
-GameSession::GameSession(const AppOptions& options)
+GameSession::GameSession(const AppOptions& options, const std::function<void(World&)>& prepare)
     : store_(options.dataDir), analytics_(options.dataDir) {
     PrefStore::use(store_);
     useAnalyticsSink(analytics_);
@@ -18,6 +18,9 @@ GameSession::GameSession(const AppOptions& options)
     }
     world_ = std::make_unique<World>();
     world_->system<Input>().setScreenSize(kHeadlessWidth, kHeadlessHeight);
+    if (prepare) {
+        prepare(*world_);
+    }
     registerGameScenes(*world_);
     // A level asked for on the command line skips the splash and starts on the main scene.
     world_->scenes().loadNow(options.level ? 1 : 0);

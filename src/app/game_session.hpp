@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/app_options.hpp"
@@ -20,7 +21,11 @@ public:
     static constexpr int kHeadlessWidth = 540;
     static constexpr int kHeadlessHeight = 960;
 
-    explicit GameSession(const AppOptions& options);
+    /// Opens the data directory and starts scene 0 (or the level asked for). `prepare`, when
+    /// given, runs on the new world before any scene is built (a window driver opens there,
+    /// so the art is drawn for the window's real size).
+    explicit GameSession(const AppOptions& options,
+                         const std::function<void(World&)>& prepare = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
