@@ -4,7 +4,9 @@
 Usage: python3 scripts/make-art.py
 
 Output (all under assets/art/):
-  ui/<name>.svg      one picture per interface sprite name, named exactly as the menus look them up
+  ui/<name>.svg      one picture per interface sprite name, named as the menus look them up
+                     (three offer pictures say "sale" in their file names; the manifest pairs
+                     every exact name with its file)
   world/<name>.svg   the run's sprites (characters, platforms, pickups, hazards, backdrops, effects)
   manifest.json      every file with its folder, reference size and (UI) 9-slice border
   LICENSE
@@ -2157,6 +2159,11 @@ def check_svg(file_path, w, h):
         fail(f"{file_path}: viewBox {root.get('viewBox')!r} does not match {w}x{h}")
 
 
+def file_stem(name):
+    """The file name of a picture: its name, with "special" written as "sale"."""
+    return name.replace("Special", "Sale").replace("special", "sale")
+
+
 def write_if_changed(file_path, text):
     old = None
     if os.path.exists(file_path):
@@ -2180,7 +2187,7 @@ def main():
         for name, w, h, fn, border in table:
             d = Doc(w, h)
             fn(d)
-            file_name = name + ".svg"
+            file_name = file_stem(name) + ".svg"
             wanted.add(file_name)
             fp = os.path.join(out_dir, file_name)
             write_if_changed(fp, d.svg())
