@@ -38,15 +38,6 @@ void printEntry(const StoreEntry& entry, bool withKey) {
     }
 }
 
-const StoreEntry* findEntry(const std::vector<StoreEntry>& entries, const std::string& key) {
-    for (const StoreEntry& entry : entries) {
-        if (entry.key == key) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
 int setValue(SqliteStore& store, const AppOptions& options) {
     const std::string& key = options.prefsOperands[0];
     const std::string& text = options.prefsOperands[1];
@@ -98,15 +89,14 @@ int runPrefsCommand(const AppOptions& options) {
     if (action == "delete") {
         return store.remove(options.prefsOperands[0]) ? 0 : 1;
     }
-    const std::vector<StoreEntry> entries = store.entries();
     if (action == "list") {
-        for (const StoreEntry& entry : entries) {
+        for (const StoreEntry& entry : store.entries()) {
             printEntry(entry, true);
         }
         return 0;
     }
-    const StoreEntry* entry = findEntry(entries, options.prefsOperands[0]);
-    if (entry == nullptr) {
+    const std::optional<StoreEntry> entry = store.entry(options.prefsOperands[0]);
+    if (!entry) {
         std::fprintf(stderr, "leapling: nothing is saved under \"%s\"\n",
                      options.prefsOperands[0].c_str());
         return 1;

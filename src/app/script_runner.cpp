@@ -163,18 +163,16 @@ std::string ScriptRunner::expectText(const std::string& path, const std::string&
 }
 
 std::string ScriptRunner::expectPref(const std::string& key, const std::string& value) {
-    for (const StoreEntry& entry : session_->store().entries()) {
-        if (entry.key != key) {
-            continue;
-        }
-        const std::string found =
-            entry.type == StoreValueType::Int ? std::to_string(entry.intValue) : entry.textValue;
-        if (found != value) {
-            return "expected \"" + key + "\" to be " + value + ", found " + found;
-        }
-        return {};
+    const std::optional<StoreEntry> entry = session_->store().entry(key);
+    if (!entry) {
+        return "expected \"" + key + "\" to be " + value + ", found nothing saved";
     }
-    return "expected \"" + key + "\" to be " + value + ", found nothing saved";
+    const std::string found =
+        entry->type == StoreValueType::Int ? std::to_string(entry->intValue) : entry->textValue;
+    if (found != value) {
+        return "expected \"" + key + "\" to be " + value + ", found " + found;
+    }
+    return {};
 }
 
 std::string ScriptRunner::swipe(Vec2 from, Vec2 to) {

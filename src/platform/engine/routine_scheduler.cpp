@@ -12,7 +12,6 @@ namespace leap {
 namespace {
 
 RoutineScheduler* gActive = nullptr;
-std::uint64_t gRunningId = 0;
 // Frame times are summed in floats; a wait of exactly n frames must not slip by one.
 constexpr double kTimeTolerance = 1e-6;
 
@@ -55,10 +54,6 @@ Component* RoutineScheduler::runningOwner() {
 RoutineScheduler* RoutineScheduler::active() {
     return gActive;
 }
-std::uint64_t RoutineScheduler::runningId() {
-    return gRunningId;
-}
-
 RoutineScheduler::~RoutineScheduler() {
     for (auto& entry : entries_) {
         if (entry->handle) {
@@ -156,10 +151,8 @@ bool RoutineScheduler::ready(const Entry& entry, Phase phase) const {
 
 void RoutineScheduler::run(Entry& entry) {
     RoutineScheduler* outerScheduler = gActive;
-    const std::uint64_t outerId = gRunningId;
     Component* outerOwner = gRunningOwner;
     gActive = this;
-    gRunningId = entry.id;
     gRunningOwner = entry.owner;
     ++depth_;
     entry.running = true;
@@ -170,7 +163,6 @@ void RoutineScheduler::run(Entry& entry) {
     entry.suspendedInPass = pass_;
     --depth_;
     gActive = outerScheduler;
-    gRunningId = outerId;
     gRunningOwner = outerOwner;
     if (handle.done()) {
         finish(id);

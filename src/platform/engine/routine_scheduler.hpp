@@ -36,7 +36,6 @@ public:
 
     /// The scheduler of the routine being run, for child routines started by `co_await`.
     static RoutineScheduler* active();
-    static std::uint64_t runningId();
     /// The owner of the routine being run.
     static Component* runningOwner();
 

@@ -129,7 +129,6 @@ public:
 
     const std::vector<Transform*>& roots() const { return roots_; }
     std::vector<Transform*>& mutableRoots() { return roots_; }
-    std::size_t objectCount() const { return objects_.size(); }
 
     /// Engine bookkeeping for GameObject and Transform; not for game code.
     void addRoot(Transform& transform) { roots_.push_back(&transform); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,15 @@ public:
     virtual bool remove(std::string_view key) = 0;
     /// Every stored key in byte order of the key. For tools; the game never enumerates.
     virtual std::vector<StoreEntry> entries() const = 0;
+    /// The stored key `key` with its type and value, if any. For tools, like `entries`.
+    std::optional<StoreEntry> entry(std::string_view key) const {
+        for (StoreEntry& found : entries()) {
+            if (found.key == key) {
+                return std::move(found);
+            }
+        }
+        return std::nullopt;
+    }
 };
 
 }  // namespace leap

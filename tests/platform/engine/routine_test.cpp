@@ -141,6 +141,50 @@ TEST(Routines, WaitUntilAndRealtimeIgnoreTheTimeScale) {
     EXPECT_TRUE(poller.finished);
 }
 
+TEST(Routines, WaitWhileEndOfFrameAndFixedStepResumeInTheirPhases) {
+    std::vector<std::string> log;
+    World world;
+    class Phases final : public Component {
+    public:
+        explicit Phases(std::vector<std::string>* log) : log_(log) {}
+        void lateUpdate() override { log_->push_back("late"); }
+        Routine whileHeld() {
+            co_await waitWhile([this] { return held; });
+            log_->push_back("released");
+        }
+        Routine afterRender() {
+            co_await endOfFrame();
+            log_->push_back("end-of-frame");
+        }
+        Routine afterStep() {
+            co_await fixedStep();
+            steppedAt = Time::frameCount();
+        }
+        bool held = true;
+        std::uint64_t steppedAt = 0;
+
+    private:
+        std::vector<std::string>* log_;
+    };
+    auto& phases = world.createObject("p").addComponent<Phases>(&log);
+    world.step(kFrame);
+    log.clear();
+    phases.startRoutine(phases.whileHeld());
+    phases.startRoutine(phases.afterRender());
+    world.timeState().timeScale = 0.0f;
+    phases.startRoutine(phases.afterStep());
+    world.step(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"late", "end-of-frame"}));
+    EXPECT_EQ(phases.steppedAt, 0u) << "no physics step runs at time scale 0";
+
+    phases.held = false;
+    world.timeState().timeScale = 1.0f;
+    world.step(0.025f);
+    EXPECT_EQ(log.back(), "late");
+    EXPECT_EQ(log[log.size() - 2], "released");
+    EXPECT_EQ(phases.steppedAt, world.timeState().frameCount);
+}
+
 TEST(DelayedCalls, RunOnGameTimeAndCanBeCancelled) {
     World world;
     class Caller final : public Component {
