@@ -12,9 +12,14 @@ namespace leap {
 namespace {
 
 struct BadArguments {
+    std::string name;
     std::vector<std::string> arguments;
     std::string error;
 };
+
+void PrintTo(const BadArguments& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RejectedOptions : public ::testing::TestWithParam<BadArguments> {};
 
@@ -27,18 +32,22 @@ TEST_P(RejectedOptions, GetAOneLineReasonAndExitCodeTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, RejectedOptions,
-    ::testing::Values(BadArguments{{"--bogus"}, "unknown option: --bogus"},
-                      BadArguments{{"--headless", "--frames", "ten"}, "--frames"},
-                      BadArguments{{"--headless", "--frames", "-1"}, "--frames"},
-                      BadArguments{{"--headless", "--seconds"}, "--seconds needs a value"},
-                      BadArguments{{"--headless", "--seconds", "nan"}, "--seconds"},
-                      BadArguments{{"--headless", "--seed", "-3"}, "--seed"},
-                      BadArguments{{"--headless", "--frames", "1", "--seconds", "1"},
-                                   "cannot be used together"},
-                      BadArguments{{"--script", "x.txt"}, "--script needs --headless"},
-                      BadArguments{{"--screenshot", "x.png"}, "needs --seconds or --frames"},
-                      BadArguments{{"prefs"}, "prefs needs an action"},
-                      BadArguments{{"prefs", "get", "--all"}, "unknown option for prefs"}));
+    ::testing::Values(
+        BadArguments{"UnknownOption", {"--bogus"}, "unknown option: --bogus"},
+        BadArguments{"FramesNotANumber", {"--headless", "--frames", "ten"}, "--frames"},
+        BadArguments{"NegativeFrames", {"--headless", "--frames", "-1"}, "--frames"},
+        BadArguments{"SecondsWithoutValue", {"--headless", "--seconds"}, "--seconds needs a value"},
+        BadArguments{"SecondsNotANumber", {"--headless", "--seconds", "nan"}, "--seconds"},
+        BadArguments{"NegativeSeed", {"--headless", "--seed", "-3"}, "--seed"},
+        BadArguments{"FramesWithSeconds",
+                     {"--headless", "--frames", "1", "--seconds", "1"},
+                     "cannot be used together"},
+        BadArguments{"ScriptInAWindow", {"--script", "x.txt"}, "--script needs --headless"},
+        BadArguments{
+            "ScreenshotWithoutLength", {"--screenshot", "x.png"}, "needs --seconds or --frames"},
+        BadArguments{"PrefsWithoutAction", {"prefs"}, "prefs needs an action"},
+        BadArguments{"UnknownPrefsOption", {"prefs", "get", "--all"}, "unknown option for prefs"}),
+    ::testing::PrintToStringParamName());
 
 TEST(CommandLine, HeadlessOptionsAreRead) {
     const ParsedOptions parsed =

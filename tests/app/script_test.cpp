@@ -41,9 +41,14 @@ TEST(Script, QuotedWordsKeepBlanks) {
 }
 
 struct BadLine {
+    std::string name;
     std::string text;
     std::string message;
 };
+
+void PrintTo(const BadLine& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BadScriptLine : public ::testing::TestWithParam<BadLine> {};
 
@@ -56,12 +61,16 @@ TEST_P(BadScriptLine, NamesTheLineAndTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Script, BadScriptLine,
-    ::testing::Values(BadLine{"jump now", "unknown command 'jump'"},
-                      BadLine{"wait soon", "wait takes"}, BadLine{"frames 2.5", "frames takes"},
-                      BadLine{"tap 10", "tap takes"}, BadLine{"expect A visible", "expect takes"},
-                      BadLine{"expect-text A \"open", "unclosed quote"},
-                      BadLine{"clock 7d", "clock takes"}, BadLine{"clock +7w", "clock takes"},
-                      BadLine{"key space", "key takes"}));
+    ::testing::Values(BadLine{"UnknownCommand", "jump now", "unknown command 'jump'"},
+                      BadLine{"WaitNotANumber", "wait soon", "wait takes"},
+                      BadLine{"FractionalFrames", "frames 2.5", "frames takes"},
+                      BadLine{"TapWithOneCoordinate", "tap 10", "tap takes"},
+                      BadLine{"UnknownExpectation", "expect A visible", "expect takes"},
+                      BadLine{"UnclosedQuote", "expect-text A \"open", "unclosed quote"},
+                      BadLine{"ClockWithoutSign", "clock 7d", "clock takes"},
+                      BadLine{"ClockInWeeks", "clock +7w", "clock takes"},
+                      BadLine{"UnknownKey", "key space", "key takes"}),
+    ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace leap

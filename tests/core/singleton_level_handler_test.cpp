@@ -54,6 +54,10 @@ protected:
     MemoryStore store_;
 };
 
+void PrintTo(const LevelCase& c, std::ostream* out) {
+    *out << "FromLevel" << c.from;
+}
+
 class IncreaseLevelNumber : public ::testing::TestWithParam<LevelCase>, WithMemoryStore {};
 
 TEST_P(IncreaseLevelNumber, StoresLevelDifficultyAndTodaysCount) {
@@ -72,7 +76,8 @@ TEST_P(IncreaseLevelNumber, StoresLevelDifficultyAndTodaysCount) {
 
 INSTANTIATE_TEST_SUITE_P(LevelHandler, IncreaseLevelNumber,
                          ::testing::Values(LevelCase{1, 2, 1}, LevelCase{2, 3, 2},
-                                           LevelCase{5, 6, 3}, LevelCase{8, 9, 4}));
+                                           LevelCase{5, 6, 3}, LevelCase{8, 9, 4}),
+                         ::testing::PrintToStringParamName());
 
 class LevelHandlerStart : public ::testing::Test, WithMemoryStore {};
 

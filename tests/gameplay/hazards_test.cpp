@@ -26,6 +26,10 @@ struct HazardCase {
     int maxInterval;
 };
 
+void PrintTo(const HazardCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class HazardTiming : public ::testing::TestWithParam<HazardCase> {};
 
 TEST_P(HazardTiming, FirstSpawnAndIntervalsFollowTheEnvironment) {

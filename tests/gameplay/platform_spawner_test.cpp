@@ -28,6 +28,10 @@ struct LayoutCase {
     bool hazard;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << "Level" << c.level;
+}
+
 std::vector<GameObject*> regularPlatforms(const PlatformSpawner& spawner) {
     std::vector<GameObject*> found;
     for (const Ref<GameObject>& spawned : spawner.allSpawnedPlatforms) {

@@ -57,6 +57,10 @@ struct TutorialCase {
     int group;
 };
 
+void PrintTo(const TutorialCase& c, std::ostream* out) {
+    *out << "Level" << c.level;
+}
+
 class TutorialStart : public ::testing::TestWithParam<TutorialCase> {};
 
 TEST_P(TutorialStart, ShowsOnlyTheLevelsGroupAndLaysOutNothingUntilStartedAgain) {
@@ -87,7 +91,8 @@ TEST_P(TutorialStart, ShowsOnlyTheLevelsGroupAndLaysOutNothingUntilStartedAgain)
 
 INSTANTIATE_TEST_SUITE_P(Levels, TutorialStart,
                          ::testing::Values(TutorialCase{1, 0}, TutorialCase{3, 2},
-                                           TutorialCase{5, 4}, TutorialCase{6, -1}));
+                                           TutorialCase{5, 4}, TutorialCase{6, -1}),
+                         ::testing::PrintToStringParamName());
 
 TEST(SceneHandler, LaunchForgetsATutorialFlagLeftOnAnEarlyLevel) {
     RunScene scene;

@@ -37,6 +37,10 @@ struct PreviewCase {
     int maxPoints;
 };
 
+void PrintTo(const PreviewCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class TrajectoryPreview : public ::testing::TestWithParam<PreviewCase> {};
 
 TEST_P(TrajectoryPreview, DrawsThePointsUpToTheFirstHit) {

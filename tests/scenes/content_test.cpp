@@ -32,9 +32,14 @@ TEST(Content, FieldsLeftOutKeepTheirBuiltInValues) {
 }
 
 struct BadContent {
+    const char* name;
     const char* text;
     const char* error;
 };
+
+void PrintTo(const BadContent& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BadContentText : public ::testing::TestWithParam<BadContent> {};
 
@@ -49,32 +54,37 @@ TEST_P(BadContentText, IsRefusedWholeWithAMessageNamingTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadContentText,
     ::testing::Values(
-        BadContent{"{\"physics\": {\"gravity\": -20}", "content: the file is not valid JSON"},
-        BadContent{"[1, 2]", "content: the file must be an object"},
-        BadContent{R"({"camera": {"size": 8}, "physics": {"gravity": 9.8}})",
+        BadContent{"NotJson", "{\"physics\": {\"gravity\": -20}",
+                   "content: the file is not valid JSON"},
+        BadContent{"NotAnObject", "[1, 2]", "content: the file must be an object"},
+        BadContent{"GravityOutOfRange", R"({"camera": {"size": 8}, "physics": {"gravity": 9.8}})",
                    "content: physics.gravity must be from -200 to -0.5"},
-        BadContent{R"({"physics": {"gravity": "down"}})",
+        BadContent{"GravityNotANumber", R"({"physics": {"gravity": "down"}})",
                    "content: physics.gravity must be a number"},
-        BadContent{R"({"numberOfPlatformsAccToLevelNum": [0, 3, -1]})",
+        BadContent{"NegativePlatformCount", R"({"numberOfPlatformsAccToLevelNum": [0, 3, -1]})",
                    "content: numberOfPlatformsAccToLevelNum[2] must be a whole number from 0 to "
                    "50"},
-        BadContent{R"({"numberOfPlatformsAccToLevelNum": [0, 3.5]})",
+        BadContent{"FractionalPlatformCount", R"({"numberOfPlatformsAccToLevelNum": [0, 3.5]})",
                    "content: numberOfPlatformsAccToLevelNum[1] must be a whole number from 0 to "
                    "50"},
-        BadContent{R"({"numberOfPlatformsAccToLevelNum": []})",
+        BadContent{"EmptyPlatformCounts", R"({"numberOfPlatformsAccToLevelNum": []})",
                    "content: numberOfPlatformsAccToLevelNum must be a list of 1 to 1000 whole "
                    "numbers"},
-        BadContent{R"({"camera": {"size": 8, "zoom": 2}})", "content: unknown field camera.zoom"},
-        BadContent{R"({"gravity": -9.8})", "content: unknown field gravity"},
-        BadContent{R"({"powerBar": {"sliderSpeed": 0}})",
+        BadContent{"UnknownNestedField", R"({"camera": {"size": 8, "zoom": 2}})",
+                   "content: unknown field camera.zoom"},
+        BadContent{"UnknownTopLevelField", R"({"gravity": -9.8})",
+                   "content: unknown field gravity"},
+        BadContent{"SliderSpeedZero", R"({"powerBar": {"sliderSpeed": 0}})",
                    "content: powerBar.sliderSpeed must be from 0.1 to 50"},
-        BadContent{R"({"player": {"position": [1]}})",
+        BadContent{"PositionNotAPair", R"({"player": {"position": [1]}})",
                    "content: player.position must be a pair of numbers [x, y]"},
-        BadContent{R"({"addresses": {"privacyPolicy": "file:///etc/passwd"}})",
+        BadContent{"PrivacyPolicyNotHttp",
+                   R"({"addresses": {"privacyPolicy": "file:///etc/passwd"}})",
                    "content: addresses.privacyPolicy must be an http or https address"},
-        BadContent{R"({"addresses": {"storePage": "https://a.example/x y"}})",
+        BadContent{"StorePageWithSpace", R"({"addresses": {"storePage": "https://a.example/x y"}})",
                    "content: addresses.storePage must not contain spaces"},
-        BadContent{R"({"layout": 4})", "content: layout must be an object"}));
+        BadContent{"LayoutNotAnObject", R"({"layout": 4})", "content: layout must be an object"}),
+    ::testing::PrintToStringParamName());
 
 TEST(Content, AMissingFileIsAnErrorWithTheBuiltInContent) {
     const test::TempDir dir;

@@ -42,9 +42,14 @@ TEST(MenuContent, AStoreThatNeverInitialisesIsNullOrNegative) {
 }
 
 struct BadMenuContent {
+    const char* name;
     const char* text;
     const char* error;
 };
+
+void PrintTo(const BadMenuContent& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BadMenuContentText : public ::testing::TestWithParam<BadMenuContent> {};
 
@@ -57,27 +62,33 @@ TEST_P(BadMenuContentText, IsRefusedWithAMessageNamingTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadMenuContentText,
     ::testing::Values(
-        BadMenuContent{R"({"purchaseStore": {"initializeSeconds": "soon"}})",
+        BadMenuContent{"StoreWaitNotANumber", R"({"purchaseStore": {"initializeSeconds": "soon"}})",
                        "content: purchaseStore.initializeSeconds must be null (never) or a number "
                        "of seconds up to 600"},
-        BadMenuContent{R"({"purchaseStore": {"nonConsumableProductIds": ["a", "b"]}})",
+        BadMenuContent{"TwoProductIds",
+                       R"({"purchaseStore": {"nonConsumableProductIds": ["a", "b"]}})",
                        "content: purchaseStore.nonConsumableProductIds must be a list of 3 texts"},
-        BadMenuContent{R"({"progressRewards": [{"level": 7, "type": "GEM", "count": 7}]})",
+        BadMenuContent{"RewardLevelNotAMultipleOfFive",
+                       R"({"progressRewards": [{"level": 7, "type": "GEM", "count": 7}]})",
                        "content: progressRewards[0] level must be a multiple of 5"},
-        BadMenuContent{R"({"progressRewards": [{"level": 5, "type": "CHARACTER", "count": 2}]})",
+        BadMenuContent{"UnknownRewardType",
+                       R"({"progressRewards": [{"level": 5, "type": "CHARACTER", "count": 2}]})",
                        "content: progressRewards[0].type must be one of GEM, COINS, "
                        "CHARACTERUNLOCK, ENVIRONMENTUNLOCK1, ENVIRONMENTUNLOCK2, SHIELDPOWER, "
                        "INVINCIBILITYPOWER, TRAJACTORYPOWER"},
         BadMenuContent{
+            "UnlockOfNoCharacter",
             R"({"progressRewards": [{"level": 5, "type": "CHARACTERUNLOCK", "count": 12}]})",
             "content: progressRewards[0] count of a character unlock must be a character number "
             "from 2 to 9"},
-        BadMenuContent{R"({"progressRewards": [{"level": 55, "type": "GEM", "count": 1}]})",
+        BadMenuContent{"RewardLevelTooHigh",
+                       R"({"progressRewards": [{"level": 55, "type": "GEM", "count": 1}]})",
                        "content: progressRewards[0].level must be a whole number from 5 to 50"},
-        BadMenuContent{R"({"characters": [{"price": 5, "currency": "C"}]})",
+        BadMenuContent{"TooFewCharacters", R"({"characters": [{"price": 5, "currency": "C"}]})",
                        "content: characters must list all 9 characters"},
-        BadMenuContent{R"({"characters": [{"price": 5, "currency": "X"}]})",
-                       "content: characters[0].currency must be one of C, G"}));
+        BadMenuContent{"UnknownCurrency", R"({"characters": [{"price": 5, "currency": "X"}]})",
+                       "content: characters[0].currency must be one of C, G"}),
+    ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace leap

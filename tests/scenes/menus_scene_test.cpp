@@ -68,6 +68,10 @@ struct GiftCase {
     int given;
 };
 
+void PrintTo(const GiftCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class FirstRunGift : public ::testing::TestWithParam<GiftCase> {};
 
 TEST_P(FirstRunGift, IsGivenOnlyToAPlayerWithFewParabolaAndShieldPowerups) {
@@ -82,19 +86,20 @@ TEST_P(FirstRunGift, IsGivenOnlyToAPlayerWithFewParabolaAndShieldPowerups) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FirstRunGift,
     ::testing::Values(
-        GiftCase{"four of each kind",
+        GiftCase{"FourOfEachKind",
                  [](MemoryStore& store) {
                      store.setInt(keys::kParabolaCount, 4);
                      store.setInt(keys::kShieldCount, 4);
                  },
                  5, 5, 5, 1},
-        GiftCase{"five parabola", [](MemoryStore& store) { store.setInt(keys::kParabolaCount, 5); },
+        GiftCase{"FiveParabola", [](MemoryStore& store) { store.setInt(keys::kParabolaCount, 5); },
                  5, 0, 0, 0},
-        GiftCase{"seven shields", [](MemoryStore& store) { store.setInt(keys::kShieldCount, 7); },
-                 0, 7, 0, 0},
-        GiftCase{"given before, all used up",
+        GiftCase{"SevenShields", [](MemoryStore& store) { store.setInt(keys::kShieldCount, 7); }, 0,
+                 7, 0, 0},
+        GiftCase{"GivenBeforeAllUsedUp",
                  [](MemoryStore& store) { store.setInt(keys::kFreePowerupsGiven, 1); }, 0, 0, 0,
-                 1}));
+                 1}),
+    ::testing::PrintToStringParamName());
 
 TEST(MenusScene, MusicSwitchedOffInTheSettingsStaysOffAfterARestart) {
     GameHarness game;
@@ -149,6 +154,10 @@ struct BackKeyCase {
     bool opensExit;
 };
 
+void PrintTo(const BackKeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BackKey : public ::testing::TestWithParam<BackKeyCase> {};
 
 TEST_P(BackKey, OpensTheExitConfirmationOnlyInTheMainMenu) {
@@ -163,24 +172,24 @@ TEST_P(BackKey, OpensTheExitConfirmationOnlyInTheMainMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BackKey,
-    ::testing::Values(BackKeyCase{"main menu", [](GameHarness& game) { toMainMenu(game); }, true},
-                      BackKeyCase{"special offers open", [](GameHarness&) {}, false},
-                      BackKeyCase{"settings",
-                                  [](GameHarness& game) {
-                                      toMainMenu(game);
-                                      ASSERT_TRUE(game.press("Canvas/MainMenu/SettingsButton"));
-                                  },
-                                  false},
-                      BackKeyCase{"tutorial",
-                                  [](GameHarness& game) {
-                                      toMainMenu(game);
-                                      ASSERT_TRUE(game.press("Canvas/MainMenu/TutorialButton"));
-                                      ASSERT_TRUE(game.isShown("Canvas/TutorialScreen"));
-                                  },
-                                  false},
-                      BackKeyCase{"in a run",
-                                  [](GameHarness& game) { ASSERT_TRUE(game.startLevel(1)); },
-                                  false}));
+    ::testing::Values(
+        BackKeyCase{"MainMenu", [](GameHarness& game) { toMainMenu(game); }, true},
+        BackKeyCase{"SpecialOffersOpen", [](GameHarness&) {}, false},
+        BackKeyCase{"Settings",
+                    [](GameHarness& game) {
+                        toMainMenu(game);
+                        ASSERT_TRUE(game.press("Canvas/MainMenu/SettingsButton"));
+                    },
+                    false},
+        BackKeyCase{"Tutorial",
+                    [](GameHarness& game) {
+                        toMainMenu(game);
+                        ASSERT_TRUE(game.press("Canvas/MainMenu/TutorialButton"));
+                        ASSERT_TRUE(game.isShown("Canvas/TutorialScreen"));
+                    },
+                    false},
+        BackKeyCase{"InARun", [](GameHarness& game) { ASSERT_TRUE(game.startLevel(1)); }, false}),
+    ::testing::PrintToStringParamName());
 
 TEST(MenusScene, TheExitConfirmationQuitsOrRatesThenQuitsOrCloses) {
     GameHarness game;

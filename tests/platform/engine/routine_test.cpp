@@ -40,9 +40,14 @@ public:
 };
 
 struct ScaleCase {
+    const char* name;
     float timeScale;
     int framesForOneSecond;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class WaitForSecondsAtScale : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -63,8 +68,10 @@ TEST_P(WaitForSecondsAtScale, FollowsGameTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routines, WaitForSecondsAtScale,
-                         ::testing::Values(ScaleCase{1.0f, 60}, ScaleCase{2.0f, 30},
-                                           ScaleCase{0.0f, -1}));
+                         ::testing::Values(ScaleCase{"RealTime", 1.0f, 60},
+                                           ScaleCase{"Double", 2.0f, 30},
+                                           ScaleCase{"Paused", 0.0f, -1}),
+                         ::testing::PrintToStringParamName());
 
 TEST(Routines, StopWhenTheObjectIsDeactivated) {
     World world;

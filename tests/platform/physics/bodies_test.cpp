@@ -48,9 +48,14 @@ TEST(Bodies, ForceActsForOneStepOnly) {
 }
 
 struct FloatCase {
+    const char* name;
     float gravityScale;
     float expectedDrop;  ///< metres after one game second, 0.5 * g * scale * t^2
 };
+
+void PrintTo(const FloatCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GravityScale : public ::testing::TestWithParam<FloatCase> {};
 
@@ -64,8 +69,10 @@ TEST_P(GravityScale, ScalesTheFall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, GravityScale,
-                         ::testing::Values(FloatCase{0.0f, 0.0f}, FloatCase{1.0f, 4.905f},
-                                           FloatCase{2.0f, 9.81f}));
+                         ::testing::Values(FloatCase{"Weightless", 0.0f, 0.0f},
+                                           FloatCase{"Normal", 1.0f, 4.905f},
+                                           FloatCase{"Double", 2.0f, 9.81f}),
+                         ::testing::PrintToStringParamName());
 
 TEST(Bodies, WorldGravityIsASetting) {
     PhysicsScene scene;
@@ -79,10 +86,15 @@ TEST(Bodies, WorldGravityIsASetting) {
 }
 
 struct ScaleCase {
+    const char* name;
     float timeScale;
     int framesOfOneWallSecond;
     std::uint64_t expectedSteps;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TimeScale : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -100,8 +112,10 @@ TEST_P(TimeScale, PhysicsFollowsGameTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, TimeScale,
-                         ::testing::Values(ScaleCase{0.0f, 60, 0}, ScaleCase{1.0f, 60, 50},
-                                           ScaleCase{2.0f, 60, 100}));
+                         ::testing::Values(ScaleCase{"Paused", 0.0f, 60, 0},
+                                           ScaleCase{"RealTime", 1.0f, 60, 50},
+                                           ScaleCase{"Double", 2.0f, 60, 100}),
+                         ::testing::PrintToStringParamName());
 
 TEST(Bodies, ScaledStaticBoxCatchesAFallingBoxHigher) {
     float restHeight[2] = {};
@@ -146,9 +160,14 @@ TEST(Bodies, ChildOfAMovingParentFollowsIt) {
 }
 
 struct TiltCase {
+    const char* name;
     bool freeze;
     bool expectTurned;
 };
+
+void PrintTo(const TiltCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FreezeRotation : public ::testing::TestWithParam<TiltCase> {};
 
@@ -167,7 +186,9 @@ TEST_P(FreezeRotation, KeepsABoxLandingOnAnEdgeUpright) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, FreezeRotation,
-                         ::testing::Values(TiltCase{false, true}, TiltCase{true, false}));
+                         ::testing::Values(TiltCase{"Free", false, true},
+                                           TiltCase{"Frozen", true, false}),
+                         ::testing::PrintToStringParamName());
 
 TEST(Bodies, KinematicMovePositionArrivesInOneStepAndKeepsItsVelocity) {
     PhysicsScene scene;

@@ -53,6 +53,10 @@ TEST(Contacts, BoxLandingOnStaticBoxGetsEnterThenStayEveryStep) {
 
 enum class LiftWay { Teleport, Impulse };
 
+void PrintTo(LiftWay way, std::ostream* out) {
+    *out << (way == LiftWay::Teleport ? "Teleport" : "Impulse");
+}
+
 class LiftAway : public ::testing::TestWithParam<LiftWay> {};
 
 TEST_P(LiftAway, SeparationEndsWithExitToBothAndNoMoreStay) {
@@ -75,8 +79,8 @@ TEST_P(LiftAway, SeparationEndsWithExitToBothAndNoMoreStay) {
     EXPECT_EQ(s.boxLog.collisions.back().contactCount, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Contacts, LiftAway,
-                         ::testing::Values(LiftWay::Teleport, LiftWay::Impulse));
+INSTANTIATE_TEST_SUITE_P(Contacts, LiftAway, ::testing::Values(LiftWay::Teleport, LiftWay::Impulse),
+                         ::testing::PrintToStringParamName());
 
 TEST(Contacts, TriggerReportsEnterStayExitWithTheOtherColliderAndDoesNotStopTheBody) {
     PhysicsScene scene;
@@ -134,6 +138,23 @@ TEST(Contacts, CollidersWithoutRigidbodiesNeverMeet) {
 
 enum class Removal { DisableCollider, DeactivateObject, DestroyObject, DestroyCollider };
 
+void PrintTo(Removal removal, std::ostream* out) {
+    switch (removal) {
+        case Removal::DisableCollider:
+            *out << "DisableCollider";
+            break;
+        case Removal::DeactivateObject:
+            *out << "DeactivateObject";
+            break;
+        case Removal::DestroyObject:
+            *out << "DestroyObject";
+            break;
+        case Removal::DestroyCollider:
+            *out << "DestroyCollider";
+            break;
+    }
+}
+
 class RemovedMidContact : public ::testing::TestWithParam<Removal> {};
 
 TEST_P(RemovedMidContact, EndsWithExitToBothSidesAndNoStayAfterwards) {
@@ -181,7 +202,8 @@ TEST_P(RemovedMidContact, EndsWithExitToBothSidesAndNoStayAfterwards) {
 
 INSTANTIATE_TEST_SUITE_P(Contacts, RemovedMidContact,
                          ::testing::Values(Removal::DisableCollider, Removal::DeactivateObject,
-                                           Removal::DestroyObject, Removal::DestroyCollider));
+                                           Removal::DestroyObject, Removal::DestroyCollider),
+                         ::testing::PrintToStringParamName());
 
 /// Turns its object's collider off from inside the hook, as a hazard does to the player.
 class DisableOnEnter final : public Component {
@@ -241,9 +263,14 @@ TEST(Contacts, RebuildingAFixtureMidContactKeepsTheContact) {
 }
 
 struct LayerCase {
+    const char* name;
     bool ignored;
     float restsAbove;  ///< y the box must stay above, or below when ignored
 };
+
+void PrintTo(const LayerCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LayerMatrix : public ::testing::TestWithParam<LayerCase> {};
 
@@ -267,7 +294,9 @@ TEST_P(LayerMatrix, IgnoredLayersPassThrough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contacts, LayerMatrix,
-                         ::testing::Values(LayerCase{false, 0.9f}, LayerCase{true, -1.0f}));
+                         ::testing::Values(LayerCase{"Colliding", false, 0.9f},
+                                           LayerCase{"Ignored", true, -1.0f}),
+                         ::testing::PrintToStringParamName());
 
 class IgnoredWhileTouching : public ::testing::TestWithParam<bool> {};
 

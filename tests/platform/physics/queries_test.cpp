@@ -69,9 +69,14 @@ TEST(Queries, ScaleChangesTheColliderShape) {
 }
 
 struct CircleCase {
+    const char* name;
     Vec3 scale;
     float expectedRadius;
 };
+
+void PrintTo(const CircleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CircleScale : public ::testing::TestWithParam<CircleCase> {};
 
@@ -87,9 +92,10 @@ TEST_P(CircleScale, RadiusFollowsTheLargerAxis) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Queries, CircleScale,
-                         ::testing::Values(CircleCase{{1.0f, 1.0f, 1.0f}, 0.5f},
-                                           CircleCase{{1.0f, 3.0f, 1.0f}, 1.5f},
-                                           CircleCase{{-2.0f, 1.0f, 1.0f}, 1.0f}));
+                         ::testing::Values(CircleCase{"Unscaled", {1.0f, 1.0f, 1.0f}, 0.5f},
+                                           CircleCase{"Taller", {1.0f, 3.0f, 1.0f}, 1.5f},
+                                           CircleCase{"Mirrored", {-2.0f, 1.0f, 1.0f}, 1.0f}),
+                         ::testing::PrintToStringParamName());
 
 TEST(Queries, RotatedObjectTurnsItsCollider) {
     PhysicsScene scene;

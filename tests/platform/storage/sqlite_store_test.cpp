@@ -135,6 +135,10 @@ struct DamagedFile {
     std::function<void(const fs::path& file)> damage;
 };
 
+void PrintTo(const DamagedFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SqliteStoreDamagedFile : public ::testing::TestWithParam<DamagedFile> {};
 
 TEST_P(SqliteStoreDamagedFile, IsMovedAsideAndTheStoreStartsFromDefaults) {

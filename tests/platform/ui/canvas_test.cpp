@@ -12,11 +12,16 @@ namespace leap {
 namespace {
 
 struct ScaleCase {
+    const char* name;
     int width;
     int height;
     float scale;
     Vec2 size;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CanvasScaling : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -50,14 +55,16 @@ TEST_P(CanvasScaling, MatchesWidthAndHeightHalfway) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, CanvasScaling,
-    ::testing::Values(ScaleCase{540, 960, 0.5f, {1080.0f, 1920.0f}},
-                      ScaleCase{1080, 1920, 1.0f, {1080.0f, 1920.0f}},
+    ::testing::Values(ScaleCase{"HalfSize", 540, 960, 0.5f, {1080.0f, 1920.0f}},
+                      ScaleCase{"ReferenceSize", 1080, 1920, 1.0f, {1080.0f, 1920.0f}},
                       // sqrt(1 * 1.25): taller than the reference, so the canvas is a
                       // little narrower and a little taller than 1080x1920.
-                      ScaleCase{1080,
+                      ScaleCase{"Taller",
+                                1080,
                                 2400,
                                 std::sqrt(1.25f),
-                                {1080.0f / std::sqrt(1.25f), 2400.0f / std::sqrt(1.25f)}}));
+                                {1080.0f / std::sqrt(1.25f), 2400.0f / std::sqrt(1.25f)}}),
+    ::testing::PrintToStringParamName());
 
 class CanvasResize : public UiFixture {};
 

@@ -29,10 +29,15 @@ protected:
 };
 
 struct AlignmentCase {
+    const char* name;
     TextAnchor alignment;
     float firstLeft;
     float firstTop;
 };
+
+void PrintTo(const AlignmentCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LayoutAlignment : public LayoutTest, public ::testing::WithParamInterface<AlignmentCase> {};
 
@@ -52,11 +57,14 @@ TEST_P(LayoutAlignment, StacksActiveChildrenTopToBottom) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Alignments, LayoutAlignment,
-    ::testing::Values(AlignmentCase{TextAnchor::UpperLeft, 400.0f, 1180.0f},
-                      AlignmentCase{TextAnchor::MiddleCenter, 435.0f, 1180.0f - 95.0f},
-                      AlignmentCase{TextAnchor::LowerRight, 470.0f, 1180.0f - 190.0f}));
+INSTANTIATE_TEST_SUITE_P(Alignments, LayoutAlignment,
+                         ::testing::Values(AlignmentCase{"UpperLeft", TextAnchor::UpperLeft, 400.0f,
+                                                         1180.0f},
+                                           AlignmentCase{"MiddleCenter", TextAnchor::MiddleCenter,
+                                                         435.0f, 1180.0f - 95.0f},
+                                           AlignmentCase{"LowerRight", TextAnchor::LowerRight,
+                                                         470.0f, 1180.0f - 190.0f}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(LayoutTest, InactiveChildrenLeaveNoGap) {
     rows[1]->gameObject().setActive(false);

@@ -19,6 +19,10 @@ struct RectCase {
     UiRect world;
 };
 
+void PrintTo(const RectCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RectLayout : public UiFixture, public ::testing::WithParamInterface<RectCase> {};
 
 // The parent panel is 400x200 around the canvas centre: x 340..740, y 860..1060.
