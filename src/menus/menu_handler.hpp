@@ -5,6 +5,7 @@
 
 #include "menus/menu_image_slots.hpp"
 #include "menus/menu_states.hpp"
+#include "monetisation/monetisation_content.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/prefab.hpp"
 #include "platform/engine/ref.hpp"
@@ -103,6 +104,8 @@ public:
 
     /// The game's page in the store app, opened by `onClickRateUs`.
     std::string storePageUrl;
+    /// The special offers' lengths, by which the menus' start ends an offer.
+    SpecialOffersContent specialOffers;
 
     MenuStates currentState = MenuStates::MAINMENU;
 

@@ -28,20 +28,6 @@ constexpr std::int32_t kFreePowerups = 5;
 /// A count of this many parabola or shield powerups already holds back the gift.
 constexpr std::int32_t kGiftHeldBackFrom = 5;
 
-/// Length of each special offer in milliseconds, by the stored "SpecialOffer" value.
-std::int64_t specialOfferLengthMs(std::int32_t offer) {
-    switch (offer) {
-        case 1:
-            return 604800000LL;
-        case 2:
-            return 2629800000LL;
-        case 3:
-            return 31557600000LL;
-        default:
-            return 0;
-    }
-}
-
 bool ownsRemoveAdsAndAllPlayers() {
     const auto& owned = inappState().nonConsumableItemsUnlocked;
     return owned[0] && owned[1];
@@ -145,7 +131,7 @@ void MenuHandler::checkSpecialOfferExpiry() {
     }
     const std::uint64_t start =
         parseTickText(PrefStore::getString(keys::kSpecialOfferStartTime)).value_or(0);
-    if (periodRemainingSeconds(start, specialOfferLengthMs(offer)) < 0.0f) {
+    if (periodRemainingSeconds(start, specialOffers.lengthMs(offer)) < 0.0f) {
         clearSpecialOffer();
     }
 }

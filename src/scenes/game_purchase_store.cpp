@@ -5,8 +5,8 @@
 namespace leap {
 
 GamePurchaseStore::GamePurchaseStore(World& world)
-    : WorldSystem(world), store_(gameContent().purchaseStoreSeconds) {
-    for (const std::string& id : gameContent().nonConsumableProductIds) {
+    : WorldSystem(world), store_(gameContent().purchaseStore.initializeSeconds) {
+    for (const std::string& id : gameContent().purchaseStore.nonConsumableProductIds) {
         store_.addProduct(id, false);
     }
     usePurchaseStore(store_);

@@ -107,9 +107,9 @@ GameplayUIHandler& buildGamePlayScreen(World& world, Transform& canvas,
     GameObject& screen = fill(world, "GamePlayScreen", canvas);
     auto& hud = screen.addComponent<GameplayUIHandler>();
     Transform& root = screen.transform();
-    hud.sliderMinValue = content.sliderMinValue;
-    hud.sliderMaxValue = content.sliderMaxValue;
-    hud.sliderSpeed = content.sliderSpeed;
+    hud.sliderMinValue = content.powerBar.sliderMinValue;
+    hud.sliderMaxValue = content.powerBar.sliderMaxValue;
+    hud.sliderSpeed = content.powerBar.sliderSpeed;
 
     // The tutorial groups come first, so the HUD's own controls stay pressable over them.
     std::vector<Ref<GameObject>>* groups[] = {&hud.TutroialObjects, &hud.TutroialObjects2,

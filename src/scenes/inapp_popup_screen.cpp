@@ -67,7 +67,7 @@ void buildInappPopup(World& world, Transform& canvas, MenuHandler& menu,
     handler.closeBtn = close.gameObject();
     auto& reveal = screen.root->addComponent<CloseButtonReveal>();
     reveal.popup = handler;
-    reveal.delay = content.inappPopupCloseDelay;
+    reveal.delay = content.inappPopup.closeDelay;
     menu.InappPopup = popup;
     screen.root->setActive(false);
 }

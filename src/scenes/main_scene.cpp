@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/characters.hpp"
 #include "core/level_handler.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
@@ -114,13 +115,13 @@ CameraFollow& buildCamera(World& world, const GameContent& content, SceneHandler
     GameObject& cameraObject = world.createObject("Main Camera");
     cameraObject.setTag("MainCamera");
     cameraObject.transform().setPosition(
-        {content.playerPosition.x + kCameraLead, content.cameraHeight, kCameraZ});
+        {content.player.position.x + kCameraLead, content.camera.height, kCameraZ});
     auto& camera = cameraObject.addComponent<Camera>();
-    camera.orthographicSize = content.cameraSize;
+    camera.orthographicSize = content.camera.size;
     run.cam = camera;
 
     auto& follower = cameraObject.addComponent<CameraFollow>();
-    const float size = content.cameraSize;
+    const float size = content.camera.size;
     const auto spawnPoint = [&](const char* name, Vec3 at) {
         GameObject& point = world.createObject(name, &cameraObject.transform());
         point.transform().setLocalPosition(at);
@@ -144,7 +145,7 @@ void buildRunController(World& world, const GameContent& content) {
     auto& spawner = controller.addComponent<PlatformSpawner>();
     run.levelHandler = levels;
     run.platformSpawner = spawner;
-    run.playerPosition = content.playerPosition;
+    run.playerPosition = content.player.position;
     for (int character = 0; character < kCharacterCount; ++character) {
         run.playerPrefabs.push_back(makeCharacterPrefab(character));
     }
@@ -156,7 +157,7 @@ void buildRunController(World& world, const GameContent& content) {
     run.playersInfo = purchases;
 
     CameraFollow& follower = buildCamera(world, content, run);
-    const float viewHeight = 2.0f * content.cameraSize;
+    const float viewHeight = 2.0f * content.camera.size;
     GameObject& backdrop = world.createObject("Backdrop", &follower.transform());
     backdrop.transform().setLocalPosition({0.0f, 0.0f, 0.0f});
     auto& picture = backdrop.addComponent<SpriteRenderer>();
@@ -165,12 +166,13 @@ void buildRunController(World& world, const GameContent& content) {
 
     const ArtLibrary& art = world.system<ArtLibrary>();
     spawner.numberOfPlatformsAccToLevelNum = content.numberOfPlatformsAccToLevelNum;
-    spawner.minDistance = content.minDistance;
-    spawner.maxDistance = content.maxDistance;
-    spawner.initialPlatformPosition = {content.initialPlatformX, content.rowHeight, 0.0f};
+    spawner.minDistance = content.layout.minDistance;
+    spawner.maxDistance = content.layout.maxDistance;
+    spawner.initialPlatformPosition = {content.layout.initialPlatformX, content.layout.rowHeight,
+                                       0.0f};
     spawner.BG = picture;
     spawner.shieldPrefab = makeShieldFloor();
-    const float bottom = content.cameraHeight - content.cameraSize;
+    const float bottom = content.camera.height - content.camera.size;
     for (int environment = 0; environment < kEnvironmentCount; ++environment) {
         const std::string env(prefab_parts::environmentName(environment));
         spawner.allPlatforms.push_back(makeRegularPlatforms(environment, content));
@@ -267,7 +269,7 @@ void buildCanvas(World& world, const GameContent& content) {
 void buildMainScene(World& world) {
     const GameContent& content = gameContent();
     Physics2D& physics = world.system<Physics2D>();
-    physics.setGravity({0.0f, content.gravity});
+    physics.setGravity({0.0f, content.physics.gravity});
     setUpCollisionMatrix(physics);
     CanvasRenderer::install(world);
     buildSoundManager(world);

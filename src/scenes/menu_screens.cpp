@@ -23,11 +23,12 @@ void buildMenuScreens(World& world, Transform& canvas, MenuHandler& menu,
     // frame's system pass, which must not gain a system while it runs.
     world.system<AudioSystem>();
     world.system<Application>();
-    menu.storePageUrl = content.storePageUrl;
+    menu.storePageUrl = content.addresses.storePage;
+    menu.specialOffers = content.specialOffers;
     buildPlaceholderScreens(world, canvas, menu);
     buildCharacterSelectionScreens(world, canvas, menu, content);
     buildEnvironmentSelectionScreens(world, canvas, menu);
-    buildSettingsScreens(world, canvas, menu, content.privacyPolicyUrl);
+    buildSettingsScreens(world, canvas, menu, content.addresses.privacyPolicy);
     buildMainMenus(world, canvas, menu);
     buildTutorialScreen(world, canvas, menu);
 }

@@ -90,7 +90,7 @@ void buildSplashScene(World& world) {
         art.loaded() ? AddressableManager::kUILoaded : AddressableManager::kUIFailedToLoad;
 
     auto& listener = world.createObject("InappListener").addComponent<InappListener>();
-    listener.nonConsumableProductIds = gameContent().nonConsumableProductIds;
+    listener.nonConsumableProductIds = gameContent().purchaseStore.nonConsumableProductIds;
 
     buildMenuVideo(world);
 

@@ -20,6 +20,7 @@
 #include "platform/storage/memory_store.hpp"
 #include "platform/ui/toggle.hpp"
 #include "progression/progress_reward_handler.hpp"
+#include "scenes/content.hpp"
 
 namespace leap {
 
@@ -377,6 +378,7 @@ private:
             m.specialOffersButton.emplace_back(button);
         }
         m.storePageUrl = kStorePage;
+        m.specialOffers = builtInContent().specialOffers;
     }
 
 protected:

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/app/asset_paths.hpp"
+#include "scenes/built_in_content_text.hpp"
 #include "scenes/content.hpp"
 #include "support/temp_dir.hpp"
 
@@ -18,17 +21,24 @@ TEST(Content, TheShippedFileIsValidAndKeepsTheLessonLevelsShort) {
     // for that to land on every platform.
     EXPECT_EQ(content.numberOfPlatformsAccToLevelNum[1], 3);
     EXPECT_EQ(content.numberOfPlatformsAccToLevelNum[2], 3);
-    EXPECT_EQ(content.sliderMinValue, -100.0f);
-    EXPECT_EQ(content.sliderMaxValue, 100.0f);
+    EXPECT_EQ(content.powerBar.sliderMinValue, -100.0f);
+    EXPECT_EQ(content.powerBar.sliderMaxValue, 100.0f);
+}
+
+TEST(Content, TheBuiltInContentIsTheShippedFile) {
+    std::ifstream in(assetsDirectory() / "content.json", std::ios::binary);
+    std::ostringstream shipped;
+    shipped << in.rdbuf();
+    EXPECT_EQ(builtInContentText(), shipped.str());
 }
 
 TEST(Content, FieldsLeftOutKeepTheirBuiltInValues) {
     const LoadedContent loaded = parseGameContent(R"({"physics": {"gravity": -20}})");
     ASSERT_EQ(loaded.error, "");
-    EXPECT_EQ(loaded.content.gravity, -20.0f);
+    EXPECT_EQ(loaded.content.physics.gravity, -20.0f);
     EXPECT_EQ(loaded.content.numberOfPlatformsAccToLevelNum,
-              GameContent{}.numberOfPlatformsAccToLevelNum);
-    EXPECT_EQ(loaded.content.storePageUrl, GameContent{}.storePageUrl);
+              builtInContent().numberOfPlatformsAccToLevelNum);
+    EXPECT_EQ(loaded.content.addresses.storePage, builtInContent().addresses.storePage);
 }
 
 struct BadContent {
@@ -47,8 +57,8 @@ TEST_P(BadContentText, IsRefusedWholeWithAMessageNamingTheField) {
     const LoadedContent loaded = parseGameContent(GetParam().text);
     EXPECT_EQ(loaded.error, GetParam().error);
     // Nothing of a refused text is applied, not even its valid fields.
-    EXPECT_EQ(loaded.content.gravity, GameContent{}.gravity);
-    EXPECT_EQ(loaded.content.cameraSize, GameContent{}.cameraSize);
+    EXPECT_EQ(loaded.content.physics.gravity, builtInContent().physics.gravity);
+    EXPECT_EQ(loaded.content.camera.size, builtInContent().camera.size);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,7 +100,7 @@ TEST(Content, AMissingFileIsAnErrorWithTheBuiltInContent) {
     const test::TempDir dir;
     const LoadedContent loaded = loadGameContent(dir.path() / "content.json");
     EXPECT_NE(loaded.error.find("content: cannot read "), std::string::npos) << loaded.error;
-    EXPECT_EQ(loaded.content.gravity, GameContent{}.gravity);
+    EXPECT_EQ(loaded.content.physics.gravity, builtInContent().physics.gravity);
 }
 
 }  // namespace

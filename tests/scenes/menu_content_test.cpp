@@ -13,8 +13,8 @@ TEST(MenuContent, TheShippedFileHasTheStoreTheMilestonesAndEveryCharacterPrice) 
     const LoadedContent loaded = loadGameContent(assetsDirectory() / "content.json");
     ASSERT_EQ(loaded.error, "");
     const GameContent& content = loaded.content;
-    EXPECT_EQ(content.purchaseStoreSeconds, std::optional<float>(0.5f));
-    EXPECT_EQ(content.nonConsumableProductIds.size(), 3u);
+    EXPECT_EQ(content.purchaseStore.initializeSeconds, std::optional<float>(0.5f));
+    EXPECT_EQ(content.purchaseStore.nonConsumableProductIds.size(), 3u);
     ASSERT_EQ(content.milestoneRewards.size(), 10u);
     int snow = 0;
     int lava = 0;
@@ -35,10 +35,10 @@ TEST(MenuContent, AStoreThatNeverInitialisesIsNullOrNegative) {
         const LoadedContent loaded = parseGameContent(
             std::string(R"({"purchaseStore": {"initializeSeconds": )") + seconds + "}}");
         ASSERT_EQ(loaded.error, "") << seconds;
-        EXPECT_FALSE(loaded.content.purchaseStoreSeconds.has_value()) << seconds;
+        EXPECT_FALSE(loaded.content.purchaseStore.initializeSeconds.has_value()) << seconds;
     }
     const LoadedContent slow = parseGameContent(R"({"purchaseStore": {"initializeSeconds": 3}})");
-    EXPECT_EQ(slow.content.purchaseStoreSeconds, std::optional<float>(3.0f));
+    EXPECT_EQ(slow.content.purchaseStore.initializeSeconds, std::optional<float>(3.0f));
 }
 
 struct BadMenuContent {
@@ -56,7 +56,7 @@ class BadMenuContentText : public ::testing::TestWithParam<BadMenuContent> {};
 TEST_P(BadMenuContentText, IsRefusedWithAMessageNamingTheField) {
     const LoadedContent loaded = parseGameContent(GetParam().text);
     EXPECT_EQ(loaded.error, GetParam().error);
-    EXPECT_EQ(loaded.content.milestoneRewards.size(), GameContent{}.milestoneRewards.size());
+    EXPECT_EQ(loaded.content.milestoneRewards.size(), builtInContent().milestoneRewards.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadMenuContent{"TooFewCharacters", R"({"characters": [{"price": 5, "currency": "C"}]})",
                        "content: characters must list all 9 characters"},
         BadMenuContent{"UnknownCurrency", R"({"characters": [{"price": 5, "currency": "X"}]})",
-                       "content: characters[0].currency must be one of C, G"}),
+                       "content: characters[0].currency must be one of C, G"},
+        BadMenuContent{"OfferLengthZero", R"({"specialOffers": {"monthlyMs": 0}})",
+                       "content: specialOffers.monthlyMs must be a whole number from 1 to "
+                       "316224000000"}),
     ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -4,9 +4,6 @@
 
 namespace leap {
 
-/// Number of playable characters.
-inline constexpr int kCharacterCount = 9;
-
 /// The template of character `index` (0–8), named "Player" and tagged "Player": a 0.7 kg
 /// body with two solid boxes (body and feet) and a slightly deeper trigger box that still
 /// meets the fall zone when the solids are off, the picture with its "jump" animation, the

@@ -72,8 +72,8 @@ Prefab regularPlatform(int environment, int index, const GameContent& content) {
     static constexpr const char* kNames[] = {"PlainPlatform", "MovingPlatform", "LowPlatform",
                                              "HurdlePlatform"};
     const std::string name = kNames[index];
-    const float travel = content.movingPlatformTravel;
-    const float seconds = content.movingPlatformSeconds;
+    const float travel = content.movingPlatform.travel;
+    const float seconds = content.movingPlatform.seconds;
     return Prefab(name, [env, name, index, travel, seconds](World& world) -> GameObject& {
         GameObject& root = world.createObject(name);
         auto& handler = root.addComponent<platformHandler>();
