@@ -1,5 +1,6 @@
 #include "gameplay/game_play_menu_controller.hpp"
 
+#include "gameplay/run_time_scale.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/engine/world.hpp"
 
@@ -12,11 +13,11 @@ inline constexpr int kMainScene = 1;
 }  // namespace
 
 void GamePlayMenuController::PauseGame() {
-    Time::setTimeScale(0.0f);
+    Time::setTimeScale(kPausedTimeScale);
 }
 
 void GamePlayMenuController::ResumeGame() {
-    Time::setTimeScale(2.0f);
+    Time::setTimeScale(kRunTimeScale);
 }
 
 void GamePlayMenuController::RestartGame() {

@@ -5,10 +5,12 @@
 
 #include "analytics/analytics_events.hpp"
 #include "analytics/analytics_facade.hpp"
-#include "core/level_handler.hpp"
 #include "core/wallet.hpp"
+#include "gameplay/checked_steps.hpp"
+#include "gameplay/current_level.hpp"
 #include "gameplay/platform_spawner.hpp"
 #include "gameplay/player_controller.hpp"
+#include "gameplay/run_time_scale.hpp"
 #include "gameplay/scene_handler.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/sound_manager.hpp"
@@ -32,20 +34,7 @@ inline constexpr float kUseStepSeconds = 0.25f;
 inline constexpr float kShieldBlinkSeconds = 0.5f;
 inline constexpr int kShieldBlinkChanges = 6;
 inline constexpr float kInvincibilityGraceSeconds = 1.0f;
-inline constexpr float kPausedTimeScale = 0.0f;
 inline constexpr int kFirstLevelWithAllPowerups = 5;
-
-void setActive(const Ref<GameObject>& object, bool active) {
-    if (object) {
-        object->setActive(active);
-    }
-}
-
-void setText(const Ref<Text>& label, const std::string& text) {
-    if (label) {
-        label->setText(text);
-    }
-}
 
 /// The button and radial fill of a powerup button object.
 void setButtonState(const Ref<GameObject>& button, bool interactable, float fill) {
@@ -96,7 +85,7 @@ void GameplayUIHandler::update() {
                 increaseSlider = true;
             }
         }
-        const int level = currentLevel();
+        const int level = currentLevelNumber();
         if (level == 1 || (level == 2 && std::fabs(powerSlider->value()) <= kLessonStopBand)) {
             moveSlider = false;
             stopingSliderForTutorial = true;
@@ -373,7 +362,7 @@ bool GameplayUIHandler::isTutorialUse(PowerupKind kind) {
     const int tutorialLevel = kind == PowerupKind::Parabola ? 2
                               : kind == PowerupKind::Shield ? 3
                                                             : 4;
-    return SceneHandler::Instance().selectedMode == 0 && currentLevel() == tutorialLevel;
+    return SceneHandler::Instance().selectedMode == 0 && currentLevelNumber() == tutorialLevel;
 }
 
 void GameplayUIHandler::setGroupActive(const std::vector<Ref<GameObject>>& group, bool active) {
@@ -385,11 +374,6 @@ void GameplayUIHandler::setGroupActive(const std::vector<Ref<GameObject>>& group
 PlayerController* GameplayUIHandler::currentPlayer() {
     const Ref<GameObject>& player = SceneHandler::Instance().spawnedPlayer;
     return player ? player->getComponent<PlayerController>() : nullptr;
-}
-
-int GameplayUIHandler::currentLevel() {
-    const Ref<LevelHandler>& levels = SceneHandler::Instance().levelHandler;
-    return levels ? levels->levelNumber : 0;
 }
 
 }  // namespace leap

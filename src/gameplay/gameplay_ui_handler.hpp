@@ -112,7 +112,6 @@ private:
     static bool isTutorialUse(PowerupKind kind);
     static void setGroupActive(const std::vector<Ref<GameObject>>& group, bool active);
     static PlayerController* currentPlayer();
-    static int currentLevel();
 };
 
 }  // namespace leap

@@ -5,10 +5,11 @@
 
 #include "analytics/analytics_events.hpp"
 #include "analytics/analytics_facade.hpp"
-#include "core/level_handler.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
 #include "gameplay/camera_follow.hpp"
+#include "gameplay/checked_steps.hpp"
+#include "gameplay/current_level.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
 #include "gameplay/platform_handler.hpp"
 #include "gameplay/platform_spawner.hpp"
@@ -54,20 +55,9 @@ GameplayUIHandler* hud() {
     return MenuHandler::Instance ? MenuHandler::Instance->gamePlayUIHandler.get() : nullptr;
 }
 
-int levelNumber() {
-    const Ref<LevelHandler>& levels = SceneHandler::Instance().levelHandler;
-    return levels ? levels->levelNumber : 0;
-}
-
 CameraFollow* cameraFollower() {
     const Ref<Camera>& cam = SceneHandler::Instance().cam;
     return cam ? cam->getComponent<CameraFollow>() : nullptr;
-}
-
-void setActive(const Ref<GameObject>& object, bool active) {
-    if (object) {
-        object->setActive(active);
-    }
 }
 
 void showCount(const Ref<Text>& label, std::string_view key) {
@@ -196,7 +186,7 @@ void PlayerController::update() {
         // finger that touched, not about pointer 0.
         const bool overControl =
             world().system<EventSystem>().isPointerOverGameObject(input.getTouch(0).fingerId);
-        if (levelNumber() > 2) {
+        if (currentLevelNumber() > 2) {
             if (overControl) {
                 return;
             }
@@ -442,7 +432,7 @@ void PlayerController::knockOut() {
 
 Routine PlayerController::deathRoutine() {
     co_await waitForSeconds(kDeathDelaySeconds);
-    reportProgressionEvent(ProgressionStatus::Fail, events::levelProgression(levelNumber()),
+    reportProgressionEvent(ProgressionStatus::Fail, events::levelProgression(currentLevelNumber()),
                            events::kLevelProgress);
     if (GameplayUIHandler* ui = hud()) {
         ui->moveSlider = false;
@@ -458,15 +448,15 @@ Routine PlayerController::deathRoutine() {
 
 void PlayerController::completeByFinalPoint() {
     SceneHandler::Instance().isGamePlay = false;
-    reportProgressionEvent(ProgressionStatus::Complete, events::levelProgression(levelNumber()),
-                           events::kLevelProgress);
+    reportProgressionEvent(ProgressionStatus::Complete,
+                           events::levelProgression(currentLevelNumber()), events::kLevelProgress);
     if (GameplayUIHandler* ui = hud()) {
         stopAllPowerups(*ui);
     }
     SoundManager::Instance().playOnce(SoundEffects::LEVELCOMPLETE);
     if (MenuHandler::Instance) {
         MenuHandler::Instance->showLevelCompleteScreen();
-        if (levelNumber() % 2 == 0) {
+        if (currentLevelNumber() % 2 == 0) {
             MenuHandler::Instance->showInappOfferPopup(true);
         }
     }
@@ -482,12 +472,12 @@ void PlayerController::completeByLanding() {
     if (MenuHandler::Instance) {
         MenuHandler::Instance->showLevelCompleteScreen();
     }
-    reportProgressionEvent(ProgressionStatus::Complete, events::levelProgression(levelNumber()),
-                           events::kLevelProgress);
+    reportProgressionEvent(ProgressionStatus::Complete,
+                           events::levelProgression(currentLevelNumber()), events::kLevelProgress);
     if (GameplayUIHandler* ui = hud()) {
         stopAllPowerups(*ui);
     }
-    if (MenuHandler::Instance && levelNumber() % 2 == 0) {
+    if (MenuHandler::Instance && currentLevelNumber() % 2 == 0) {
         MenuHandler::Instance->showInappOfferPopup(false);
     }
 }

@@ -9,10 +9,12 @@
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
 #include "gameplay/camera_follow.hpp"
+#include "gameplay/checked_steps.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
 #include "gameplay/platform_handler.hpp"
 #include "gameplay/platform_spawner.hpp"
 #include "gameplay/player_controller.hpp"
+#include "gameplay/run_time_scale.hpp"
 #include "menus/level_fail_handler.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/menu_handler.hpp"
@@ -31,14 +33,7 @@ namespace leap {
 
 namespace {
 
-constexpr float kRunTimeScale = 2.0f;
 constexpr int kLastTutorialLevel = 5;
-
-void setActive(const Ref<GameObject>& object, bool active) {
-    if (object) {
-        object->setActive(active);
-    }
-}
 
 void playGameMusic() {
     SoundManager& sound = SoundManager::Instance();

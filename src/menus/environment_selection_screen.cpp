@@ -2,10 +2,9 @@
 
 #include "analytics/analytics_events.hpp"
 #include "analytics/analytics_facade.hpp"
-#include "core/level_handler.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
-#include "gameplay/scene_handler.hpp"
+#include "gameplay/current_level.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/menu_screen_access.hpp"
@@ -25,17 +24,10 @@ constexpr float kCardSpacing = 772.0f;
 constexpr Color kLockedTint{0.33f, 0.33f, 0.33f, 1.0f};
 constexpr int kRewardEvery = 5;
 
-int currentLevel() {
-    if (SceneHandler::exists() && SceneHandler::Instance().levelHandler) {
-        return SceneHandler::Instance().levelHandler->levelNumber;
-    }
-    return PrefStore::getInt(keys::kLevelNumber, keys::kLevelNumberDefault);
-}
-
 }  // namespace
 
 void EnvironmentSelectionScreen::onEnable() {
-    const bool rewardLevel = currentLevel() % kRewardEvery == 0;
+    const bool rewardLevel = currentLevelNumber() % kRewardEvery == 0;
     const auto look = [&](const Ref<Image>& play, const Ref<GameObject>& badge, bool open) {
         const bool purple = open && rewardLevel;
         if (play) {

@@ -6,6 +6,7 @@
 #include "analytics/analytics_facade.hpp"
 #include "core/level_handler.hpp"
 #include "core/wallet.hpp"
+#include "gameplay/checked_steps.hpp"
 #include "gameplay/player_controller.hpp"
 #include "gameplay/scene_handler.hpp"
 #include "menus/interstitial_at_button.hpp"
@@ -22,12 +23,6 @@ namespace {
 
 inline constexpr int kLevelReward = 100;
 inline constexpr int kProgressRewardEvery = 5;
-
-void setText(const Ref<Text>& label, const std::string& text) {
-    if (label) {
-        label->setText(text);
-    }
-}
 
 }  // namespace
 

@@ -6,9 +6,10 @@
 
 #include "analytics/analytics_events.hpp"
 #include "analytics/analytics_facade.hpp"
-#include "core/level_handler.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "gameplay/checked_steps.hpp"
+#include "gameplay/current_level.hpp"
 #include "gameplay/dont_destroy_video_on_load.hpp"
 #include "gameplay/platform_spawner.hpp"
 #include "gameplay/scene_handler.hpp"
@@ -36,25 +37,12 @@ constexpr float kStaticBackgroundMaxSeconds = 5.0f;
 constexpr int kLastLockedInfiniteLevel = 5;
 constexpr int kMilestoneEvery = 5;
 
-void setText(const Ref<Text>& label, const std::string& text) {
-    if (label) {
-        label->setText(text);
-    }
-}
-
 void switchTo(MenuStates state) {
     if (!MenuHandler::Instance) {
         logWarning("menu: main menu: no menu handler to switch screens");
         return;
     }
     MenuHandler::Instance->switchMenu(state);
-}
-
-int currentLevel() {
-    if (SceneHandler::exists() && SceneHandler::Instance().levelHandler) {
-        return SceneHandler::Instance().levelHandler->levelNumber;
-    }
-    return PrefStore::getInt(keys::kLevelNumber, keys::kLevelNumberDefault);
 }
 
 bool claimed(int level) {
@@ -102,7 +90,7 @@ void MainMenu::updateStats() {
 }
 
 void MainMenu::updateProgressLevelButton() {
-    const int level = currentLevel();
+    const int level = currentLevelNumber();
     int pictured = 1;
     bool waiting = false;
     if (level > 1) {
@@ -176,7 +164,7 @@ void MainMenu::updateProgressLevelButton() {
 }
 
 void MainMenu::updateInfiniteButton() {
-    const bool open = currentLevel() > kLastLockedInfiniteLevel;
+    const bool open = currentLevelNumber() > kLastLockedInfiniteLevel;
     if (infiniteModeBtn) {
         infiniteModeBtn->setInteractable(open);
         if (auto* animation = infiniteModeBtn->getComponent<Animator>()) {

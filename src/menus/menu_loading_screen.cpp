@@ -1,3 +1,4 @@
+#include "gameplay/run_time_scale.hpp"
 #include "menus/ad_free.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/menu_screen_access.hpp"
@@ -19,7 +20,6 @@ namespace {
 constexpr float kLoadingStepSeconds = 0.05f;
 constexpr float kLoadingStep = 0.08f;
 constexpr float kLoadingFull = 10.0f;
-constexpr float kMenuTimeScale = 2.0f;
 
 void resetBar(const Ref<Slider>& bar) {
     if (bar) {
@@ -74,7 +74,7 @@ Routine MenuHandler::loadingBarOnLoadingScreen() {
             sound.bg->clip = sound.bgMusicHome;
             sound.bg->play();
         }
-        Time::setTimeScale(kMenuTimeScale);
+        Time::setTimeScale(kRunTimeScale);
     }
 }
 

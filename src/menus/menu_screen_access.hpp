@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "gameplay/checked_steps.hpp"
 #include "monetisation/native_ad_display.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
@@ -28,12 +29,6 @@ Ref<NativeAdDisplay> panelOf(const Ref<T>& screen) {
 inline Ref<NativeAdDisplay> panelUnder(const Ref<GameObject>& object) {
     return object ? Ref<NativeAdDisplay>(object->getComponentInChildren<NativeAdDisplay>(true))
                   : Ref<NativeAdDisplay>();
-}
-
-inline void setActive(const Ref<GameObject>& object, bool active) {
-    if (object) {
-        object->setActive(active);
-    }
 }
 
 inline bool isShowing(const Ref<GameObject>& object) {

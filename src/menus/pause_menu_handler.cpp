@@ -7,6 +7,7 @@
 #include "core/powerup_kind.hpp"
 #include "gameplay/camera_follow.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
+#include "gameplay/run_time_scale.hpp"
 #include "gameplay/scene_handler.hpp"
 #include "menus/interstitial_at_button.hpp"
 #include "menus/run_lookup.hpp"
@@ -18,8 +19,6 @@
 
 namespace leap {
 namespace {
-
-inline constexpr float kRunTimeScale = 2.0f;
 
 /// The first steps Restart and Home share: the run goes on at run speed with the timed
 /// effects that would outlive it stopped.
