@@ -36,12 +36,18 @@ public:
     /// Frames a wait may spend with game time frozen (time scale 0) before giving up.
     static constexpr int kFrozenFramesAllowed = 600;
 
+    /// The scene the game opens with: the main scene, as most tests want, or the splash, as
+    /// a launch does.
+    enum class Opening { MainScene, Splash };
+
     MemoryStore store;
     RecordingAnalyticsSink analytics;
 
     /// Builds the scene and runs its first frame. `prepare` may fill the store first, as a
     /// previous session would have left it.
-    explicit GameHarness(std::uint32_t seed = 1234, void (*prepare)(MemoryStore&) = nullptr) {
+    explicit GameHarness(std::uint32_t seed = 1234, void (*prepare)(MemoryStore&) = nullptr,
+                         Opening opening = Opening::MainScene)
+        : opening_(opening) {
         PrefStore::use(store);
         useAnalyticsSink(analytics);
         Random::seed(seed);
@@ -165,10 +171,11 @@ private:
         world_ = std::make_unique<World>();
         world_->system<Input>().setScreenSize(540, 960);
         registerGameScenes(*world_);
-        world_->scenes().loadNow(1);
+        world_->scenes().loadNow(opening_ == Opening::Splash ? 0 : 1);
         frames(1);
     }
 
+    Opening opening_;
     std::unique_ptr<World> world_;
 };
 

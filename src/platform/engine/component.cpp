@@ -54,7 +54,7 @@ void Component::stopAllRoutines() {
 
 void Component::invoke(std::string_view label, std::function<void()> call, float seconds) {
     World& w = world();
-    w.delayedCalls().add(*this, label, std::move(call), w.timeState().time + seconds);
+    w.delayedCalls().add(*this, label, std::move(call), w.timeState().gameTimerOrigin() + seconds);
 }
 
 void Component::cancelInvoke(std::string_view label) {

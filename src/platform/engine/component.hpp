@@ -77,7 +77,9 @@ public:
     void stopAllRoutines();
 
     /// Calls `call` after `seconds` of game time. `label` names the method, for
-    /// `cancelInvoke`, `isInvoking` and the log. The call dies with the component.
+    /// `cancelInvoke`, `isInvoking` and the log. The call dies with the component. Asked
+    /// from a due delayed call or a routine just resumed from a timed wait, it counts from
+    /// when that timer fell due.
     void invoke(std::string_view label, std::function<void()> call, float seconds);
     template <class C>
     void invoke(void (C::*method)(), float seconds, std::string_view label) {

@@ -1,9 +1,12 @@
 #include "platform/engine/delayed_calls.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/time.hpp"
 
 namespace leap {
 
@@ -34,7 +37,8 @@ bool DelayedCalls::has(const Component& owner, std::string_view label) const {
     });
 }
 
-void DelayedCalls::runDue(double now) {
+void DelayedCalls::runDue(TimeState& time) {
+    const double now = time.time;
     // Calls added while running wait for the next pass, so a call cannot starve the frame.
     const std::size_t count = calls_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -47,7 +51,12 @@ void DelayedCalls::runDue(double now) {
         }
         logDebug("engine: invoke " + calls_[i].label);
         std::function<void()> call = std::move(calls_[i].call);
+        const std::optional<double> outerGameDue =
+            std::exchange(time.servingGameDue, calls_[i].dueAt);
+        const std::optional<double> outerRealDue = std::exchange(time.servingRealDue, std::nullopt);
         call();
+        time.servingGameDue = outerGameDue;
+        time.servingRealDue = outerRealDue;
     }
     std::erase_if(calls_, [](const Call& call) { return call.cancelled; });
 }

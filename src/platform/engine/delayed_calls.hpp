@@ -11,6 +11,7 @@
 namespace leap {
 
 class Component;
+struct TimeState;
 
 /// Method calls that a component asked to run after some game seconds.
 class DelayedCalls final {
@@ -20,8 +21,9 @@ public:
     void cancel(const Component& owner, std::string_view label);
     void cancelAll(const Component& owner);
     bool has(const Component& owner, std::string_view label) const;
-    /// Runs, in the order they were asked for, the calls due at game time `now`.
-    void runDue(double now);
+    /// Runs, in the order they were asked for, the calls due by the game time of `time`.
+    /// A call made from a running call counts from the running call's due time.
+    void runDue(TimeState& time);
 
 private:
     struct Call {

@@ -19,13 +19,13 @@ detail::WaitAwaiter makeWait(RoutineWait::Kind kind) {
 
 detail::WaitAwaiter waitForSeconds(float seconds) {
     detail::WaitAwaiter awaiter = makeWait(RoutineWait::Kind::GameSeconds);
-    awaiter.wait.wakeAt = World::current().timeState().time + seconds;
+    awaiter.wait.wakeAt = World::current().timeState().gameTimerOrigin() + seconds;
     return awaiter;
 }
 
 detail::WaitAwaiter waitForSecondsRealtime(float seconds) {
     detail::WaitAwaiter awaiter = makeWait(RoutineWait::Kind::RealSeconds);
-    awaiter.wait.wakeAt = World::current().timeState().unscaledTime + seconds;
+    awaiter.wait.wakeAt = World::current().timeState().realTimerOrigin() + seconds;
     return awaiter;
 }
 

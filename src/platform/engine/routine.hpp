@@ -108,8 +108,11 @@ struct WaitAwaiter {
 }  // namespace detail
 
 /// Waits `seconds` of game time: frozen while the time scale is 0, twice as fast at 2.
+/// Right after another timed wait (or inside a due delayed call) it counts from when that
+/// one fell due, not from the later frame it resumed on, so a loop of waits lasts exactly
+/// its stated total.
 detail::WaitAwaiter waitForSeconds(float seconds);
-/// Waits `seconds` of real time, whatever the time scale.
+/// Waits `seconds` of real time, whatever the time scale; follows on like `waitForSeconds`.
 detail::WaitAwaiter waitForSecondsRealtime(float seconds);
 /// Resumes on the first check, once per frame after `update`, where `predicate` is true.
 detail::WaitAwaiter waitUntil(std::function<bool()> predicate);

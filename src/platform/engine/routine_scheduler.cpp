@@ -76,7 +76,8 @@ RoutineHandle RoutineScheduler::start(Component& owner, Routine::Handle routine,
     routine.promise().id = entry->id;
     const std::uint64_t id = entry->id;
     entries_.push_back(std::move(entry));
-    run(*entries_.back());
+    // A routine started while a timer is served counts from that timer's due time too.
+    run(*entries_.back(), {time_.servingGameDue, time_.servingRealDue});
     return find(id) != nullptr ? RoutineHandle{id} : RoutineHandle{};
 }
 
@@ -149,11 +150,14 @@ bool RoutineScheduler::ready(const Entry& entry, Phase phase) const {
     return false;
 }
 
-void RoutineScheduler::run(Entry& entry) {
+void RoutineScheduler::run(Entry& entry, TimerOrigin origin) {
     RoutineScheduler* outerScheduler = gActive;
     Component* outerOwner = gRunningOwner;
+    const TimerOrigin outerOrigin{time_.servingGameDue, time_.servingRealDue};
     gActive = this;
     gRunningOwner = entry.owner;
+    time_.servingGameDue = origin.gameDue;
+    time_.servingRealDue = origin.realDue;
     ++depth_;
     entry.running = true;
     const std::uint64_t id = entry.id;
@@ -164,13 +168,16 @@ void RoutineScheduler::run(Entry& entry) {
     --depth_;
     gActive = outerScheduler;
     gRunningOwner = outerOwner;
+    time_.servingGameDue = outerOrigin.gameDue;
+    time_.servingRealDue = outerOrigin.realDue;
     if (handle.done()) {
-        finish(id);
+        // A parent awaiting this routine goes on from where the routine's last timer fell due.
+        finish(id, origin);
     }
     sweep();
 }
 
-void RoutineScheduler::finish(std::uint64_t id) {
+void RoutineScheduler::finish(std::uint64_t id, TimerOrigin origin) {
     Entry* entry = nullptr;
     for (auto& candidate : entries_) {
         if (candidate->id == id) {
@@ -190,7 +197,7 @@ void RoutineScheduler::finish(std::uint64_t id) {
         waiting->handle.promise().wait.kind == RoutineWait::Kind::Child &&
         waiting->handle.promise().wait.child == id) {
         waiting->handle.promise().wait = {};
-        run(*waiting);
+        run(*waiting, origin);
     }
 }
 
@@ -205,8 +212,15 @@ void RoutineScheduler::resume(Phase phase) {
             continue;
         }
         if (ready(entry, phase)) {
-            entry.handle.promise().wait = {};
-            run(entry);
+            RoutineWait& wait = entry.handle.promise().wait;
+            TimerOrigin origin;
+            if (wait.kind == RoutineWait::Kind::GameSeconds) {
+                origin.gameDue = wait.wakeAt;
+            } else if (wait.kind == RoutineWait::Kind::RealSeconds) {
+                origin.realDue = wait.wakeAt;
+            }
+            wait = {};
+            run(entry, origin);
         }
     }
     --depth_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/ref.hpp"
@@ -18,7 +19,7 @@ class RoutineScheduler final {
 public:
     enum class Phase { AfterUpdate, AfterFixedStep, EndOfFrame };
 
-    explicit RoutineScheduler(const TimeState& time) : time_(time) {}
+    explicit RoutineScheduler(TimeState& time) : time_(time) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -51,13 +52,20 @@ private:
         bool stopped = false;
     };
 
+    /// The due times a resumed routine's new timers count from (see `TimeState`).
+    struct TimerOrigin {
+        std::optional<double> gameDue;
+        std::optional<double> realDue;
+    };
+
     Entry* find(std::uint64_t id) const;
     bool ready(const Entry& entry, Phase phase) const;
-    void run(Entry& entry);
-    void finish(std::uint64_t id);
+    /// Resumes the routine with `origin` as the time its new timers count from.
+    void run(Entry& entry, TimerOrigin origin);
+    void finish(std::uint64_t id, TimerOrigin origin);
     void sweep();
 
-    const TimeState& time_;
+    TimeState& time_;
     std::vector<std::unique_ptr<Entry>> entries_;
     std::uint64_t nextId_ = 1;
     std::uint64_t pass_ = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace leap {
 
@@ -38,6 +39,16 @@ struct TimeState {
     std::uint64_t frameCount = 0;
     std::uint64_t fixedStepCount = 0;
     bool inFixedStep = false;
+    /// While a timer that fell due is served (a routine resumed from a timed wait, a due
+    /// delayed call), the moment it was due on that clock. Timers started meanwhile count
+    /// from there, so the part of a frame by which it ran late is not added again.
+    std::optional<double> servingGameDue;
+    std::optional<double> servingRealDue;
+
+    /// Where a new game-time timer counts from: the due time being served, else now.
+    double gameTimerOrigin() const { return servingGameDue.value_or(time); }
+    /// Where a new real-time timer counts from.
+    double realTimerOrigin() const { return servingRealDue.value_or(unscaledTime); }
 };
 
 }  // namespace leap

@@ -143,7 +143,7 @@ void World::removeRoot(Transform& transform) {
 
 void World::destroy(GameObject& object, float seconds) {
     if (seconds > 0.0f) {
-        timedDestroys_.push_back({&object, nullptr, time_.time + seconds});
+        timedDestroys_.push_back({&object, nullptr, time_.gameTimerOrigin() + seconds});
         return;
     }
     if (object.destroyRequested_) {
@@ -159,7 +159,7 @@ void World::destroy(Component& component, float seconds) {
         return;
     }
     if (seconds > 0.0f) {
-        timedDestroys_.push_back({nullptr, &component, time_.time + seconds});
+        timedDestroys_.push_back({nullptr, &component, time_.gameTimerOrigin() + seconds});
         return;
     }
     if (!component.destroyRequested_) {
@@ -267,7 +267,7 @@ void World::step(float realSeconds) {
         }
     }
     routines_.resume(RoutineScheduler::Phase::AfterUpdate);
-    delayedCalls_.runDue(time_.time);
+    delayedCalls_.runDue(time_);
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* component = components_[i];
         if (component->started_ && !component->destroyRequested_ &&

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,102 @@ INSTANTIATE_TEST_SUITE_P(Routines, WaitForSecondsAtScale,
                                            ScaleCase{"Double", 2.0f, 30},
                                            ScaleCase{"Paused", 0.0f, -1}),
                          ::testing::PrintToStringParamName());
+
+/// Timers that follow each other, each started when the one before fell due.
+class Timers final : public Component {
+public:
+    void waitLoop() { startRoutine(steps(125, 0.05f)); }
+    void realtimeWaitLoop() { startRoutine(realtimeSteps(40, 0.025f)); }
+    void chainedCalls() { invoke(&Timers::chainedCall, 0.25f, "chainedCall"); }
+    void routineStartedByACall() { invoke(&Timers::startSteps, 1.0f, "startSteps"); }
+    void childAfterAWait() { startRoutine(parentOfSteps()); }
+    void waitsBrokenByNextFrames() { startRoutine(waitThenNextFrame(10)); }
+
+    double finishedAt = -1.0;
+
+private:
+    Routine steps(int count, float seconds, bool last = true) {
+        for (int i = 0; i < count; ++i) {
+            co_await waitForSeconds(seconds);
+        }
+        if (last) {
+            finishedAt = Time::time();
+        }
+    }
+    Routine realtimeSteps(int count, float seconds) {
+        for (int i = 0; i < count; ++i) {
+            co_await waitForSecondsRealtime(seconds);
+        }
+        finishedAt = Time::unscaledTime();
+    }
+    void chainedCall() {
+        if (++calls_ < 40) {
+            invoke(&Timers::chainedCall, 0.25f, "chainedCall");
+        } else {
+            finishedAt = Time::time();
+        }
+    }
+    void startSteps() { startRoutine(steps(8, 0.25f)); }
+    Routine parentOfSteps() {
+        co_await waitForSeconds(0.25f);
+        co_await steps(3, 0.25f, false);
+        co_await waitForSeconds(0.25f);
+        finishedAt = Time::time();
+    }
+    Routine waitThenNextFrame(int count) {
+        for (int i = 0; i < count; ++i) {
+            co_await waitForSeconds(0.25f);
+            co_await nextFrame();
+        }
+        finishedAt = Time::time();
+    }
+
+    int calls_ = 0;
+};
+
+struct TimerChainCase {
+    const char* name;
+    void (Timers::*begin)();
+    /// On the clock the chain runs on: game seconds, or real seconds for real-time waits.
+    double seconds;
+    bool realTime = false;
+};
+
+void PrintTo(const TimerChainCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TimerChain : public ::testing::TestWithParam<TimerChainCase> {};
+
+// At time scale 2 a 60 Hz frame is 1/30 game second, so none of these steps ends on a
+// frame; each may end late by less than a frame, but the lateness must not add up.
+TEST_P(TimerChain, EndsWithinAFrameOfItsStatedTotal) {
+    const TimerChainCase c = GetParam();
+    World world;
+    world.timeState().timeScale = 2.0f;
+    auto& timers = world.createObject("t").addComponent<Timers>();
+    (timers.*c.begin)();
+    for (int i = 0; i < 2000 && timers.finishedAt < 0.0; ++i) {
+        world.step(kFrame);
+    }
+    const double frame = c.realTime ? kFrame : 2.0 * kFrame;
+    EXPECT_GE(timers.finishedAt, c.seconds - 1e-6);
+    EXPECT_LT(timers.finishedAt, c.seconds + frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routines, TimerChain,
+    ::testing::Values(
+        TimerChainCase{"WaitLoop", &Timers::waitLoop, 6.25},
+        TimerChainCase{"RealtimeWaitLoop", &Timers::realtimeWaitLoop, 1.0, true},
+        TimerChainCase{"ChainedDelayedCalls", &Timers::chainedCalls, 10.0},
+        TimerChainCase{"RoutineStartedByADelayedCall", &Timers::routineStartedByACall, 3.0},
+        TimerChainCase{"ChildRoutineBetweenWaits", &Timers::childAfterAWait, 1.25},
+        // A wait after a next-frame wait counts from that frame: 8 frames and 1, ten times.
+        TimerChainCase{"WaitsBrokenByNextFrames", &Timers::waitsBrokenByNextFrames, 3.0}),
+    [](const ::testing::TestParamInfo<TimerChainCase>& chain) {
+        return std::string(chain.param.name);
+    });
 
 TEST(Routines, StopWhenTheObjectIsDeactivated) {
     World world;
