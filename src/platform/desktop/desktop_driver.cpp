@@ -120,19 +120,32 @@ void DesktopDriver::run(const std::function<bool()>& beforeFrame) {
     }
 }
 
-bool DesktopDriver::saveWindowPng(const std::string& path) {
-    int width = 0;
-    int height = 0;
-    if (!ok() || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
-        return false;
+std::optional<DesktopDriver::Picture> DesktopDriver::readWindow() {
+    Picture picture;
+    if (!ok() || SDL_GetRendererOutputSize(renderer_, &picture.width, &picture.height) != 0) {
+        return std::nullopt;
     }
-    std::vector<Rgba8> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(),
-                             width * 4) != 0) {
+    picture.pixels.resize(static_cast<std::size_t>(picture.width) *
+                          static_cast<std::size_t>(picture.height));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, picture.pixels.data(),
+                             picture.width * 4) != 0) {
         logError(std::string("desktop: cannot read the window: ") + SDL_GetError());
-        return false;
+        return std::nullopt;
     }
-    return savePng(path, width, height, pixels);
+    return picture;
+}
+
+bool DesktopDriver::saveWindowPng(const std::string& path) {
+    const std::optional<Picture> picture = readWindow();
+    return picture && savePng(path, picture->width, picture->height, picture->pixels);
+}
+
+std::string DesktopDriver::rendererName() const {
+    SDL_RendererInfo info{};
+    if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) {
+        return "";
+    }
+    return info.name;
 }
 
 bool DesktopDriver::pumpEvents() {

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/engine/world.hpp"
+#include "platform/render/rgba8.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -41,8 +43,18 @@ public:
     void run(const std::function<bool()>& beforeFrame = {});
     /// Runs `hook` after each frame is drawn and before it is shown (to read the window).
     void setBeforePresent(std::function<void()> hook) { beforePresent_ = std::move(hook); }
+    /// What the window holds now, row by row from the top; call it from the before-present
+    /// hook. Logs "desktop: ..." and gives nothing when the window cannot be read.
+    struct Picture {
+        int width = 0;
+        int height = 0;
+        std::vector<Rgba8> pixels;
+    };
+    std::optional<Picture> readWindow();
     /// Writes what the window holds now to a PNG file; call it from the before-present hook.
     bool saveWindowPng(const std::string& path);
+    /// The name of the SDL renderer drawing the window ("opengl", "software", ...).
+    std::string rendererName() const;
 
 private:
     /// Hands pending window events to the world; false once the window was closed.

@@ -30,13 +30,16 @@ void RenderSystem::removeLayer(RenderLayer& layer) {
 }
 
 void RenderSystem::render() {
-    if (target_ == nullptr) {
-        return;
+    if (target_ != nullptr) {
+        drawFrame(*target_);
     }
+}
+
+void RenderSystem::drawFrame(RenderTarget& target) {
     const Camera* camera = Camera::main();
-    target_->clear(camera != nullptr ? camera->backgroundColor : Color::black());
-    target_->execute(
-        buildFrame(static_cast<float>(target_->width()), static_cast<float>(target_->height())));
+    target.clear(camera != nullptr ? camera->backgroundColor : Color::black());
+    target.execute(
+        buildFrame(static_cast<float>(target.width()), static_cast<float>(target.height())));
 }
 
 const DrawList& RenderSystem::buildFrame(float width, float height) {
@@ -50,9 +53,7 @@ const DrawList& RenderSystem::buildFrame(float width, float height) {
 
 bool RenderSystem::screenshot(const std::filesystem::path& path, int width, int height) {
     SoftwareTarget offscreen(width, height);
-    const Camera* camera = Camera::main();
-    offscreen.clear(camera != nullptr ? camera->backgroundColor : Color::black());
-    offscreen.execute(buildFrame(static_cast<float>(width), static_cast<float>(height)));
+    drawFrame(offscreen);
     return offscreen.savePng(path.string());
 }
 

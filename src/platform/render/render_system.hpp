@@ -30,6 +30,8 @@ public:
 
     /// Builds the draw list of the current state for a `width` × `height` target.
     const DrawList& buildFrame(float width, float height);
+    /// Clears `target` to the main camera's background and draws the current state into it.
+    void drawFrame(RenderTarget& target);
     /// Draws the current state offscreen at `width` × `height` pixels and writes a PNG.
     bool screenshot(const std::filesystem::path& path, int width, int height);
 

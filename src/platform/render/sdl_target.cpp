@@ -94,6 +94,8 @@ void SdlTarget::clear(Color color) {
 
 void SdlTarget::execute(const DrawList& list) {
     ++executes_;
+    // Untextured geometry takes the renderer's draw blend mode, which starts as "none".
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     clips_.clear();
     clips_.push_back({0, 0, width(), height()});
     applyClip();
