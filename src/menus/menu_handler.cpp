@@ -1,6 +1,7 @@
 #include "menus/menu_handler.hpp"
 
 #include <string>
+#include <vector>
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
@@ -12,6 +13,7 @@
 #include "menus/main_menu.hpp"
 #include "menus/menu_screen_access.hpp"
 #include "menus/pause_menu_handler.hpp"
+#include "menus/screen_variant_rule.hpp"
 #include "menus/settings_menu.hpp"
 #include "menus/shop_menu.hpp"
 #include "monetisation/native_ad_display.hpp"
@@ -64,14 +66,6 @@ void setLocalY(const Ref<GameObject>& object, float y) {
     object->transform().setLocalPosition(position);
 }
 
-void bindNativeAd(const Ref<NativeAdDisplay>& panel) {
-    if (!panel) {
-        logWarning("menu: a native-ad panel is missing; the ad is not bound");
-        return;
-    }
-    nativeAds().showNativeAd(panel->gameObject());
-}
-
 Ref<NativeAdDisplay> powerupsPanelAt(const Ref<GameObject>& powerupsScreen, int index) {
     ShopMenu* shop = powerupsScreen ? powerupsScreen->getComponent<ShopMenu>() : nullptr;
     if (shop == nullptr || index >= static_cast<int>(shop->nativeAdPanelsForPowerUpScreen.size())) {
@@ -90,7 +84,6 @@ void setPanelActive(const Ref<NativeAdDisplay>& panel, bool active) {
 
 void MenuHandler::switchMenu(MenuStates state) {
     setAllMenusActiveFalse();
-    RemoteAdSwitches& switches = remoteAdSwitches();
     switch (state) {
         case MenuStates::TUTORIAL:
         case MenuStates::SPECIALOFFERS:
@@ -101,13 +94,13 @@ void MenuHandler::switchMenu(MenuStates state) {
         case MenuStates::SETTINGS:
             showByVariantRule(objectOf(settingsMenu), objectOf(settingsMenuWithNativeAd),
                               panelOf(settingsMenuWithNativeAd),
-                              switches.canPlayNativeAd_SettingsScreen,
+                              &RemoteAdSwitches::canPlayNativeAd_SettingsScreen,
                               isNativeAdAlreadyLoadedOnSettingsScreen);
             break;
         case MenuStates::SHOP:
-            showByVariantRule(objectOf(shopMenu), objectOf(shopMenuWithNativeAd),
-                              panelOf(shopMenuWithNativeAd), switches.canPlayNativeAd_ShopScreen,
-                              isNativeAdAlreadyLoadedOnShopScreen);
+            showByVariantRule(
+                objectOf(shopMenu), objectOf(shopMenuWithNativeAd), panelOf(shopMenuWithNativeAd),
+                &RemoteAdSwitches::canPlayNativeAd_ShopScreen, isNativeAdAlreadyLoadedOnShopScreen);
             break;
         case MenuStates::GAMEPLAY:
             if (gamePlayUIHandler) {
@@ -120,13 +113,13 @@ void MenuHandler::switchMenu(MenuStates state) {
             showByVariantRule(objectOf(characterSelectioncreen),
                               objectOf(characterSelectioncreenWithNativeAd),
                               panelOf(characterSelectioncreenWithNativeAd),
-                              switches.canPlayNativeAd_CharacterSelectionScreen,
+                              &RemoteAdSwitches::canPlayNativeAd_CharacterSelectionScreen,
                               isNativeAdAlreadyLoadedOnCharacterSelectionScreen);
             break;
         case MenuStates::ENVIRONMENTSELECTION:
             showByVariantRule(environmentSelectioncreen, environmentSelectioncreenWithNativeAd,
                               panelUnder(environmentSelectioncreenWithNativeAd),
-                              switches.canPlayNativeAd_EnvironmentSelectionScreen,
+                              &RemoteAdSwitches::canPlayNativeAd_EnvironmentSelectionScreen,
                               isNativeAdAlreadyLoadedOnEnvironmentSelectionScreen);
             break;
         case MenuStates::DAILYREWARDS:
@@ -151,7 +144,7 @@ void MenuHandler::switchMenu(MenuStates state) {
 void MenuHandler::showMainMenu() {
     showByVariantRule(
         objectOf(mainMenu), objectOf(mainMenuWithNativeAd), panelOf(mainMenuWithNativeAd),
-        remoteAdSwitches().canPlayNativeAd_MainMenuScreen, isNativeAdAlreadyLoadedOnMainMenuScreen);
+        &RemoteAdSwitches::canPlayNativeAd_MainMenuScreen, isNativeAdAlreadyLoadedOnMainMenuScreen);
     updateBothMainMenus();
 }
 
@@ -199,26 +192,15 @@ void MenuHandler::showDailyRewards() {
         setActive(DailyRewardsPopupWithNativeAd, true);
         setLocalY(DailyRewardsInsidePanelForPositioning, kDailyRewardsWithAdY);
     };
-    if (isAdFree()) {
-        withoutLayout();
-        return;
-    }
-    NativeAds& ads = nativeAds();
-    if (!remoteAdSwitches().canPlayNativeAd_DailyRewardScreen) {
-        withoutLayout();
-    } else if (ads.nativeLoaded) {
+    const Ref<NativeAdDisplay> panel = panelUnder(DailyRewardsScreenNativeAd);
+    const ScreenVariant variant =
+        applyScreenVariantRule(&RemoteAdSwitches::canPlayNativeAd_DailyRewardScreen,
+                               isNativeAdAlreadyLoadedOnDailyRewardScreen, {&panel, 1});
+    if (showsNativeAd(variant)) {
         withLayout();
-        bindNativeAd(panelUnder(DailyRewardsScreenNativeAd));
-        isNativeAdAlreadyLoadedOnDailyRewardScreen = true;
     } else {
-        ads.requestForNewNativeAd();
-        if (isNativeAdAlreadyLoadedOnDailyRewardScreen) {
-            withLayout();
-        } else {
-            withoutLayout();
-        }
+        withoutLayout();
     }
-    remoteAdSwitches().updateAdBooleans();
 }
 
 void MenuHandler::showPowerups() {
@@ -237,36 +219,27 @@ void MenuHandler::showPowerups() {
             rect->setSizeDelta({rect->rect().width, chosen.scrollViewHeight});
         }
     };
-    const bool adFree = isAdFree();
-    NativeAds& ads = nativeAds();
-    if (adFree || !remoteAdSwitches().canPlayNativeAd_PowerupsScreen) {
-        setActive(powerupsPopupIfNotNativeAd, true);
+    std::vector<Ref<NativeAdDisplay>> tabPanels;
+    if (isShowing(PowerupsScreenPowerupsBuyPanel)) {
+        tabPanels.push_back(powerupsPanelAt(powerupsScreen, 0));
+    }
+    if (isShowing(PowerupsScreenPowerupsUpgradePanel)) {
+        tabPanels.push_back(powerupsPanelAt(powerupsScreen, 1));
+    }
+    const ScreenVariant variant =
+        applyScreenVariantRule(&RemoteAdSwitches::canPlayNativeAd_PowerupsScreen,
+                               isNativeAdAlreadyLoadedOnPowerupsScreen, tabPanels);
+    if (showsNativeAd(variant)) {
+        setActive(powerupsPopupIfNativeAd, true);
+        layout(kPowerupsLarge);
+        return;
+    }
+    setActive(powerupsPopupIfNotNativeAd, true);
+    if (variant == ScreenVariant::Plain) {
         setPanelActive(powerupsPanelAt(powerupsScreen, 0), false);
         setPanelActive(powerupsPanelAt(powerupsScreen, 1), false);
-        layout(kPowerupsSmall);
-    } else if (ads.nativeLoaded) {
-        setActive(powerupsPopupIfNativeAd, true);
-        if (isShowing(PowerupsScreenPowerupsBuyPanel)) {
-            bindNativeAd(powerupsPanelAt(powerupsScreen, 0));
-        }
-        if (isShowing(PowerupsScreenPowerupsUpgradePanel)) {
-            bindNativeAd(powerupsPanelAt(powerupsScreen, 1));
-        }
-        layout(kPowerupsLarge);
-        isNativeAdAlreadyLoadedOnPowerupsScreen = true;
-    } else {
-        ads.requestForNewNativeAd();
-        if (isNativeAdAlreadyLoadedOnPowerupsScreen) {
-            setActive(powerupsPopupIfNativeAd, true);
-            layout(kPowerupsLarge);
-        } else {
-            setActive(powerupsPopupIfNotNativeAd, true);
-            layout(kPowerupsSmall);
-        }
     }
-    if (!adFree) {
-        remoteAdSwitches().updateAdBooleans();
-    }
+    layout(kPowerupsSmall);
 }
 
 void MenuHandler::onClickPowerups() {
@@ -278,7 +251,7 @@ void MenuHandler::onClickPowerupUpgrades() {
 }
 
 void MenuHandler::powerupTab(int panelIndex) {
-    if (isAdFree() || !remoteAdSwitches().canPlayNativeAd_PowerupsScreen) {
+    if (!nativeAdsAllowed(&RemoteAdSwitches::canPlayNativeAd_PowerupsScreen)) {
         return;
     }
     NativeAds& ads = nativeAds();
@@ -297,58 +270,24 @@ void MenuHandler::onClickCloseInappPopup() {
     levelCompleteScreenTemp->setActive(true);
 }
 
-Ref<GameObject> MenuHandler::showByVariantRule(const Ref<GameObject>& plain,
-                                               const Ref<GameObject>& withNativeAd,
-                                               const Ref<NativeAdDisplay>& panel,
-                                               bool canPlayNativeAd, bool& nativeAdShown) {
-    Ref<GameObject> shown;
-    if (isAdFree()) {
-        shown = plain;
-    } else {
-        NativeAds& ads = nativeAds();
-        if (!canPlayNativeAd) {
-            shown = plain;
-        } else if (ads.nativeLoaded && withNativeAd) {
-            shown = withNativeAd;
-            if (panel) {
-                ads.showNativeAd(panel->gameObject());
-            } else {
-                logWarning("menu: native-ad variant '" + withNativeAd->name() +
-                           "' has no nativeAdPanel; the ad is not bound");
-            }
-            nativeAdShown = true;
-        } else {
-            ads.requestForNewNativeAd();
-            shown = nativeAdShown && withNativeAd ? withNativeAd : plain;
-        }
-        remoteAdSwitches().updateAdBooleans();
-    }
-    if (!shown) {
-        logWarning("menu: the screen to show is missing; set both variants in MenuHandler");
-        return shown;
-    }
-    shown->setActive(true);
-    return shown;
-}
-
 void MenuHandler::showPauseScreen() {
     showByVariantRule(objectOf(pauseMenuHandler), objectOf(pauseMenuHandlerWithNativeAd),
                       panelOf(pauseMenuHandlerWithNativeAd),
-                      remoteAdSwitches().canPlayNativeAd_PauseScreen,
+                      &RemoteAdSwitches::canPlayNativeAd_PauseScreen,
                       isNativeAdAlreadyLoadedOnPauseScreen);
 }
 
 void MenuHandler::showLevelCompleteScreen() {
     showByVariantRule(objectOf(levelCompleteHandler), objectOf(levelCompleteHandlerWithNativeAd),
                       panelOf(levelCompleteHandlerWithNativeAd),
-                      remoteAdSwitches().canPlayNativeAd_LevelCompleteScreen,
+                      &RemoteAdSwitches::canPlayNativeAd_LevelCompleteScreen,
                       isNativeAdAlreadyLoadedOnLevelCompleteScreen);
 }
 
 void MenuHandler::showLevelFailScreen() {
     showByVariantRule(objectOf(levelFailHandler), objectOf(levelFailHandlerWithNativeAd),
                       panelOf(levelFailHandlerWithNativeAd),
-                      remoteAdSwitches().canPlayNativeAd_LevelFailScreen,
+                      &RemoteAdSwitches::canPlayNativeAd_LevelFailScreen,
                       isNativeAdAlreadyLoadedOnLevelFailScreen);
 }
 

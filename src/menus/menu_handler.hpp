@@ -169,13 +169,6 @@ public:
     /// Merges the local saved data with the cloud profile; nothing while signed out.
     void SetAndUpdateUserData();
 
-    /// Shows `plain` or `withNativeAd` by the screen variant rule, with the screen's remote
-    /// switch `canPlayNativeAd` and its native-ad-shown flag `nativeAdShown`; binds a loaded
-    /// native ad to `panel` when the native-ad variant takes it. Returns the shown variant.
-    Ref<GameObject> showByVariantRule(const Ref<GameObject>& plain,
-                                      const Ref<GameObject>& withNativeAd,
-                                      const Ref<NativeAdDisplay>& panel, bool canPlayNativeAd,
-                                      bool& nativeAdShown);
     /// The pause, level-complete and level-fail screens, each shown by the rule.
     void showPauseScreen();
     void showLevelCompleteScreen();

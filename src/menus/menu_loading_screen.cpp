@@ -1,7 +1,7 @@
 #include "gameplay/run_time_scale.hpp"
-#include "menus/ad_free.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/menu_screen_access.hpp"
+#include "menus/screen_variant_rule.hpp"
 #include "menus/sound_manager.hpp"
 #include "monetisation/main_ad_network.hpp"
 #include "online/remote_ad_switches.hpp"
@@ -42,7 +42,7 @@ Routine MenuHandler::loadingBarOnLoadingScreen() {
     resetBar(loadingBarOnLoadingScreenWithNativeAd);
     showByVariantRule(
         loadingScreen, loadingScreenWithNativeAd, panelUnder(loadingScreenWithNativeAd),
-        remoteAdSwitches().canPlayNativeAd_LoadingScreen, isNativeAdAlreadyLoadedOnLoadingScreen);
+        &RemoteAdSwitches::canPlayNativeAd_LoadingScreen, isNativeAdAlreadyLoadedOnLoadingScreen);
 
     Ref<Slider> bar;
     if (isShowing(loadingScreen)) {
@@ -87,7 +87,7 @@ void MenuHandler::update() {
 void MenuHandler::quitConfiration() {
     showByVariantRule(ExitConfirmationPopup, ExitConfirmationPopupWithNativeAd,
                       ExitConfirmationPopupNativeAd,
-                      remoteAdSwitches().canPlayNativeAd_ExitConfirmationScreen,
+                      &RemoteAdSwitches::canPlayNativeAd_ExitConfirmationScreen,
                       isNativeAdAlreadyLoadedOnExitConfirmationScreen);
 }
 

@@ -1,0 +1,63 @@
+#include "menus/screen_variant_rule.hpp"
+
+#include "menus/ad_free.hpp"
+#include "monetisation/native_ad_display.hpp"
+#include "monetisation/native_ads.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/log.hpp"
+
+namespace leap {
+
+bool showsNativeAd(ScreenVariant variant) {
+    return variant == ScreenVariant::NativeAdBound || variant == ScreenVariant::NativeAdKept;
+}
+
+bool nativeAdsAllowed(NativeAdSwitch canPlayNativeAd) {
+    return !isAdFree() && remoteAdSwitches().*canPlayNativeAd;
+}
+
+void bindNativeAd(const Ref<NativeAdDisplay>& panel) {
+    if (!panel) {
+        logWarning("menu: a native-ad panel is missing; the ad is not bound");
+        return;
+    }
+    nativeAds().showNativeAd(panel->gameObject());
+}
+
+ScreenVariant applyScreenVariantRule(NativeAdSwitch canPlayNativeAd, bool& nativeAdShown,
+                                     std::span<const Ref<NativeAdDisplay>> panels) {
+    if (isAdFree()) {
+        return ScreenVariant::Plain;
+    }
+    RemoteAdSwitches& switches = remoteAdSwitches();
+    NativeAds& ads = nativeAds();
+    ScreenVariant variant = ScreenVariant::Plain;
+    if (switches.*canPlayNativeAd && ads.nativeLoaded) {
+        for (const Ref<NativeAdDisplay>& panel : panels) {
+            bindNativeAd(panel);
+        }
+        nativeAdShown = true;
+        variant = ScreenVariant::NativeAdBound;
+    } else if (switches.*canPlayNativeAd) {
+        ads.requestForNewNativeAd();
+        variant = nativeAdShown ? ScreenVariant::NativeAdKept : ScreenVariant::PlainWhileLoading;
+    }
+    switches.updateAdBooleans();
+    return variant;
+}
+
+Ref<GameObject> showByVariantRule(const Ref<GameObject>& plain, const Ref<GameObject>& withNativeAd,
+                                  const Ref<NativeAdDisplay>& panel, NativeAdSwitch canPlayNativeAd,
+                                  bool& nativeAdShown) {
+    const ScreenVariant variant =
+        applyScreenVariantRule(canPlayNativeAd, nativeAdShown, {&panel, 1});
+    const Ref<GameObject> shown = showsNativeAd(variant) && withNativeAd ? withNativeAd : plain;
+    if (!shown) {
+        logWarning("menu: the screen to show is missing; set both variants in MenuHandler");
+        return shown;
+    }
+    shown->setActive(true);
+    return shown;
+}
+
+}  // namespace leap
