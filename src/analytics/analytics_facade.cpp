@@ -4,20 +4,14 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/log.hpp"
+#include "core/services.hpp"
 
 namespace leap {
 
 namespace {
 
-AnalyticsSink* gSink = nullptr;
-
-void send(AnalyticsEvent event) {
-    if (gSink == nullptr) {
-        logDebug("analytics: no sink installed, dropped a " + event.kind + " event");
-        return;
-    }
-    gSink->send(event);
+void send(const AnalyticsEvent& event) {
+    Services::current().analytics().send(event);
 }
 
 AnalyticsField text(const char* name, std::string_view value) {
@@ -47,14 +41,6 @@ void reportAdEvent(AdEventAction action, AdEventType adType, std::string_view ne
     send({"ad",
           {code("action", action), code("adType", adType), text("network", network),
            text("placement", placement)}});
-}
-
-void useAnalyticsSink(AnalyticsSink& sink) {
-    gSink = &sink;
-}
-
-void useNoAnalyticsSink() {
-    gSink = nullptr;
 }
 
 }  // namespace leap

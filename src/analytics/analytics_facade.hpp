@@ -2,10 +2,8 @@
 
 #include <string_view>
 
-#include "platform/services/analytics_sink.hpp"
-
-// The three reports every part of the game sends to the analytics service. Each is
-// fire-and-forget; with no sink installed the event is dropped with a debug log line.
+// The three reports every part of the game sends to the analytics service, through the
+// sink of the current world's services. Each is fire-and-forget.
 namespace leap {
 
 /// Progression status codes of the analytics service.
@@ -23,11 +21,5 @@ void reportProgressionEvent(ProgressionStatus status, std::string_view progressi
 /// An ad event: `network` is "admob"; `placement` the ad unit identifier concerned.
 void reportAdEvent(AdEventAction action, AdEventType adType, std::string_view network,
                    std::string_view placement);
-
-/// Sends later reports to `sink`, which the caller keeps alive until it installs another
-/// one or calls `useNoAnalyticsSink`.
-void useAnalyticsSink(AnalyticsSink& sink);
-/// Drops later reports (the state at start).
-void useNoAnalyticsSink();
 
 }  // namespace leap

@@ -1,22 +1,30 @@
 #include "app/game_session.hpp"
 
-#include "analytics/analytics_facade.hpp"
-#include "core/pref_store.hpp"
+#include <utility>
+
+#include "core/services.hpp"
 #include "platform/engine/random.hpp"
 #include "platform/input/input.hpp"
+#include "platform/services/json_lines_analytics_sink.hpp"
+#include "scenes/game_purchase_store.hpp"
 #include "scenes/game_scenes.hpp"
 #include "scenes/main_scene.hpp"
 
 namespace leap {
 
-GameSession::GameSession(const AppOptions& options, const std::function<void(World&)>& prepare)
-    : store_(options.dataDir), analytics_(options.dataDir) {
-    PrefStore::use(store_);
-    useAnalyticsSink(analytics_);
+GameSession::GameSession(const AppOptions& options, const std::function<void(World&)>& prepare,
+                         std::shared_ptr<const Clock> clock)
+    : store_(std::make_shared<SqliteStore>(options.dataDir)) {
     if (options.seed) {
         Random::seed(*options.seed);
     }
     world_ = std::make_unique<World>();
+    Services& services = world_->system<Services>();
+    services.useClock(std::move(clock));
+    services.useStore(store_);
+    services.useAnalytics(
+        std::make_shared<JsonLinesAnalyticsSink>(services.sharedClock(), options.dataDir));
+    services.usePurchaseStore(makeGamePurchaseStore());
     world_->system<Input>().setScreenSize(kHeadlessWidth, kHeadlessHeight);
     if (prepare) {
         prepare(*world_);
@@ -30,12 +38,6 @@ GameSession::GameSession(const AppOptions& options, const std::function<void(Wor
         world_->step(kHeadlessFrameSeconds);
         startClassicLevel(*options.level, options.environment.value_or(0));
     }
-}
-
-GameSession::~GameSession() {
-    world_.reset();
-    useNoAnalyticsSink();
-    PrefStore::useDefault();
 }
 
 }  // namespace leap

@@ -5,15 +5,15 @@
 
 #include "app/app_options.hpp"
 #include "platform/engine/world.hpp"
-#include "platform/services/json_lines_analytics_sink.hpp"
+#include "platform/services/clock.hpp"
 #include "platform/storage/sqlite_store.hpp"
 
 namespace leap {
 
-/// One running game: the saved data of the data directory, the analytics file, and the
-/// world with its scenes, started at scene 0 (the splash), or at scene 1 when a level is
-/// asked for. While it lives it is what the game's store and analytics calls reach. Drivers
-/// (headless, desktop, scripted) step it frame by frame; a headless window is 540x960 pixels.
+/// One running game: the world with its services (the saved data of the data directory,
+/// the analytics file, the game's purchase store, the device clock) and its scenes, started
+/// at scene 0 (the splash), or at scene 1 when a level is asked for. Drivers (headless,
+/// desktop, scripted) step it frame by frame; a headless window is 540x960 pixels.
 class GameSession final {
 public:
     /// Length of one headless frame, in real seconds.
@@ -23,22 +23,21 @@ public:
 
     /// Opens the data directory and starts scene 0 (or the level asked for). `prepare`, when
     /// given, runs on the new world before any scene is built (a window driver opens there,
-    /// so the art is drawn for the window's real size).
-    explicit GameSession(const AppOptions& options,
-                         const std::function<void(World&)>& prepare = {});
-    ~GameSession();
+    /// so the art is drawn for the window's real size). `clock` is the device clock; null
+    /// is the real one.
+    explicit GameSession(const AppOptions& options, const std::function<void(World&)>& prepare = {},
+                         std::shared_ptr<const Clock> clock = nullptr);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
     World& world() { return *world_; }
     /// The saved data of the data directory.
-    const KeyValueStore& store() const { return store_; }
+    const KeyValueStore& store() const { return *store_; }
     /// Runs one frame of `realSeconds`.
     void step(float realSeconds) { world_->step(realSeconds); }
 
 private:
-    SqliteStore store_;
-    JsonLinesAnalyticsSink analytics_;
+    std::shared_ptr<SqliteStore> store_;
     std::unique_ptr<World> world_;
 };
 

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdio>
 
-#include "platform/engine/clock.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/ui/canvas.hpp"
@@ -22,7 +21,7 @@ constexpr int kFrozenFramesAllowed = 600;
 }  // namespace
 
 ScriptRunner::ScriptRunner(const AppOptions& options)
-    : options_(options), session_(std::make_unique<GameSession>(options)) {}
+    : options_(options), session_(std::make_unique<GameSession>(options, nullptr, clock_)) {}
 
 int ScriptRunner::run(const ParsedScript& script) {
     for (const ScriptCommand& command : script.commands) {
@@ -73,11 +72,11 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
         case Kind::ExpectPref:
             return expectPref(command.path, command.value);
         case Kind::Clock:
-            Clock::advanceSeconds(command.seconds);
+            clock_->advanceSeconds(command.seconds);
             return {};
         case Kind::Restart:
             session_.reset();
-            session_ = std::make_unique<GameSession>(options_);
+            session_ = std::make_unique<GameSession>(options_, nullptr, clock_);
             return {};
         case Kind::Screenshot: {
             const Input& input = world.system<Input>();

@@ -6,6 +6,7 @@
 #include "app/app_options.hpp"
 #include "app/game_session.hpp"
 #include "app/script.hpp"
+#include "platform/services/settable_clock.hpp"
 
 namespace leap {
 
@@ -35,6 +36,8 @@ private:
     void frames(int count);
 
     AppOptions options_;
+    /// The device clock the script moves on; it carries over a restart.
+    std::shared_ptr<SettableClock> clock_ = std::make_shared<SettableClock>();
     std::unique_ptr<GameSession> session_;
 };
 

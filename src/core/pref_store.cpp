@@ -1,20 +1,13 @@
 #include "core/pref_store.hpp"
 
-#include "platform/storage/memory_store.hpp"
+#include "core/services.hpp"
 
 namespace leap {
 
 namespace {
 
-KeyValueStore& builtIn() {
-    static MemoryStore store;
-    return store;
-}
-
-KeyValueStore* gBackend = nullptr;
-
 KeyValueStore& backend() {
-    return gBackend != nullptr ? *gBackend : builtIn();
+    return Services::current().store();
 }
 
 }  // namespace
@@ -37,14 +30,6 @@ void PrefStore::setString(std::string_view key, std::string_view value) {
 
 void PrefStore::deleteKey(std::string_view key) {
     backend().remove(key);
-}
-
-void PrefStore::use(KeyValueStore& store) {
-    gBackend = &store;
-}
-
-void PrefStore::useDefault() {
-    gBackend = nullptr;
 }
 
 }  // namespace leap

@@ -4,14 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/storage/key_value_store.hpp"
-
 namespace leap {
 
-/// The game's saved data: 32-bit integers and texts under the keys of pref_keys.hpp. Every
-/// write is durable on its own; a write the backend cannot make durable is logged by the
-/// backend and otherwise ignored. Reads and writes go to the installed backend, which is a
-/// built-in in-memory store until the app installs the file store. Frame-loop thread only.
+/// The game's saved data: 32-bit integers and texts under the keys of pref_keys.hpp, kept
+/// in the store of the current world's services (`Services::store`). Every write is durable
+/// on its own; a write the backend cannot make durable is logged by the backend and
+/// otherwise ignored. Frame-loop thread only, while a world is running.
 class PrefStore final {
 public:
     PrefStore() = delete;
@@ -24,12 +22,6 @@ public:
     static void setString(std::string_view key, std::string_view value);
     /// Later reads of `key` return their default again.
     static void deleteKey(std::string_view key);
-
-    /// Sends every later call to `backend`, which the caller keeps alive until it installs
-    /// another one or calls `useDefault`.
-    static void use(KeyValueStore& backend);
-    /// Returns to the built-in in-memory store (its values are kept between installs).
-    static void useDefault();
 };
 
 }  // namespace leap

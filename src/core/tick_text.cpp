@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/engine/clock.hpp"
+#include "core/services.hpp"
 
 namespace leap {
 
@@ -20,8 +20,12 @@ std::optional<std::uint64_t> parseTickText(std::string_view text) {
     return ticks;
 }
 
+std::uint64_t nowTicks() {
+    return Services::current().clock().nowTicks();
+}
+
 std::string tickTextNow() {
-    return tickText(Clock::nowTicks());
+    return tickText(nowTicks());
 }
 
 }  // namespace leap

@@ -14,7 +14,9 @@ std::string tickText(std::uint64_t ticks);
 /// The ticks of a tick text; empty when the text is not a moment (empty, a sign, blanks,
 /// other characters, or more than 64 bits).
 std::optional<std::uint64_t> parseTickText(std::string_view text);
-/// The tick text of Clock::nowTicks().
+/// The local date-time now, in ticks, from the clock of the current world's services.
+std::uint64_t nowTicks();
+/// The tick text of `nowTicks()`.
 std::string tickTextNow();
 
 }  // namespace leap

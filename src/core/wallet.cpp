@@ -3,26 +3,14 @@
 #include <algorithm>
 #include <limits>
 #include <string_view>
-#include <utility>
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
 
 namespace leap {
 
 namespace {
-
-class SignedOutCloud final : public CloudProfilePush {
-public:
-    bool isSignedIn() const override { return false; }
-    void UpdateCoins(std::int32_t) override {}
-    void UpdateGems(std::int32_t) override {}
-    void UpdatePowerupCount(std::string_view, std::int32_t) override {}
-};
-
-SignedOutCloud gSignedOut;
-CloudProfilePush* gCloud = &gSignedOut;
-std::function<void()> gRefreshMenus;
 
 // A balance that wrapped around would turn a large fortune into a debt.
 void addToKey(std::string_view key, std::int64_t amount) {
@@ -32,22 +20,26 @@ void addToKey(std::string_view key, std::int64_t amount) {
                                std::numeric_limits<std::int32_t>::max())));
 }
 
+CloudManager& cloud() {
+    return Services::current().cloud();
+}
+
 void pushCoins() {
-    if (gCloud->isSignedIn()) {
-        gCloud->UpdateCoins(PrefStore::getInt(keys::kCoins));
+    if (cloud().isSignedIn()) {
+        cloud().UpdateCoins(PrefStore::getInt(keys::kCoins));
     }
 }
 
 void pushGems() {
-    if (gCloud->isSignedIn()) {
-        gCloud->UpdateGems(PrefStore::getInt(keys::kGems));
+    if (cloud().isSignedIn()) {
+        cloud().UpdateGems(PrefStore::getInt(keys::kGems));
     }
 }
 
 void pushPowerupCount(PowerupKind kind) {
-    if (gCloud->isSignedIn()) {
+    if (cloud().isSignedIn()) {
         const PowerupNames& names = powerupNames(kind);
-        gCloud->UpdatePowerupCount(names.cloudName, PrefStore::getInt(names.countKey));
+        cloud().UpdatePowerupCount(names.cloudName, PrefStore::getInt(names.countKey));
     }
 }
 
@@ -87,21 +79,7 @@ void usePowerup(PowerupKind kind) {
 }
 
 void refreshMenus() {
-    if (gRefreshMenus) {
-        gRefreshMenus();
-    }
-}
-
-void useCloudProfile(CloudProfilePush& cloud) {
-    gCloud = &cloud;
-}
-
-void useSignedOutCloud() {
-    gCloud = &gSignedOut;
-}
-
-void setRefreshMenusHook(std::function<void()> hook) {
-    gRefreshMenus = std::move(hook);
+    Services::current().refreshMenus();
 }
 
 }  // namespace leap

@@ -8,6 +8,7 @@
 #include "core/level_handler.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "gameplay/camera_follow.hpp"
 #include "gameplay/checked_steps.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
@@ -19,7 +20,6 @@
 #include "menus/main_menu.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/sound_manager.hpp"
-#include "monetisation/inapp_state.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/time.hpp"
@@ -92,7 +92,7 @@ void hideScreen(const Ref<LevelFailHandler>& screen) {
 }  // namespace
 
 void SceneHandler::start() {
-    if (!inappState().isInappsDataLoaded) {
+    if (!world().system<Services>().purchases().isInappsDataLoaded) {
         if (MenuHandler::Instance && MenuHandler::Instance->inappsErrorPopup) {
             MenuHandler::Instance->inappsErrorPopup->setActive(true);
         } else {

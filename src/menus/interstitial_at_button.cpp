@@ -1,8 +1,8 @@
 #include "menus/interstitial_at_button.hpp"
 
+#include "core/services.hpp"
 #include "menus/ad_free.hpp"
 #include "monetisation/ads_initializer.hpp"
-#include "online/remote_ad_switches.hpp"
 #include "platform/engine/component.hpp"
 
 namespace leap {
@@ -14,7 +14,7 @@ bool interstitialAtButton(bool canPlayAd) {
     if (canPlayAd) {
         AdsInitializer::Instance().ShowAdInterstitial();
     }
-    remoteAdSwitches().updateAdBooleans();
+    Services::current().cloud().updateAdBooleans();
     return true;
 }
 

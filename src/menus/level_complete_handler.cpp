@@ -5,6 +5,7 @@
 #include "analytics/analytics_events.hpp"
 #include "analytics/analytics_facade.hpp"
 #include "core/level_handler.hpp"
+#include "core/services.hpp"
 #include "core/wallet.hpp"
 #include "gameplay/checked_steps.hpp"
 #include "gameplay/player_controller.hpp"
@@ -12,7 +13,6 @@
 #include "menus/interstitial_at_button.hpp"
 #include "menus/run_lookup.hpp"
 #include "monetisation/ads_initializer.hpp"
-#include "online/remote_ad_switches.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -67,7 +67,8 @@ void LevelCompleteHandler::onClickHome() {
         run->backToMenu();
     }
     gameObject().setActive(false);
-    interstitialAtButton(remoteAdSwitches().canPlayAd_HomeButton_LevelCompleteScreen);
+    interstitialAtButton(
+        world().system<Services>().cloud().canPlayAd_HomeButton_LevelCompleteScreen);
     saveReward();
 }
 
@@ -80,8 +81,9 @@ void LevelCompleteHandler::onClickNext() {
     }
     gameObject().setActive(false);
     saveReward();
-    interstitialThenRestart(*this, remoteAdSwitches().canPlayAd_NextLevelButton_LevelCompleteScreen,
-                            "playNextLevelWithDelay", [this] { playNextLevelWithDelay(); });
+    interstitialThenRestart(
+        *this, world().system<Services>().cloud().canPlayAd_NextLevelButton_LevelCompleteScreen,
+        "playNextLevelWithDelay", [this] { playNextLevelWithDelay(); });
 }
 
 void LevelCompleteHandler::OnClickDoubleReward() {

@@ -6,12 +6,12 @@
 #include "analytics/analytics_facade.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "core/wallet.hpp"
 #include "gameplay/scene_handler.hpp"
 #include "menus/interstitial_at_button.hpp"
 #include "menus/run_lookup.hpp"
 #include "monetisation/ads_initializer.hpp"
-#include "online/remote_ad_switches.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -66,8 +66,9 @@ void LevelFailHandler::onClickRestart() {
         settleInfiniteRun(*run);
     }
     gameObject().setActive(false);
-    interstitialThenRestart(*this, remoteAdSwitches().canPlayAd_RestartButton_LevelFailScreen,
-                            "restartWithDelay", [this] { restartWithDelay(); });
+    interstitialThenRestart(
+        *this, world().system<Services>().cloud().canPlayAd_RestartButton_LevelFailScreen,
+        "restartWithDelay", [this] { restartWithDelay(); });
 }
 
 void LevelFailHandler::onClickHome() {
@@ -81,7 +82,7 @@ void LevelFailHandler::onClickHome() {
         run->backToMenu();
     }
     gameObject().setActive(false);
-    interstitialAtButton(remoteAdSwitches().canPlayAd_HomeButton_LevelFailScreen);
+    interstitialAtButton(world().system<Services>().cloud().canPlayAd_HomeButton_LevelFailScreen);
 }
 
 void LevelFailHandler::onClickRevive() {

@@ -8,6 +8,7 @@
 #include "analytics/analytics_facade.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "gameplay/checked_steps.hpp"
 #include "gameplay/current_level.hpp"
 #include "gameplay/dont_destroy_video_on_load.hpp"
@@ -18,8 +19,6 @@
 #include "menus/menu_screen_access.hpp"
 #include "menus/run_lookup.hpp"
 #include "monetisation/ads_initializer.hpp"
-#include "monetisation/main_ad_network.hpp"
-#include "online/remote_ad_switches.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/ui/button.hpp"
@@ -78,7 +77,7 @@ void MainMenu::onEnable() {
     startRoutine(staticBackground());
     invoke(&MainMenu::updateStats, kStatsRefreshSeconds, "updateStats");
     if (!isAdFree()) {
-        mainAdNetwork().RequestBanner();
+        world().system<Services>().ads().RequestBanner();
     }
     updateProgressLevelButton();
     updateInfiniteButton();
@@ -287,12 +286,13 @@ void MainMenu::onClickPlay(int envNo) {
         MenuHandler::Instance->loadingScreenShow();
     }
     reportDesignEvent(events::kEnvSelectionPlayButton);
-    mainAdNetwork().destroyBanner();
+    Services& services = world().system<Services>();
+    services.ads().destroyBanner();
     if (!isAdFree()) {
-        if (remoteAdSwitches().canPlayAd_PlayButton_MainMenuScreen) {
+        if (services.cloud().canPlayAd_PlayButton_MainMenuScreen) {
             AdsInitializer::Instance().ShowAdInterstitial();
         }
-        remoteAdSwitches().updateAdBooleans();
+        services.cloud().updateAdBooleans();
     }
 }
 

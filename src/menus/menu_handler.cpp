@@ -5,6 +5,7 @@
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
 #include "menus/ad_free.hpp"
 #include "menus/character_selection.hpp"
@@ -17,8 +18,6 @@
 #include "menus/settings_menu.hpp"
 #include "menus/shop_menu.hpp"
 #include "monetisation/native_ad_display.hpp"
-#include "monetisation/native_ads.hpp"
-#include "online/remote_ad_switches.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/random.hpp"
@@ -94,13 +93,13 @@ void MenuHandler::switchMenu(MenuStates state) {
         case MenuStates::SETTINGS:
             showByVariantRule(objectOf(settingsMenu), objectOf(settingsMenuWithNativeAd),
                               panelOf(settingsMenuWithNativeAd),
-                              &RemoteAdSwitches::canPlayNativeAd_SettingsScreen,
+                              &CloudManager::canPlayNativeAd_SettingsScreen,
                               isNativeAdAlreadyLoadedOnSettingsScreen);
             break;
         case MenuStates::SHOP:
             showByVariantRule(
                 objectOf(shopMenu), objectOf(shopMenuWithNativeAd), panelOf(shopMenuWithNativeAd),
-                &RemoteAdSwitches::canPlayNativeAd_ShopScreen, isNativeAdAlreadyLoadedOnShopScreen);
+                &CloudManager::canPlayNativeAd_ShopScreen, isNativeAdAlreadyLoadedOnShopScreen);
             break;
         case MenuStates::GAMEPLAY:
             if (gamePlayUIHandler) {
@@ -113,13 +112,13 @@ void MenuHandler::switchMenu(MenuStates state) {
             showByVariantRule(objectOf(characterSelectioncreen),
                               objectOf(characterSelectioncreenWithNativeAd),
                               panelOf(characterSelectioncreenWithNativeAd),
-                              &RemoteAdSwitches::canPlayNativeAd_CharacterSelectionScreen,
+                              &CloudManager::canPlayNativeAd_CharacterSelectionScreen,
                               isNativeAdAlreadyLoadedOnCharacterSelectionScreen);
             break;
         case MenuStates::ENVIRONMENTSELECTION:
             showByVariantRule(environmentSelectioncreen, environmentSelectioncreenWithNativeAd,
                               panelUnder(environmentSelectioncreenWithNativeAd),
-                              &RemoteAdSwitches::canPlayNativeAd_EnvironmentSelectionScreen,
+                              &CloudManager::canPlayNativeAd_EnvironmentSelectionScreen,
                               isNativeAdAlreadyLoadedOnEnvironmentSelectionScreen);
             break;
         case MenuStates::DAILYREWARDS:
@@ -144,7 +143,7 @@ void MenuHandler::switchMenu(MenuStates state) {
 void MenuHandler::showMainMenu() {
     showByVariantRule(
         objectOf(mainMenu), objectOf(mainMenuWithNativeAd), panelOf(mainMenuWithNativeAd),
-        &RemoteAdSwitches::canPlayNativeAd_MainMenuScreen, isNativeAdAlreadyLoadedOnMainMenuScreen);
+        &CloudManager::canPlayNativeAd_MainMenuScreen, isNativeAdAlreadyLoadedOnMainMenuScreen);
     updateBothMainMenus();
 }
 
@@ -194,7 +193,7 @@ void MenuHandler::showDailyRewards() {
     };
     const Ref<NativeAdDisplay> panel = panelUnder(DailyRewardsScreenNativeAd);
     const ScreenVariant variant =
-        applyScreenVariantRule(&RemoteAdSwitches::canPlayNativeAd_DailyRewardScreen,
+        applyScreenVariantRule(&CloudManager::canPlayNativeAd_DailyRewardScreen,
                                isNativeAdAlreadyLoadedOnDailyRewardScreen, {&panel, 1});
     if (showsNativeAd(variant)) {
         withLayout();
@@ -227,7 +226,7 @@ void MenuHandler::showPowerups() {
         tabPanels.push_back(powerupsPanelAt(powerupsScreen, 1));
     }
     const ScreenVariant variant =
-        applyScreenVariantRule(&RemoteAdSwitches::canPlayNativeAd_PowerupsScreen,
+        applyScreenVariantRule(&CloudManager::canPlayNativeAd_PowerupsScreen,
                                isNativeAdAlreadyLoadedOnPowerupsScreen, tabPanels);
     if (showsNativeAd(variant)) {
         setActive(powerupsPopupIfNativeAd, true);
@@ -251,10 +250,10 @@ void MenuHandler::onClickPowerupUpgrades() {
 }
 
 void MenuHandler::powerupTab(int panelIndex) {
-    if (!nativeAdsAllowed(&RemoteAdSwitches::canPlayNativeAd_PowerupsScreen)) {
+    if (!nativeAdsAllowed(&CloudManager::canPlayNativeAd_PowerupsScreen)) {
         return;
     }
-    NativeAds& ads = nativeAds();
+    AdManager& ads = world().system<Services>().ads();
     if (!ads.nativeLoaded) {
         ads.requestForNewNativeAd();
     } else if (isNativeAdAlreadyLoadedOnPowerupsScreen) {
@@ -273,21 +272,21 @@ void MenuHandler::onClickCloseInappPopup() {
 void MenuHandler::showPauseScreen() {
     showByVariantRule(objectOf(pauseMenuHandler), objectOf(pauseMenuHandlerWithNativeAd),
                       panelOf(pauseMenuHandlerWithNativeAd),
-                      &RemoteAdSwitches::canPlayNativeAd_PauseScreen,
+                      &CloudManager::canPlayNativeAd_PauseScreen,
                       isNativeAdAlreadyLoadedOnPauseScreen);
 }
 
 void MenuHandler::showLevelCompleteScreen() {
     showByVariantRule(objectOf(levelCompleteHandler), objectOf(levelCompleteHandlerWithNativeAd),
                       panelOf(levelCompleteHandlerWithNativeAd),
-                      &RemoteAdSwitches::canPlayNativeAd_LevelCompleteScreen,
+                      &CloudManager::canPlayNativeAd_LevelCompleteScreen,
                       isNativeAdAlreadyLoadedOnLevelCompleteScreen);
 }
 
 void MenuHandler::showLevelFailScreen() {
     showByVariantRule(objectOf(levelFailHandler), objectOf(levelFailHandlerWithNativeAd),
                       panelOf(levelFailHandlerWithNativeAd),
-                      &RemoteAdSwitches::canPlayNativeAd_LevelFailScreen,
+                      &CloudManager::canPlayNativeAd_LevelFailScreen,
                       isNativeAdAlreadyLoadedOnLevelFailScreen);
 }
 

@@ -1,10 +1,9 @@
+#include "core/services.hpp"
 #include "gameplay/run_time_scale.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/menu_screen_access.hpp"
 #include "menus/screen_variant_rule.hpp"
 #include "menus/sound_manager.hpp"
-#include "monetisation/main_ad_network.hpp"
-#include "online/remote_ad_switches.hpp"
 #include "platform/app/application.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/time.hpp"
@@ -42,7 +41,7 @@ Routine MenuHandler::loadingBarOnLoadingScreen() {
     resetBar(loadingBarOnLoadingScreenWithNativeAd);
     showByVariantRule(
         loadingScreen, loadingScreenWithNativeAd, panelUnder(loadingScreenWithNativeAd),
-        &RemoteAdSwitches::canPlayNativeAd_LoadingScreen, isNativeAdAlreadyLoadedOnLoadingScreen);
+        &CloudManager::canPlayNativeAd_LoadingScreen, isNativeAdAlreadyLoadedOnLoadingScreen);
 
     Ref<Slider> bar;
     if (isShowing(loadingScreen)) {
@@ -61,7 +60,7 @@ Routine MenuHandler::loadingBarOnLoadingScreen() {
         if (!bar) {
             break;
         }
-        if (!mainAdNetwork().isAdLoadingScreenShowing()) {
+        if (!world().system<Services>().ads().isAdLoadingScreenShowing()) {
             ++steps;
             bar->setValue(static_cast<float>(steps) * kLoadingStep);
         }
@@ -87,7 +86,7 @@ void MenuHandler::update() {
 void MenuHandler::quitConfiration() {
     showByVariantRule(ExitConfirmationPopup, ExitConfirmationPopupWithNativeAd,
                       ExitConfirmationPopupNativeAd,
-                      &RemoteAdSwitches::canPlayNativeAd_ExitConfirmationScreen,
+                      &CloudManager::canPlayNativeAd_ExitConfirmationScreen,
                       isNativeAdAlreadyLoadedOnExitConfirmationScreen);
 }
 

@@ -4,6 +4,7 @@
 #include "core/powerup_kind.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "core/tick_text.hpp"
 #include "core/wallet.hpp"
 #include "menus/ad_free.hpp"
@@ -12,9 +13,6 @@
 #include "menus/menu_handler.hpp"
 #include "menus/menu_screen_access.hpp"
 #include "menus/sound_manager.hpp"
-#include "monetisation/inapp_state.hpp"
-#include "monetisation/main_ad_network.hpp"
-#include "online/cloud_session.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/transform.hpp"
@@ -29,7 +27,7 @@ constexpr std::int32_t kFreePowerups = 5;
 constexpr std::int32_t kGiftHeldBackFrom = 5;
 
 bool ownsRemoveAdsAndAllPlayers() {
-    const auto& owned = inappState().nonConsumableItemsUnlocked;
+    const auto& owned = Services::current().purchases().nonConsumableItemsUnlocked;
     return owned[0] && owned[1];
 }
 
@@ -38,7 +36,7 @@ void clearSpecialOffer() {
     PrefStore::setString(keys::kSpecialOfferStartTime, "");
     PrefStore::deleteKey(keys::kSpecialOffer);
     PrefStore::deleteKey(keys::kSpecialOfferStartTime);
-    CloudSession& cloud = cloudSession();
+    CloudManager& cloud = Services::current().cloud();
     if (cloud.isSignedIn()) {
         cloud.UpdateSpecialOfferStartTime("");
         cloud.UpdateSpecialOfferType("");
@@ -53,7 +51,7 @@ void MenuHandler::awake() {
         return;
     }
     Instance = this;
-    setRefreshMenusHook([] {
+    world().system<Services>().setRefreshMenusHook([] {
         if (Instance) {
             Instance->updateBothMainMenus();
         }
@@ -62,14 +60,14 @@ void MenuHandler::awake() {
 
 void MenuHandler::onDestroy() {
     if (Instance.get() == this) {
-        setRefreshMenusHook({});
+        world().system<Services>().setRefreshMenusHook({});
     }
 }
 
 void MenuHandler::start() {
-    MainAdNetwork& network = mainAdNetwork();
-    network.RequestInterstitial(0);
-    network.RequestNativeAd();
+    AdManager& ads = world().system<Services>().ads();
+    ads.RequestInterstitial(0);
+    ads.RequestNativeAd();
     SetAndUpdateUserData();
     if (AddressableManager::exists()) {
         AddressableManager::Instance().assignAddressableSprites();
@@ -80,7 +78,7 @@ void MenuHandler::start() {
     giveFreePowerups();
     checkSpecialOfferExpiry();
     if (!isAdFree()) {
-        network.RequestBanner();
+        ads.RequestBanner();
     }
     switchMenu(MenuStates::MAINMENU);
     SoundManager& sound = SoundManager::Instance();
@@ -94,7 +92,7 @@ void MenuHandler::start() {
 }
 
 void MenuHandler::SetAndUpdateUserData() {
-    CloudSession& cloud = cloudSession();
+    CloudManager& cloud = world().system<Services>().cloud();
     if (!cloud.isSignedIn()) {
         return;
     }
@@ -110,7 +108,7 @@ void MenuHandler::giveFreePowerups() {
     for (const PowerupKind kind : kPowerupKinds) {
         PrefStore::setInt(powerupNames(kind).countKey, kFreePowerups);
     }
-    CloudSession& cloud = cloudSession();
+    CloudManager& cloud = world().system<Services>().cloud();
     if (cloud.isSignedIn()) {
         for (const PowerupKind kind : kPowerupKinds) {
             cloud.UpdatePowerupCount(powerupNames(kind).cloudName, kFreePowerups);

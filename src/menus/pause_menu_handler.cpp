@@ -5,13 +5,13 @@
 #include "analytics/analytics_events.hpp"
 #include "analytics/analytics_facade.hpp"
 #include "core/powerup_kind.hpp"
+#include "core/services.hpp"
 #include "gameplay/camera_follow.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
 #include "gameplay/run_time_scale.hpp"
 #include "gameplay/scene_handler.hpp"
 #include "menus/interstitial_at_button.hpp"
 #include "menus/run_lookup.hpp"
-#include "online/remote_ad_switches.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/time.hpp"
@@ -61,7 +61,8 @@ void PauseMenuHandler::onClickRestart() {
     playButtonClick();
     reportDesignEvent(events::kPauseRestartButton);
     gameObject().setActive(false);
-    interstitialThenRestart(*this, remoteAdSwitches().canPlayAd_RestartButton_PauseScreen,
+    interstitialThenRestart(*this,
+                            world().system<Services>().cloud().canPlayAd_RestartButton_PauseScreen,
                             "restartWithDelay", [this] { restartWithDelay(); });
 }
 
@@ -73,7 +74,7 @@ void PauseMenuHandler::onClickHome() {
         run->backToMenu();
     }
     gameObject().setActive(false);
-    interstitialAtButton(remoteAdSwitches().canPlayAd_HomeButton_PauseScreen);
+    interstitialAtButton(world().system<Services>().cloud().canPlayAd_HomeButton_PauseScreen);
 }
 
 void PauseMenuHandler::restartWithDelay() {

@@ -1,8 +1,8 @@
 #include "menus/screen_variant_rule.hpp"
 
+#include "core/services.hpp"
 #include "menus/ad_free.hpp"
 #include "monetisation/native_ad_display.hpp"
-#include "monetisation/native_ads.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 
@@ -13,7 +13,7 @@ bool showsNativeAd(ScreenVariant variant) {
 }
 
 bool nativeAdsAllowed(NativeAdSwitch canPlayNativeAd) {
-    return !isAdFree() && remoteAdSwitches().*canPlayNativeAd;
+    return !isAdFree() && Services::current().cloud().*canPlayNativeAd;
 }
 
 void bindNativeAd(const Ref<NativeAdDisplay>& panel) {
@@ -21,7 +21,7 @@ void bindNativeAd(const Ref<NativeAdDisplay>& panel) {
         logWarning("menu: a native-ad panel is missing; the ad is not bound");
         return;
     }
-    nativeAds().showNativeAd(panel->gameObject());
+    Services::current().ads().showNativeAd(panel->gameObject());
 }
 
 ScreenVariant applyScreenVariantRule(NativeAdSwitch canPlayNativeAd, bool& nativeAdShown,
@@ -29,8 +29,9 @@ ScreenVariant applyScreenVariantRule(NativeAdSwitch canPlayNativeAd, bool& nativ
     if (isAdFree()) {
         return ScreenVariant::Plain;
     }
-    RemoteAdSwitches& switches = remoteAdSwitches();
-    NativeAds& ads = nativeAds();
+    Services& services = Services::current();
+    CloudManager& switches = services.cloud();
+    AdManager& ads = services.ads();
     ScreenVariant variant = ScreenVariant::Plain;
     if (switches.*canPlayNativeAd && ads.nativeLoaded) {
         for (const Ref<NativeAdDisplay>& panel : panels) {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "online/remote_ad_switches.hpp"
+#include "core/cloud_manager.hpp"
 #include "platform/engine/ref.hpp"
 
 // The screen variant rule: whether a screen shows its plain variant or its native-ad variant,
@@ -13,8 +13,8 @@ class GameObject;
 class NativeAdDisplay;
 
 /// The remote switch of one screen's native ad, e.g.
-/// `&RemoteAdSwitches::canPlayNativeAd_ShopScreen`.
-using NativeAdSwitch = bool RemoteAdSwitches::*;
+/// `&CloudManager::canPlayNativeAd_ShopScreen`.
+using NativeAdSwitch = bool CloudManager::*;
 
 /// What the rule decided for one showing of a screen.
 enum class ScreenVariant {

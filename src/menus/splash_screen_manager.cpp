@@ -1,11 +1,8 @@
 #include "menus/splash_screen_manager.hpp"
 
+#include "core/services.hpp"
 #include "menus/ad_free.hpp"
 #include "menus/addressable_manager.hpp"
-#include "monetisation/full_screen_ads.hpp"
-#include "monetisation/native_ads.hpp"
-#include "online/cloud_offer.hpp"
-#include "online/remote_ad_switches.hpp"
 #include "platform/app/application.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
@@ -31,7 +28,7 @@ void setLocalY(const Ref<GameObject>& object, float y) {
 }
 
 bool holdsCloudSpecialOffer() {
-    return !cloudSpecialOffer().specialOfferType.empty();
+    return !Services::current().cloud().specialOfferType.empty();
 }
 
 }  // namespace
@@ -98,9 +95,10 @@ void SplashScreenManager::endOfSplashAd() {
     if (loadAdOnce || isAdFree() || holdsCloudSpecialOffer()) {
         return;
     }
-    RemoteAdSwitches& switches = remoteAdSwitches();
+    Services& services = world().system<Services>();
+    CloudManager& switches = services.cloud();
     if (switches.canPlayAd_AutoAtEnd_SplashScreen) {
-        fullScreenAds().showInterstitial();
+        services.ads().showInterstitial();
     }
     switches.updateAdBooleans();
     loadAdOnce = true;
@@ -113,8 +111,9 @@ void SplashScreenManager::ShowSplashScreenNativeAd() {
         }
         return;
     }
-    RemoteAdSwitches& switches = remoteAdSwitches();
-    NativeAds& ads = nativeAds();
+    Services& services = world().system<Services>();
+    CloudManager& switches = services.cloud();
+    AdManager& ads = services.ads();
     if (!switches.canPlayNativeAd_SplashScreen) {
         if (SplashScreenNativeAd) {
             SplashScreenNativeAd->setActive(false);

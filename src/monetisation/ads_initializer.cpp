@@ -1,16 +1,16 @@
 #include "monetisation/ads_initializer.hpp"
 
-#include "monetisation/full_screen_ads.hpp"
+#include "core/services.hpp"
 
 namespace leap {
 
 void AdsInitializer::ShowAd(RewardedAdType type) {
     currentAdType = type;
-    fullScreenAds().showRewarded();
+    world().system<Services>().ads().showRewarded();
 }
 
 void AdsInitializer::ShowAdInterstitial() {
-    fullScreenAds().showInterstitial();
+    world().system<Services>().ads().showInterstitial();
 }
 
 }  // namespace leap

@@ -4,8 +4,8 @@
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "menus/splash_screen_manager.hpp"
-#include "monetisation/purchase_store.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
@@ -22,22 +22,16 @@ void InappListener::awake() {
     }
     instance = this;
     world().dontDestroyOnLoad(gameObject());
-    useInappState(*this);
+    world().system<Services>().usePurchases(*this);
 }
 
 void InappListener::start() {
-    purchaseStore().initialize();
+    world().system<Services>().purchaseStore().initialize();
     startRoutine(waitForIAPInitialization());
 }
 
-void InappListener::onDestroy() {
-    if (&inappState() == this) {
-        useNoPurchaseStore();
-    }
-}
-
 void InappListener::CheckProductPurchased(const std::string& productId) {
-    const PurchaseStore& store = purchaseStore();
+    const PurchaseStore& store = world().system<Services>().purchaseStore();
     if (!store.hasController()) {
         return;
     }
@@ -62,7 +56,7 @@ Routine InappListener::waitForIAPInitialization() {
     // Polls are counted rather than seconds summed, so the give-up comes after exactly
     // kStorePolls waits.
     for (int polls = 0;; ++polls) {
-        if (purchaseStore().isInitialized()) {
+        if (world().system<Services>().purchaseStore().isInitialized()) {
             isInappsDataLoaded = true;
             for (const std::string& productId : nonConsumableProductIds) {
                 CheckProductPurchased(productId);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "monetisation/inapp_state.hpp"
+#include "core/purchase_manager.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
 
@@ -11,10 +11,10 @@ namespace leap {
 
 /// Waits at launch for the purchase store, reads the receipts of the permanent products and
 /// records which of them the player owns, then lets the splash screen load the main scene.
-/// It survives scene loads, and while it lives it is the installed purchase state
-/// (`inappState()`), so `nonConsumableItemsUnlocked` and `isInappsDataLoaded` are read
-/// through either.
-class InappListener final : public Component, public InappState {
+/// It survives scene loads, and while it lives it is the world's purchase state
+/// (`Services::purchases`), so `nonConsumableItemsUnlocked` and `isInappsDataLoaded` are
+/// read through either.
+class InappListener final : public Component, public PurchaseManager {
 public:
     /// Game seconds the start-up wait lasts at most, polling every `kStorePollSeconds`.
     static constexpr float kStoreWaitSeconds = 10.0f;
@@ -29,12 +29,11 @@ public:
     /// offer; `nonConsumableItemsUnlocked` follows the same order.
     std::vector<std::string> nonConsumableProductIds;
 
-    /// Becomes `instance` and the installed purchase state and survives scene loads, or
+    /// Becomes `instance` and the world's purchase state and survives scene loads, or
     /// removes its object when another instance is live.
     void awake() override;
     /// Starts the store's initialisation and the wait for it.
     void start() override;
-    void onDestroy() override;
 
     /// Marks the permanent product `productId` owned when the store holds a receipt for
     /// it; owning remove ads also writes "AdsRemoved" = 1.

@@ -1,21 +1,18 @@
 #include "scenes/game_purchase_store.hpp"
 
+#include <string>
+
 #include "scenes/content.hpp"
 
 namespace leap {
 
-GamePurchaseStore::GamePurchaseStore(World& world)
-    : WorldSystem(world), store_(gameContent().purchaseStore.initializeSeconds) {
-    for (const std::string& id : gameContent().purchaseStore.nonConsumableProductIds) {
-        store_.addProduct(id, false);
+std::shared_ptr<SimulatedPurchaseStore> makeGamePurchaseStore() {
+    const auto& settings = gameContent().purchaseStore;
+    auto store = std::make_shared<SimulatedPurchaseStore>(settings.initializeSeconds);
+    for (const std::string& id : settings.nonConsumableProductIds) {
+        store->addProduct(id, false);
     }
-    usePurchaseStore(store_);
-}
-
-GamePurchaseStore::~GamePurchaseStore() {
-    if (&purchaseStore() == &store_) {
-        useOfflinePurchaseStore();
-    }
+    return store;
 }
 
 }  // namespace leap

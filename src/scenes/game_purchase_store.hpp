@@ -1,26 +1,14 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
+#include <memory>
 
-#include "monetisation/simulated_purchase_store.hpp"
-#include "platform/engine/world_system.hpp"
+#include "platform/services/simulated_purchase_store.hpp"
 
 namespace leap {
 
-/// The purchase store of a game world: a simulated store that knows the permanent
-/// products, installed as the game's store while the world lives. It initialises the
-/// content's number of real seconds after the purchase listener starts it, or never.
-class GamePurchaseStore final : public WorldSystem {
-public:
-    explicit GamePurchaseStore(World& world);
-    ~GamePurchaseStore() override;
-
-    SimulatedPurchaseStore& store() { return store_; }
-
-private:
-    SimulatedPurchaseStore store_;
-};
+/// The game's purchase store: a simulated store that knows the content's permanent
+/// products, none of them with a receipt, and initialises the content's number of real
+/// seconds after the purchase listener starts it, or never when the content sets none.
+std::shared_ptr<SimulatedPurchaseStore> makeGamePurchaseStore();
 
 }  // namespace leap

@@ -12,7 +12,6 @@
 #include "platform/ui/text.hpp"
 #include "scenes/art_library.hpp"
 #include "scenes/content.hpp"
-#include "scenes/game_purchase_store.hpp"
 #include "scenes/menu_parts.hpp"
 #include "scenes/menu_video.hpp"
 #include "scenes/native_ad_panel.hpp"
@@ -80,7 +79,6 @@ void buildSplashCanvas(World& world, SplashScreenManager& splash) {
 
 void buildSplashScene(World& world) {
     CanvasRenderer::install(world);
-    world.system<GamePurchaseStore>();
     const ArtLibrary& art = world.system<ArtLibrary>();
 
     auto& addressables =

@@ -13,7 +13,7 @@ class World;
 /// button "Canvas/InternetErrorPopup/Panel/OkButton" quits).
 /// Roots that survive scene loads: "SplashScreenManager", "AddressableManager" (the
 /// interface art and whether it loaded), "InappListener" (waits for the purchase store) and
-/// "MenuVideo" (the menus' video backdrop). The world's purchase store is installed here.
+/// "MenuVideo" (the menus' video backdrop).
 void buildSplashScene(World& world);
 
 }  // namespace leap

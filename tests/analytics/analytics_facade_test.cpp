@@ -8,18 +8,21 @@
 #include <vector>
 
 #include "analytics/analytics_events.hpp"
+#include "core/services.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/services/recording_analytics_sink.hpp"
+#include "support/borrowed.hpp"
 
 namespace leap {
 namespace {
 
 class AnalyticsFacadeTest : public ::testing::Test {
 protected:
-    void SetUp() override { useAnalyticsSink(sink_); }
-    void TearDown() override { useNoAnalyticsSink(); }
+    void SetUp() override { world_.system<Services>().useAnalytics(test::borrowed(sink_)); }
 
     RecordingAnalyticsSink sink_;
+    World world_;
 };
 
 TEST_F(AnalyticsFacadeTest, ReportsReachTheSinkWithTheirExactIdentifiersAndCodes) {
@@ -64,6 +67,7 @@ TEST_F(AnalyticsFacadeTest, AnalyticsCodesMatchTheService) {
 }
 
 TEST(AnalyticsFacade, WithoutASinkEventsAreDroppedWithADebugLine) {
+    World world;
     LogCapture log;
     reportDesignEvent(events::kPauseHomeButton);
     EXPECT_TRUE(log.contains("analytics: no sink installed"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/script_runner.hpp"
+#include "core/services.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/game_clips.hpp"
 #include "support/temp_dir.hpp"
@@ -60,6 +61,21 @@ TEST_F(ScriptRunnerTest, PressRefusesMissingObjectsAndChecksSavedValuesAcrossARe
         store.setInt("Coins", 12);
     }
     EXPECT_EQ(runner.run(parseScript("restart\nexpect-pref Coins 12\n")), 0);
+}
+
+TEST_F(ScriptRunnerTest, TheClockMovesOnAndStaysMovedOverARestart) {
+    ScriptRunner runner(options());
+    const auto now = [&runner] {
+        return runner.session().world().system<Services>().clock().nowTicks();
+    };
+    const std::uint64_t before = now();
+    ASSERT_EQ(runner.run(parseScript("clock +7d\n")), 0);
+    const std::uint64_t week = 7ULL * 86'400 * Clock::kTicksPerSecond;
+    EXPECT_GE(now(), before + week);
+    EXPECT_LT(now(), before + week + 60 * Clock::kTicksPerSecond);
+    const std::uint64_t moved = now();
+    ASSERT_EQ(runner.run(parseScript("restart\nclock +3h\n")), 0);
+    EXPECT_EQ(now(), moved + 3ULL * 3600 * Clock::kTicksPerSecond);
 }
 
 }  // namespace

@@ -9,17 +9,20 @@
 #include "core/characters.hpp"
 #include "core/powerup_kind.hpp"
 #include "core/pref_keys.hpp"
+#include "core/services.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/storage/memory_store.hpp"
+#include "support/borrowed.hpp"
 
 namespace leap {
 namespace {
 
 class PrefStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { PrefStore::use(store_); }
-    void TearDown() override { PrefStore::useDefault(); }
+    void SetUp() override { world_.system<Services>().useStore(test::borrowed(store_)); }
 
     MemoryStore store_;
+    World world_;
 };
 
 TEST_F(PrefStoreTest, FirstRunReadsGiveTheStartingState) {
@@ -67,7 +70,7 @@ TEST_F(PrefStoreTest, OperationsReachTheInstalledBackend) {
     EXPECT_EQ(PrefStore::getInt(keys::kIsTutorialShown), 0);
 
     MemoryStore other;
-    PrefStore::use(other);
+    world_.system<Services>().useStore(test::borrowed(other));
     EXPECT_EQ(PrefStore::getString(keys::kGameMusic, "true"), "true");
 }
 

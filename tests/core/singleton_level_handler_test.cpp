@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/level_handler.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "core/singleton.hpp"
 #include "platform/storage/memory_store.hpp"
 
@@ -47,22 +50,21 @@ struct LevelCase {
     int difficulty;
 };
 
+/// A world whose saved data is an in-memory store.
 class WithMemoryStore {
 protected:
-    WithMemoryStore() { PrefStore::use(store_); }
-    ~WithMemoryStore() { PrefStore::useDefault(); }
-    MemoryStore store_;
+    WithMemoryStore() { world.system<Services>().useStore(std::make_shared<MemoryStore>()); }
+    World world;
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
     *out << "FromLevel" << c.from;
 }
 
-class IncreaseLevelNumber : public ::testing::TestWithParam<LevelCase>, WithMemoryStore {};
+class IncreaseLevelNumber : public ::testing::TestWithParam<LevelCase>, public WithMemoryStore {};
 
 TEST_P(IncreaseLevelNumber, StoresLevelDifficultyAndTodaysCount) {
     PrefStore::setInt(keys::kLevelNumber, GetParam().from);
-    World world;
     auto& handler = world.createObject("LevelHandler").addComponent<LevelHandler>();
     world.step(1.0f / 60.0f);
     ASSERT_EQ(handler.levelNumber, GetParam().from);
@@ -79,10 +81,9 @@ INSTANTIATE_TEST_SUITE_P(LevelHandler, IncreaseLevelNumber,
                                            LevelCase{5, 6, 3}, LevelCase{8, 9, 4}),
                          ::testing::PrintToStringParamName());
 
-class LevelHandlerStart : public ::testing::Test, WithMemoryStore {};
+class LevelHandlerStart : public ::testing::Test, public WithMemoryStore {};
 
 TEST_F(LevelHandlerStart, FreshInstallStartsAtLevelOneDifficultyOne) {
-    World world;
     auto& handler = world.createObject("LevelHandler").addComponent<LevelHandler>();
     handler.levelNumber = 40;
     world.step(1.0f / 60.0f);

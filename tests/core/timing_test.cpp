@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/period_timer.hpp"
+#include "core/services.hpp"
 #include "core/tick_text.hpp"
-#include "platform/engine/clock.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/services/settable_clock.hpp"
 
 namespace leap {
 namespace {
@@ -33,10 +36,17 @@ TEST(TickText, RejectsTextsThatAreNotMoments) {
     }
 }
 
+/// The clock of a world's services, which the test sets.
+std::shared_ptr<SettableClock> setClockOf(World& world) {
+    auto clock = std::make_shared<SettableClock>();
+    world.system<Services>().useClock(clock);
+    return clock;
+}
+
 TEST(TickText, NowFollowsTheClock) {
-    Clock::set(Clock::ticksFromDate(2024, 2, 29, 23, 59, 59));
+    World world;
+    setClockOf(world)->set(Clock::ticksFromDate(2024, 2, 29, 23, 59, 59));
     EXPECT_EQ(tickTextNow(), "638448479990000000");
-    Clock::release();
 }
 
 TEST(PeriodTimer, OverOnlyAfterTheWholePeriod) {
@@ -61,13 +71,14 @@ TEST(PeriodTimer, StartAfterNowCountsAsOver) {
 }
 
 TEST(PeriodTimer, ClockSetBackEndsTheRunningPeriod) {
+    World world;
+    const std::shared_ptr<SettableClock> clock = setClockOf(world);
     const std::uint64_t start = Clock::ticksFromDate(2025, 6, 1, 8);
-    Clock::set(start + 60 * Clock::kTicksPerSecond);
+    clock->set(start + 60 * Clock::kTicksPerSecond);
     EXPECT_FALSE(isPeriodOver(start, kDayMs));
     EXPECT_FLOAT_EQ(periodRemainingSeconds(start, kDayMs), 86'340.0F);
-    Clock::advanceSeconds(-3600);
+    clock->advanceSeconds(-3600);
     EXPECT_TRUE(isPeriodOver(start, kDayMs));
-    Clock::release();
 }
 
 }  // namespace

@@ -11,12 +11,15 @@
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/storage/memory_store.hpp"
+#include "support/borrowed.hpp"
 
 namespace leap {
 namespace {
 
-class FakeCloud final : public CloudProfilePush {
+class FakeCloud final : public CloudManager {
 public:
     bool isSignedIn() const override { return signedIn; }
     void UpdateCoins(std::int32_t coins) override {
@@ -29,6 +32,10 @@ public:
         pushes.push_back("UpdatePowerupCount " + std::string(powerupName) + " " +
                          std::to_string(count));
     }
+    void UpdateSpecialOfferType(std::string_view) override {}
+    void UpdateSpecialOfferStartTime(std::string_view) override {}
+    void reconcileWithLocal() override {}
+    void updateAdBooleans() override {}
 
     bool signedIn = true;
     std::vector<std::string> pushes;
@@ -37,17 +44,14 @@ public:
 class WalletTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PrefStore::use(store_);
-        useCloudProfile(cloud_);
+        services().useStore(test::borrowed(store_));
+        services().useCloud(test::borrowed<CloudManager>(cloud_));
     }
-    void TearDown() override {
-        useSignedOutCloud();
-        setRefreshMenusHook({});
-        PrefStore::useDefault();
-    }
+    Services& services() { return world_.system<Services>(); }
 
     MemoryStore store_;
     FakeCloud cloud_;
+    World world_;
 };
 
 struct WalletCase {
@@ -136,7 +140,7 @@ TEST_F(WalletTest, BalancesSaturateInsteadOfWrapping) {
 }
 
 TEST_F(WalletTest, SignedOutCloudIsTheDefault) {
-    useSignedOutCloud();
+    services().useCloud(nullptr);
     addCoins(10);
     usePowerup(PowerupKind::Parabola);
     EXPECT_TRUE(cloud_.pushes.empty());
@@ -146,11 +150,11 @@ TEST_F(WalletTest, SignedOutCloudIsTheDefault) {
 TEST_F(WalletTest, RefreshMenusCallsTheInstalledHookOnly) {
     refreshMenus();
     int calls = 0;
-    setRefreshMenusHook([&calls] { ++calls; });
+    services().setRefreshMenusHook([&calls] { ++calls; });
     refreshMenus();
     refreshMenus();
     EXPECT_EQ(calls, 2);
-    setRefreshMenusHook({});
+    services().setRefreshMenusHook({});
     refreshMenus();
     EXPECT_EQ(calls, 2);
 }

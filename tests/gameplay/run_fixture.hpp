@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "analytics/analytics_facade.hpp"
 #include "core/level_handler.hpp"
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "gameplay/camera_follow.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
 #include "gameplay/platform_spawner.hpp"
@@ -36,6 +36,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
+#include "support/borrowed.hpp"
 
 namespace leap {
 
@@ -49,21 +50,18 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     RunFixture() {
-        PrefStore::use(store);
+        Services& services = world.system<Services>();
+        services.useStore(test::borrowed(store));
+        services.useAnalytics(test::borrowed(analytics));
         // The menus' start would otherwise give the first-run powerups these tests start
         // without.
         PrefStore::setInt("FreePowerupsGiven", 1);
-        useAnalyticsSink(analytics);
         world.system<Input>().setScreenSize(540, 960);
         buildSound();
         buildRun();
         buildHud();
         buildScreens();
         frame();
-    }
-    ~RunFixture() override {
-        useNoAnalyticsSink();
-        PrefStore::useDefault();
     }
 
     void frame() { world.step(kFrame); }

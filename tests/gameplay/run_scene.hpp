@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "analytics/analytics_facade.hpp"
 #include "core/level_handler.hpp"
-#include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "gameplay/bird_controller.hpp"
 #include "gameplay/camera_follow.hpp"
 #include "gameplay/egg_controller.hpp"
@@ -31,6 +30,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
+#include "support/borrowed.hpp"
 
 namespace leap::testing {
 
@@ -47,9 +47,9 @@ inline constexpr float kCoinScale = 0.5f;
 /// through the real engine with an in-memory store and a recording analytics sink.
 class RunScene {
 public:
-    World world;
     MemoryStore store;
     RecordingAnalyticsSink analytics;
+    World world;
 
     SceneHandler* run = nullptr;
     LevelHandler* levels = nullptr;
@@ -66,18 +66,15 @@ public:
     std::vector<SpritePtr> backdrops;
 
     RunScene() {
-        PrefStore::use(store);
-        useAnalyticsSink(analytics);
+        Services& services = world.system<Services>();
+        services.useStore(test::borrowed(store));
+        services.useAnalytics(test::borrowed(analytics));
         Random::seed(1234);
         world.beginConstruction();
         buildRunController();
         buildMenus();
         world.endConstruction();
         step();
-    }
-    ~RunScene() {
-        useNoAnalyticsSink();
-        PrefStore::useDefault();
     }
     RunScene(const RunScene&) = delete;
     RunScene& operator=(const RunScene&) = delete;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/pref_keys.hpp"
+#include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "gameplay/run_scene.hpp"
-#include "monetisation/inapp_state.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/input/input.hpp"
 
@@ -240,10 +242,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, FinalArrival, ::testing::Values(7, 8));
 
 TEST(SceneHandler, MainSceneStartShowsThePurchaseErrorWhenStoreDataDidNotLoad) {
     RunScene scene;
-    InappState unloaded;
-    useInappState(unloaded);
+    scene.world.system<Services>().usePurchases(std::make_shared<PurchaseManager>());
     scene.run->start();
-    useNoPurchaseStore();
     EXPECT_TRUE(scene.menu->inappsErrorPopup->activeSelf());
 }
 

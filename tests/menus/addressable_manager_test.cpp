@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "menus/addressable_manager.hpp"
 #include "menus/addressable_sprite_targets.hpp"
 #include "menus/environment_selection_screen.hpp"
@@ -18,6 +19,7 @@
 #include "platform/render/art_set.hpp"
 #include "platform/storage/memory_store.hpp"
 #include "platform/ui/image.hpp"
+#include "support/borrowed.hpp"
 #include "support/source_dir.hpp"
 
 namespace leap {
@@ -34,7 +36,7 @@ SpritePtr picture(const std::string& name) {
 class AddressableSpritesTest : public ::testing::Test {
 protected:
     AddressableSpritesTest() {
-        PrefStore::use(prefs);
+        world.system<Services>().useStore(test::borrowed(prefs));
         world.beginConstruction();
         menu = &world.createObject("MenuHandler").addComponent<MenuHandler>();
         screens = &world.createObject("Screens");
@@ -76,7 +78,6 @@ protected:
         art = &world.createObject("AddressableManager").addComponent<AddressableManager>();
         world.endConstruction();
     }
-    ~AddressableSpritesTest() override { PrefStore::useDefault(); }
 
     void assign(std::vector<SpritePtr> sprites) {
         art->sprites = std::move(sprites);

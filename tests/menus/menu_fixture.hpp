@@ -11,53 +11,16 @@
 #include "menus/main_menu.hpp"
 #include "menus/settings_menu.hpp"
 #include "menus/shop_menu.hpp"
-#include "monetisation/main_ad_network.hpp"
-#include "monetisation/native_ads.hpp"
-#include "online/cloud_session.hpp"
-#include "online/remote_ad_switches.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/app/application.hpp"
 #include "platform/storage/memory_store.hpp"
 #include "platform/ui/toggle.hpp"
 #include "progression/progress_reward_handler.hpp"
 #include "scenes/content.hpp"
+#include "support/scripted_ads.hpp"
+#include "support/scripted_cloud.hpp"
 
 namespace leap {
-
-/// The ad network as a test drives it: counts requests, and owns an ad-loading screen the
-/// test shows and hides.
-class ScriptedAdNetwork final : public MainAdNetwork {
-public:
-    void RequestInterstitial(int slot) override { interstitialSlots.push_back(slot); }
-    void RequestNativeAd() override { ++nativeRequests; }
-    void RequestBanner() override { ++bannerRequests; }
-    void destroyBanner() override { ++bannerDestroys; }
-    std::vector<int> interstitialSlots;
-    int nativeRequests = 0;
-    int bannerRequests = 0;
-    int bannerDestroys = 0;
-};
-
-/// A signed-in cloud that records what it was sent.
-class RecordingSession final : public CloudSession {
-public:
-    bool isSignedIn() const override { return signedIn; }
-    void UpdateCoins(std::int32_t) override {}
-    void UpdateGems(std::int32_t) override {}
-    void UpdatePowerupCount(std::string_view name, std::int32_t count) override {
-        pushes.push_back(std::string(name) + "=" + std::to_string(count));
-    }
-    void reconcileWithLocal() override { ++reconciles; }
-    void UpdateSpecialOfferType(std::string_view type) override {
-        pushes.push_back("type=" + std::string(type));
-    }
-    void UpdateSpecialOfferStartTime(std::string_view start) override {
-        pushes.push_back("start=" + std::string(start));
-    }
-    bool signedIn = true;
-    int reconciles = 0;
-    std::vector<std::string> pushes;
-};
 
 /// Counts its object's hiding into a shared list, to check the order screens are hidden.
 class HideRecorder final : public Component {
@@ -84,19 +47,14 @@ protected:
         world.destroy(menu->gameObject());
         frame();
         menu = nullptr;
-        PrefStore::use(menuStore);
-        useMainAdNetwork(network);
+        Services& services = world.system<Services>();
+        services.useStore(menuStoreShare);
+        services.useAds(networkShare);
         world.system<Application>().setUrlOpener([](const std::string&) { return true; });
         adLoadingScreen = &world.createObject("AdLoadingScreen", &canvasObject->transform());
         adLoadingScreen->setActive(false);
         network.AdLoadingScreen = adLoadingScreen;
         buildMenus();
-    }
-    ~MenuFixture() override {
-        useNoAdNetwork();
-        useSignedOutSession();
-        useNoNativeAds();
-        useOfflineAdSwitches();
     }
 
     /// Creates the menu handler with every screen wired (then changed by `extra`) and lets
@@ -123,8 +81,10 @@ protected:
 
     Text& text(const std::string& path) { return *world.findPath(path)->getComponent<Text>(); }
 
-    MemoryStore menuStore;
-    ScriptedAdNetwork network;
+    std::shared_ptr<MemoryStore> menuStoreShare = std::make_shared<MemoryStore>();
+    MemoryStore& menuStore = *menuStoreShare;
+    std::shared_ptr<test::ScriptedAds> networkShare = std::make_shared<test::ScriptedAds>();
+    test::ScriptedAds& network = *networkShare;
     GameObject* adLoadingScreen = nullptr;
     MainMenu* mainPlain = nullptr;
     MainMenu* mainWithAd = nullptr;

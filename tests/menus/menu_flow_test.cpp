@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/purchase_manager.hpp"
+#include "core/services.hpp"
 #include "core/tick_text.hpp"
 #include "core/wallet.hpp"
 #include "gameplay/dont_destroy_video_on_load.hpp"
 #include "menu_fixture.hpp"
 #include "menus/addressable_manager.hpp"
-#include "monetisation/inapp_state.hpp"
-#include "platform/engine/clock.hpp"
+#include "platform/services/settable_clock.hpp"
 #include "platform/video/video_player.hpp"
 
 namespace leap {
@@ -20,10 +22,9 @@ namespace {
 
 class MenuFlowTest : public MenuFixture {
 protected:
-    ~MenuFlowTest() override {
-        useNoPurchaseStore();
-        Clock::release();
-    }
+    MenuFlowTest() { world.system<Services>().useClock(clock); }
+    Services& services() { return world.system<Services>(); }
+    std::shared_ptr<SettableClock> clock = std::make_shared<SettableClock>();
     /// Starts the menus again on an empty store (the previous handler is removed first).
     void rebootFresh() {
         if (menu != nullptr) {
@@ -55,31 +56,7 @@ protected:
     }
 };
 
-class ScriptedNativeAds final : public NativeAds {
-public:
-    void showNativeAd(GameObject& nativePanel) override {
-        boundTo = nativePanel.path();
-        nativeLoaded = false;
-    }
-    void requestForNewNativeAd() override { ++requests; }
-    std::string boundTo;
-    int requests = 0;
-};
-
-class AllSwitchesOn final : public RemoteAdSwitches {
-public:
-    AllSwitchesOn() {
-        canPlayNativeAd_MainMenuScreen = canPlayNativeAd_ShopScreen =
-            canPlayNativeAd_SettingsScreen = canPlayNativeAd_PowerupsScreen =
-                canPlayNativeAd_CharacterSelectionScreen = canPlayNativeAd_DailyRewardScreen =
-                    canPlayNativeAd_EnvironmentSelectionScreen = canPlayNativeAd_LoadingScreen =
-                        canPlayNativeAd_ExitConfirmationScreen = true;
-    }
-    void updateAdBooleans() override { ++refreshes; }
-    int refreshes = 0;
-};
-
-class OwnedPurchases final : public InappState {
+class OwnedPurchases final : public PurchaseManager {
 public:
     OwnedPurchases() {
         isInappsDataLoaded = true;
@@ -91,15 +68,18 @@ public:
 class MenuAdsTest : public MenuFlowTest {
 protected:
     MenuAdsTest() {
-        useNativeAds(ads);
-        useRemoteAdSwitches(switches);
+        switches.canPlayNativeAd_MainMenuScreen = switches.canPlayNativeAd_ShopScreen =
+            switches.canPlayNativeAd_SettingsScreen = switches.canPlayNativeAd_PowerupsScreen =
+                switches.canPlayNativeAd_CharacterSelectionScreen =
+                    switches.canPlayNativeAd_DailyRewardScreen =
+                        switches.canPlayNativeAd_EnvironmentSelectionScreen =
+                            switches.canPlayNativeAd_LoadingScreen =
+                                switches.canPlayNativeAd_ExitConfirmationScreen = true;
+        services().useCloud(switchesShare);
     }
-    ~MenuAdsTest() override {
-        useNoNativeAds();
-        useOfflineAdSwitches();
-    }
-    ScriptedNativeAds ads;
-    AllSwitchesOn switches;
+    test::ScriptedAds& ads = network;
+    std::shared_ptr<test::ScriptedCloud> switchesShare = std::make_shared<test::ScriptedCloud>();
+    test::ScriptedCloud& switches = *switchesShare;
 };
 
 TEST_F(MenuFlowTest, FirstRunGiftOverwritesCountsToFiveOnlyBelowFiveParabolasAndShields) {
@@ -140,17 +120,17 @@ TEST_F(MenuFlowTest, FirstRunGiftOverwritesCountsToFiveOnlyBelowFiveParabolasAnd
         preset(keys::kShieldCount, c.shield);
         preset(keys::kInvincibilityCount, c.invincibility);
         preset(keys::kFreePowerupsGiven, c.given);
-        RecordingSession session;
-        session.signedIn = c.signedIn;
-        useCloudSession(session);
+        auto session = std::make_shared<test::ScriptedCloud>();
+        session->signedIn = c.signedIn;
+        services().useCloud(session);
         boot();
-        useSignedOutSession();
+        services().useCloud(nullptr);
         EXPECT_EQ(PrefStore::getInt(keys::kParabolaCount), c.wantParabola);
         EXPECT_EQ(PrefStore::getInt(keys::kShieldCount), c.wantShield);
         EXPECT_EQ(PrefStore::getInt(keys::kInvincibilityCount), c.wantInvincibility);
         EXPECT_EQ(PrefStore::getInt(keys::kFreePowerupsGiven), c.wantGiven);
-        EXPECT_EQ(session.pushes, c.pushes);
-        EXPECT_EQ(session.reconciles, c.signedIn ? 1 : 0);
+        EXPECT_EQ(session->pushes, c.pushes);
+        EXPECT_EQ(session->reconciles, c.signedIn ? 1 : 0);
     }
 }
 
@@ -174,17 +154,17 @@ TEST_F(MenuFlowTest, AFreshStartShowsTheMainMenuWithHomeMusicAndTheSpecialOffers
 }
 
 TEST_F(MenuFlowTest, OwningAdRemovalAndAllPlayersClearsTheOfferAndDisablesTheOfferButtons) {
-    OwnedPurchases owned;
-    useInappState(owned);
-    RecordingSession session;
-    useCloudSession(session);
+    services().usePurchases(std::make_shared<OwnedPurchases>());
+    auto session = std::make_shared<test::ScriptedCloud>();
+    session->signedIn = true;
+    services().useCloud(session);
     PrefStore::setInt(keys::kSpecialOffer, 2);
     PrefStore::setString(keys::kSpecialOfferStartTime, tickTextNow());
     boot();
     EXPECT_EQ(PrefStore::getInt(keys::kSpecialOffer, -1), -1);
     EXPECT_EQ(PrefStore::getString(keys::kSpecialOfferStartTime, "absent"), "absent");
-    EXPECT_EQ(session.pushes, (std::vector<std::string>{"precision=5", "shield=5",
-                                                        "invincibility=5", "start=", "type="}));
+    EXPECT_EQ(session->pushes, (std::vector<std::string>{"precision=5", "shield=5",
+                                                         "invincibility=5", "start=", "type="}));
     EXPECT_FALSE(shown("Canvas/SpecialOffers"));
     EXPECT_EQ(menu->currentState, MenuStates::MAINMENU);
     for (Button* button : offerButtons) {
@@ -219,7 +199,7 @@ TEST_F(MenuFlowTest, ASpecialOfferLastsItsLengthAndAnActiveOneKeepsTheOffersScre
         if (c.start) {
             PrefStore::setString(keys::kSpecialOfferStartTime, tickText(*c.start));
         }
-        Clock::set(c.now);
+        clock->set(c.now);
         boot();
         EXPECT_EQ(PrefStore::getInt(keys::kSpecialOffer), c.kept ? c.offer : 0);
         EXPECT_EQ(shown("Canvas/SpecialOffers"), !c.kept);

@@ -4,42 +4,24 @@
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "gameplay/run_fixture.hpp"
-#include "monetisation/native_ads.hpp"
-#include "online/remote_ad_switches.hpp"
+#include "support/scripted_ads.hpp"
+#include "support/scripted_cloud.hpp"
 
 namespace leap {
 namespace {
 
-class CountingSwitches final : public RemoteAdSwitches {
-public:
-    void updateAdBooleans() override { ++refreshes; }
-    int refreshes = 0;
-};
-
-class ScriptedNativeAds final : public NativeAds {
-public:
-    void showNativeAd(GameObject& nativePanel) override {
-        boundTo = nativePanel.path();
-        nativeLoaded = false;
-    }
-    void requestForNewNativeAd() override { ++requests; }
-    std::string boundTo;
-    int requests = 0;
-};
-
 class VariantRuleTest : public RunFixture {
 protected:
     VariantRuleTest() {
-        useRemoteAdSwitches(switches);
-        useNativeAds(ads);
+        world.system<Services>().useCloud(switchesShare);
+        world.system<Services>().useAds(adsShare);
     }
-    ~VariantRuleTest() override {
-        useOfflineAdSwitches();
-        useNoNativeAds();
-    }
-    CountingSwitches switches;
-    ScriptedNativeAds ads;
+    std::shared_ptr<test::ScriptedCloud> switchesShare = std::make_shared<test::ScriptedCloud>();
+    test::ScriptedCloud& switches = *switchesShare;
+    std::shared_ptr<test::ScriptedAds> adsShare = std::make_shared<test::ScriptedAds>();
+    test::ScriptedAds& ads = *adsShare;
 };
 
 TEST_F(VariantRuleTest, PicksThePlainOrNativeAdVariantOfTheLevelCompleteScreen) {

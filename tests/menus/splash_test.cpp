@@ -6,18 +6,16 @@
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "menus/addressable_manager.hpp"
 #include "menus/splash_screen_manager.hpp"
-#include "monetisation/full_screen_ads.hpp"
 #include "monetisation/inapp_listener.hpp"
-#include "monetisation/simulated_purchase_store.hpp"
-#include "online/cloud_offer.hpp"
-#include "online/remote_ad_switches.hpp"
 #include "platform/app/application.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/input/input.hpp"
+#include "platform/services/simulated_purchase_store.hpp"
 #include "platform/storage/memory_store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
@@ -25,22 +23,11 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/slider.hpp"
+#include "support/scripted_ads.hpp"
+#include "support/scripted_cloud.hpp"
 
 namespace leap {
 namespace {
-
-class CountingAds final : public FullScreenAds {
-public:
-    void showRewarded() override {}
-    void showInterstitial() override { ++interstitials; }
-    int interstitials = 0;
-};
-
-class CountingSwitches final : public RemoteAdSwitches {
-public:
-    void updateAdBooleans() override { ++refreshes; }
-    int refreshes = 0;
-};
 
 struct SplashSetup {
     float barStart = 0.0f;
@@ -60,11 +47,13 @@ class SplashWorld {
 public:
     static constexpr float kFrame = 0.05f;
 
-    explicit SplashWorld(SplashSetup setup) : store(setup.storeSeconds) {
-        PrefStore::use(prefs);
-        usePurchaseStore(store);
-        useFullScreenAds(ads);
-        useRemoteAdSwitches(switches);
+    explicit SplashWorld(SplashSetup setup)
+        : storeShare(std::make_shared<SimulatedPurchaseStore>(setup.storeSeconds)),
+          store(*storeShare) {
+        Services& services = world.system<Services>();
+        services.usePurchaseStore(storeShare);
+        services.useAds(adsShare);
+        services.useCloud(switchesShare);
         store.addProduct(kRemoveAdsId, setup.ownsRemoveAds);
         world.system<Input>().setScreenSize(540, 960);
         world.scenes().registerScene(0, [this, setup](World& w) { buildSplash(w, setup); });
@@ -73,12 +62,6 @@ public:
             ++mainSceneBuilds;
         });
         world.scenes().loadNow(0);
-    }
-    ~SplashWorld() {
-        useOfflineAdSwitches();
-        useNoFullScreenAds();
-        useOfflinePurchaseStore();
-        PrefStore::useDefault();
     }
 
     void frame() { world.step(kFrame); }
@@ -96,11 +79,13 @@ public:
         }
     }
 
-    MemoryStore prefs;
-    SimulatedPurchaseStore store;
-    CountingAds ads;
-    CountingSwitches switches;
     World world;
+    std::shared_ptr<SimulatedPurchaseStore> storeShare;
+    SimulatedPurchaseStore& store;
+    std::shared_ptr<test::ScriptedAds> adsShare = std::make_shared<test::ScriptedAds>();
+    test::ScriptedAds& ads = *adsShare;
+    std::shared_ptr<test::ScriptedCloud> switchesShare = std::make_shared<test::ScriptedCloud>();
+    test::ScriptedCloud& switches = *switchesShare;
     int mainSceneBuilds = 0;
     Ref<SplashScreenManager> splash;
     Ref<Slider> bar;
@@ -171,8 +156,9 @@ TEST(Splash, WaitsForTheStoreAtMostTenSecondsThenLoadsTheMainScene) {
         EXPECT_NEAR(goAhead - SplashWorld::kFrame, c.goAheadAt, 1e-4);
         ASSERT_TRUE(w.inMainScene());
         EXPECT_LT(Time::time() - goAhead, 1.0) << "the main scene follows the go-ahead";
-        EXPECT_EQ(inappState().isInappsDataLoaded, c.loaded);
-        EXPECT_EQ(inappState().nonConsumableItemsUnlocked[0], c.loaded) << "receipt read";
+        EXPECT_EQ(w.world.system<Services>().purchases().isInappsDataLoaded, c.loaded);
+        EXPECT_EQ(w.world.system<Services>().purchases().nonConsumableItemsUnlocked[0], c.loaded)
+            << "receipt read";
         EXPECT_EQ(PrefStore::getInt(keys::kAdsRemoved), c.loaded ? 1 : 0);
     }
 }
@@ -242,10 +228,8 @@ TEST(Splash, EndOfSplashInterstitialOnlyForPlayersWithAdsAndOnlyWhenSwitchedOn) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CloudSpecialOffer cloud;
-        cloud.specialOfferType = c.cloudOffer;
-        useCloudSpecialOffer(cloud);
         SplashWorld w({.barStart = SplashScreenManager::kFirstPartEnd});
+        w.switches.specialOfferType = c.cloudOffer;
         if (!c.key.empty()) {
             PrefStore::setInt(c.key, 1);
         }
@@ -255,7 +239,6 @@ TEST(Splash, EndOfSplashInterstitialOnlyForPlayersWithAdsAndOnlyWhenSwitchedOn) 
         w.until(Time::time() + 1.0);
         EXPECT_EQ(w.ads.interstitials, c.interstitials);
         EXPECT_EQ(w.switches.refreshes, c.refreshes);
-        useNoCloudSpecialOffer();
     }
 }
 
@@ -275,7 +258,8 @@ TEST(Splash, ManagersSurviveIntoTheMainSceneAndItsCopiesRemoveThemselves) {
     EXPECT_FALSE(w.bar) << "the splash's own screen goes with its scene";
     EXPECT_EQ(&AddressableManager::Instance(), w.art.get());
     EXPECT_EQ(InappListener::instance.get(), w.listener.get());
-    EXPECT_EQ(&inappState(), static_cast<InappState*>(w.listener.get()));
+    EXPECT_EQ(&w.world.system<Services>().purchases(),
+              static_cast<PurchaseManager*>(w.listener.get()));
     EXPECT_EQ(w.world.findObjectsOfType<AddressableManager>().size(), 1u);
     EXPECT_EQ(w.world.findObjectsOfType<InappListener>().size(), 1u);
 }

@@ -6,42 +6,38 @@
 #include <string>
 
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "menus/addressable_manager.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/splash_screen_manager.hpp"
 #include "monetisation/inapp_listener.hpp"
-#include "monetisation/simulated_purchase_store.hpp"
 #include "platform/app/application.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/input/input.hpp"
+#include "platform/services/simulated_purchase_store.hpp"
 #include "platform/storage/memory_store.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/slider.hpp"
 #include "scenes/content.hpp"
+#include "scenes/game_purchase_store.hpp"
 #include "scenes/game_scenes.hpp"
 #include "support/temp_dir.hpp"
 
 namespace leap {
 namespace {
 
-/// The game from its first scene, the splash, on an in-memory store. `store`, when given,
-/// replaces the game's purchase store before the first frame.
+/// The game from its first scene, the splash, on an in-memory store, with the game's
+/// purchase store, or `store` when given.
 class SplashGame {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit SplashGame(PurchaseStore* store = nullptr) {
-        PrefStore::use(prefs);
+    explicit SplashGame(std::shared_ptr<PurchaseStore> store = nullptr) {
+        world.system<Services>().usePurchaseStore(store ? std::move(store)
+                                                        : makeGamePurchaseStore());
         world.system<Input>().setScreenSize(540, 960);
         registerGameScenes(world);
         world.scenes().loadNow(0);
-        if (store != nullptr) {
-            usePurchaseStore(*store);
-        }
-    }
-    ~SplashGame() {
-        useOfflinePurchaseStore();
-        PrefStore::useDefault();
     }
     SplashGame(const SplashGame&) = delete;
     SplashGame& operator=(const SplashGame&) = delete;
@@ -57,7 +53,6 @@ public:
         return object != nullptr && object->activeInHierarchy();
     }
 
-    MemoryStore prefs;
     World world;
 };
 
@@ -88,8 +83,7 @@ TEST(SplashScene, FillsItsBarThenTheMainSceneReplacesItAndItsManagersLiveOn) {
 }
 
 TEST(SplashScene, AStoreThatNeverInitialisesIsWaitedFor200PollsAndThenTheGameGoesOn) {
-    SimulatedPurchaseStore never(std::nullopt);
-    SplashGame game(&never);
+    SplashGame game(std::make_shared<SimulatedPurchaseStore>(std::nullopt));
     game.until(9.9);
     EXPECT_FALSE(SplashScreenManager::Instance().canLoadNextScene);
     game.until(10.1);

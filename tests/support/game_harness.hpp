@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "analytics/analytics_facade.hpp"
-#include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
 #include "gameplay/player_controller.hpp"
 #include "gameplay/scene_handler.hpp"
@@ -21,15 +20,17 @@
 #include "platform/ui/canvas_registry.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/text.hpp"
+#include "scenes/game_purchase_store.hpp"
 #include "scenes/game_scenes.hpp"
 #include "scenes/main_scene.hpp"
+#include "support/borrowed.hpp"
 
 namespace leap::test {
 
 /// The real main scene in a 540x960 headless world, with an in-memory store, a recording
 /// analytics sink and a seeded generator, driven as a player would: frames and game
 /// seconds, taps on the screen and presses of buttons by object path through the event
-/// system. Only one harness may live at a time.
+/// system.
 class GameHarness final {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -48,19 +49,13 @@ public:
     explicit GameHarness(std::uint32_t seed = 1234, void (*prepare)(MemoryStore&) = nullptr,
                          Opening opening = Opening::MainScene)
         : opening_(opening) {
-        PrefStore::use(store);
-        useAnalyticsSink(analytics);
         Random::seed(seed);
         if (prepare != nullptr) {
             prepare(store);
         }
         boot();
     }
-    ~GameHarness() {
-        world_.reset();
-        useNoAnalyticsSink();
-        PrefStore::useDefault();
-    }
+    ~GameHarness() { world_.reset(); }
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
@@ -169,6 +164,10 @@ public:
 private:
     void boot() {
         world_ = std::make_unique<World>();
+        Services& services = world_->system<Services>();
+        services.useStore(borrowed(store));
+        services.useAnalytics(borrowed(analytics));
+        services.usePurchaseStore(makeGamePurchaseStore());
         world_->system<Input>().setScreenSize(540, 960);
         registerGameScenes(*world_);
         world_->scenes().loadNow(opening_ == Opening::Splash ? 0 : 1);

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/log.hpp"
+
 namespace leap {
 
 /// One named value of an analytics event.
@@ -31,6 +33,14 @@ public:
     virtual ~AnalyticsSink() = default;
 
     virtual void send(const AnalyticsEvent& event) = 0;
+};
+
+/// The sink of a game without an analytics service: each event is dropped with a debug line.
+class NoAnalyticsSink final : public AnalyticsSink {
+public:
+    void send(const AnalyticsEvent& event) override {
+        logDebug("analytics: no sink installed, dropped a " + event.kind + " event");
+    }
 };
 
 }  // namespace leap

@@ -4,15 +4,16 @@
 
 #include <string>
 #include <system_error>
+#include <utility>
 
-#include "platform/engine/clock.hpp"
 #include "platform/engine/log.hpp"
 
 namespace leap {
 
-JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(const std::filesystem::path& directory,
+JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::shared_ptr<const Clock> clock,
+                                               const std::filesystem::path& directory,
                                                std::string_view fileName)
-    : path_(directory / fileName) {
+    : clock_(std::move(clock)), path_(directory / fileName) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     out_.open(path_, std::ios::out | std::ios::app | std::ios::binary);
@@ -31,7 +32,7 @@ void JsonLinesAnalyticsSink::send(const AnalyticsEvent& event) {
         std::visit([&](const auto& value) { fields[field.name] = value; }, field.value);
     }
     const nlohmann::ordered_json line = {
-        {"ticks", std::to_string(Clock::nowTicks())}, {"kind", event.kind}, {"fields", fields}};
+        {"ticks", std::to_string(clock_->nowTicks())}, {"kind", event.kind}, {"fields", fields}};
     // Texts that are not UTF-8 are written with replacement characters rather than throwing.
     out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     out_.flush();

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "platform/engine/clock.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/services/settable_clock.hpp"
+#include "platform/services/system_clock.hpp"
 #include "support/temp_dir.hpp"
 
 namespace leap {
@@ -31,17 +33,17 @@ const AnalyticsEvent kProgression{"progression",
 
 TEST(JsonLinesAnalyticsSink, AppendsOneParseableLinePerEventInOrder) {
     test::TempDir dir;
-    Clock::set(Clock::ticksFromDate(2025, 1, 1));
+    auto clock = std::make_shared<SettableClock>();
+    clock->set(Clock::ticksFromDate(2025, 1, 1));
     {
-        JsonLinesAnalyticsSink sink(dir.path() / "data");
+        JsonLinesAnalyticsSink sink(clock, dir.path() / "data");
         sink.send(kDesign);
     }
     {
-        JsonLinesAnalyticsSink sink(dir.path() / "data");
+        JsonLinesAnalyticsSink sink(clock, dir.path() / "data");
         sink.send(kProgression);
         sink.send(AnalyticsEvent{"ad", {{"placement", "unit \"7\"\n\xff"}}});
     }
-    Clock::release();
 
     const std::vector<nlohmann::json> lines = readLines(dir.path() / "data" / "analytics.jsonl");
     ASSERT_EQ(lines.size(), 3u);
@@ -59,7 +61,7 @@ TEST(JsonLinesAnalyticsSink, UnopenableFileIsLoggedAndIgnored) {
     test::TempDir dir;
     std::filesystem::create_directory(dir.path() / "analytics.jsonl");
     LogCapture log;
-    JsonLinesAnalyticsSink sink(dir.path());
+    JsonLinesAnalyticsSink sink(std::make_shared<SystemClock>(), dir.path());
     sink.send(kDesign);
     EXPECT_TRUE(log.contains("analytics: ", LogLevel::Error));
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "analytics.jsonl"));
@@ -70,7 +72,7 @@ TEST(JsonLinesAnalyticsSink, WriteFailureIsLoggedOnce) {
         GTEST_SKIP() << "needs /dev/full";
     }
     LogCapture log;
-    JsonLinesAnalyticsSink sink("/dev", "full");
+    JsonLinesAnalyticsSink sink(std::make_shared<SystemClock>(), "/dev", "full");
     sink.send(kDesign);
     sink.send(kProgression);
     int errors = 0;

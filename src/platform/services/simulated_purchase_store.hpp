@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "monetisation/purchase_store.hpp"
+#include "platform/services/purchase_store.hpp"
 
 namespace leap {
 

@@ -14,6 +14,7 @@ struct StoreProduct {
 
 /// The purchase store the game starts at launch and then asks about: whether its
 /// initialisation completed, whether it has a store controller, and the products it knows.
+/// Frame-loop thread only.
 class PurchaseStore {
 public:
     PurchaseStore() = default;
@@ -40,13 +41,5 @@ public:
     bool hasController() const override { return false; }
     const StoreProduct* withID(std::string_view /*id*/) const override { return nullptr; }
 };
-
-/// The installed store; the built-in offline one until another is installed.
-PurchaseStore& purchaseStore();
-/// Sends later calls to `store`, which the caller keeps alive until it installs another one
-/// or calls `useOfflinePurchaseStore`.
-void usePurchaseStore(PurchaseStore& store);
-/// Back to the built-in offline store.
-void useOfflinePurchaseStore();
 
 }  // namespace leap

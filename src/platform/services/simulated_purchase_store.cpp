@@ -1,4 +1,4 @@
-#include "monetisation/simulated_purchase_store.hpp"
+#include "platform/services/simulated_purchase_store.hpp"
 
 #include <algorithm>
 

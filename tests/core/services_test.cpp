@@ -1,0 +1,96 @@
+#include "core/services.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/pref_store.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/services/clock.hpp"
+#include "platform/storage/memory_store.hpp"
+
+namespace leap {
+namespace {
+
+TEST(Services, WithoutBackendsEveryServiceGivesTheOfflineAnswer) {
+    World world;
+    Services& services = world.system<Services>();
+    EXPECT_EQ(&Services::current(), &services);
+
+    PrefStore::setInt("Coins", 5);
+    EXPECT_EQ(services.store().getInt("Coins", 0), 5);
+    EXPECT_GT(services.clock().nowTicks(), Clock::ticksFromDate(2020, 1, 1));
+    LogCapture log;
+    services.analytics().send({"design", {}});
+    EXPECT_TRUE(log.contains("analytics: no sink installed"));
+
+    EXPECT_TRUE(services.purchaseStore().isInitialized());
+    EXPECT_FALSE(services.purchaseStore().hasController());
+    EXPECT_TRUE(services.cloudClient().signIn().isFaulted());
+    EXPECT_TRUE(services.adNetwork().initialize().isFaulted());
+
+    const CloudManager& cloud = services.cloud();
+    EXPECT_FALSE(cloud.isSignedIn());
+    EXPECT_FALSE(cloud.canPlayAd_AutoAtEnd_SplashScreen);
+    EXPECT_FALSE(cloud.canPlayNativeAd_ExitConfirmationScreen);
+    EXPECT_EQ(cloud.specialOfferType, "");
+    EXPECT_FALSE(services.ads().nativeLoaded);
+    EXPECT_FALSE(services.ads().isAdLoadingScreenShowing());
+    EXPECT_TRUE(services.purchases().isInappsDataLoaded);
+    EXPECT_FALSE(services.purchases().nonConsumableItemsUnlocked[0]);
+}
+
+/// A purchase state that lives on a scene object, as the purchase listener does.
+class OwningListener final : public Component, public PurchaseManager {
+public:
+    void awake() override {
+        nonConsumableItemsUnlocked[0] = true;
+        world().system<Services>().usePurchases(*this);
+    }
+};
+
+TEST(Services, ABoundManagerAnswersWhileItLivesAndIsForgottenWhenDestroyed) {
+    World world;
+    Services& services = world.system<Services>();
+    GameObject& object = world.createObject("Listener");
+    OwningListener& listener = object.addComponent<OwningListener>();
+    EXPECT_EQ(&services.purchases(), &listener);
+    EXPECT_TRUE(services.purchases().nonConsumableItemsUnlocked[0]);
+
+    world.destroy(object);
+    world.step(1.0f / 60.0f);
+    EXPECT_NE(&services.purchases(), static_cast<PurchaseManager*>(&listener));
+    EXPECT_FALSE(services.purchases().nonConsumableItemsUnlocked[0]);
+    EXPECT_TRUE(services.purchases().isInappsDataLoaded);
+}
+
+TEST(Services, ASharedManagerAnswersUntilItIsTakenBack) {
+    World world;
+    Services& services = world.system<Services>();
+    auto cloud = std::make_shared<OfflineCloudManager>();
+    cloud->specialOfferType = "Weekly";
+    services.useCloud(cloud);
+    EXPECT_EQ(services.cloud().specialOfferType, "Weekly");
+    services.useCloud(nullptr);
+    EXPECT_EQ(services.cloud().specialOfferType, "");
+}
+
+TEST(Services, EachWorldHasItsOwnServices) {
+    auto kept = std::make_shared<MemoryStore>();
+    {
+        World first;
+        first.system<Services>().useStore(kept);
+        PrefStore::setInt("LevelNumber", 7);
+        first.system<Services>().setRefreshMenusHook([] { FAIL() << "a hook of an ended world"; });
+    }
+    World second;
+    EXPECT_EQ(PrefStore::getInt("LevelNumber", 1), 1) << "a fresh world starts on fresh data";
+    second.system<Services>().refreshMenus();
+    second.system<Services>().useStore(kept);
+    EXPECT_EQ(PrefStore::getInt("LevelNumber", 1), 7) << "a store handed on keeps its data";
+}
+
+}  // namespace
+}  // namespace leap

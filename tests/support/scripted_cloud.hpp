@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/cloud_manager.hpp"
+
+namespace leap::test {
+
+/// The cloud manager as a test drives it: signed in when the test says so, with the remote
+/// switches the test sets; records the powerup and special-offer pushes ("shield=5",
+/// "type=Weekly", "start=…"), the merges and the switch refreshes.
+class ScriptedCloud final : public CloudManager {
+public:
+    bool isSignedIn() const override { return signedIn; }
+    void UpdateCoins(std::int32_t) override {}
+    void UpdateGems(std::int32_t) override {}
+    void UpdatePowerupCount(std::string_view name, std::int32_t count) override {
+        pushes.push_back(std::string(name) + "=" + std::to_string(count));
+    }
+    void UpdateSpecialOfferType(std::string_view type) override {
+        pushes.push_back("type=" + std::string(type));
+    }
+    void UpdateSpecialOfferStartTime(std::string_view start) override {
+        pushes.push_back("start=" + std::string(start));
+    }
+    void reconcileWithLocal() override { ++reconciles; }
+    void updateAdBooleans() override { ++refreshes; }
+
+    bool signedIn = false;
+    int reconciles = 0;
+    int refreshes = 0;
+    std::vector<std::string> pushes;
+};
+
+}  // namespace leap::test
