@@ -141,9 +141,9 @@ void MenuHandler::switchMenu(MenuStates state) {
 }
 
 void MenuHandler::showMainMenu() {
-    showByVariantRule(
-        objectOf(mainMenu), objectOf(mainMenuWithNativeAd), panelOf(mainMenuWithNativeAd),
-        &CloudManager::canPlayNativeAd_MainMenuScreen, isNativeAdAlreadyLoadedOnMainMenuScreen);
+    showByVariantRule(objectOf(mainMenu), objectOf(mainMenuWithNativeAd),
+                      panelOf(mainMenuWithNativeAd), &CloudManager::canPlayNativeAd_MainMenuScreen,
+                      isNativeAdAlreadyLoadedOnMainMenuScreen);
     updateBothMainMenus();
 }
 
