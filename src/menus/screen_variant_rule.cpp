@@ -52,7 +52,7 @@ Ref<GameObject> showByVariantRule(const Ref<GameObject>& plain, const Ref<GameOb
                                   bool& nativeAdShown) {
     const ScreenVariant variant =
         applyScreenVariantRule(canPlayNativeAd, nativeAdShown, {&panel, 1});
-    const Ref<GameObject> shown = showsNativeAd(variant) && withNativeAd ? withNativeAd : plain;
+    Ref<GameObject> shown = showsNativeAd(variant) && withNativeAd ? withNativeAd : plain;
     if (!shown) {
         logWarning("menu: the screen to show is missing; set both variants in MenuHandler");
         return shown;

@@ -15,6 +15,8 @@ namespace leap {
 /// The tuning tables and settings the scenes are built from: one member per section of
 /// assets/content.json, in the file's order and nested as the file is. Each section's struct
 /// and reader live beside the subsystem that uses it; the values live only in the file.
+/// A new section is its struct and reader beside its subsystem, a member here, a call in
+/// `readContent`, and its values in the file.
 struct GameContent {
     std::vector<int> numberOfPlatformsAccToLevelNum;
     PowerBarContent powerBar;
