@@ -14,8 +14,8 @@ class ContentSection;
 /// by the level itself (index 0 is never used); later levels draw their count.
 void readPlatformCounts(ContentSection& file, std::vector<int>& out);
 
-/// "powerBar": the turning points of the power bar and its step per frame, in bar units
-/// (the bar runs from -100 to 100; 0 is full power).
+/// "powerBar": the turning points of the power bar and its step per 1/60 s of real time, in
+/// bar units (the bar runs from -100 to 100; 0 is full power).
 struct PowerBarContent {
     float sliderMinValue = 0.0f;
     float sliderMaxValue = 0.0f;

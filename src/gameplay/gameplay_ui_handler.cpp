@@ -28,6 +28,9 @@ namespace leap {
 namespace {
 
 inline constexpr float kFullPower = 100.0f;
+/// The bar moves `sliderSpeed` per frame of this rate, by real time, so it swings as fast
+/// on every display.
+inline constexpr float kBarReferenceFramesPerSecond = 60.0f;
 // The jump lesson of level 2 holds the bar once a step lands this close to the centre.
 inline constexpr float kLessonStopBand = 1.0f;
 inline constexpr float kUseStepSeconds = 0.25f;
@@ -72,14 +75,15 @@ void GameplayUIHandler::update() {
         return;
     }
     if (moveSlider) {
+        const float step = sliderSpeed * Time::unscaledDeltaTime() * kBarReferenceFramesPerSecond;
         if (increaseSlider) {
-            powerSlider->setValue(powerSlider->value() + sliderSpeed);
+            powerSlider->setValue(powerSlider->value() + step);
             if (powerSlider->value() >= sliderMaxValue) {
                 increaseSlider = false;
                 decreaseSlider = true;
             }
         } else if (decreaseSlider) {
-            powerSlider->setValue(powerSlider->value() - sliderSpeed);
+            powerSlider->setValue(powerSlider->value() - step);
             if (powerSlider->value() <= sliderMinValue) {
                 decreaseSlider = false;
                 increaseSlider = true;

@@ -28,7 +28,8 @@ public:
     /// Turning points of the bar, in slider units.
     float sliderMinValue = -100.0f;
     float sliderMaxValue = 100.0f;
-    /// Bar movement per frame (not per second), in slider units.
+    /// Bar movement per 1/60 s of real time, in slider units: one frame's step at 60 Hz,
+    /// half a frame's at 120 Hz.
     float sliderSpeed = 2.0f;
     /// 0–100: 100 at the bar's centre, less towards both ends.
     float jumpPower = 0.0f;
