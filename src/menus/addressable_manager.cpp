@@ -8,6 +8,7 @@
 #include "menus/level_complete_handler.hpp"
 #include "menus/level_fail_handler.hpp"
 #include "menus/menu_handler.hpp"
+#include "progression/progress_reward_handler.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
@@ -64,6 +65,12 @@ public:
              {menu_.levelFailHandler, menu_.levelFailHandlerWithNativeAd}) {
             writeEntry(screen ? &screen->sadCharacters : nullptr, entry.index);
         }
+    }
+    void operator()(ProgressRewardCharacterEntry entry) {
+        auto* rewards = menu_.ProgressRewardsScreen
+                            ? menu_.ProgressRewardsScreen->getComponent<ProgressRewardHandler>()
+                            : nullptr;
+        writeEntry(rewards != nullptr ? &rewards->characterSprites : nullptr, entry.index);
     }
 
     int unwired = 0;

@@ -23,14 +23,19 @@ struct HappyCharacterEntry {
 struct SadCharacterEntry {
     std::size_t index = 0;
 };
+/// Entry `index` of `characterSprites` of the progress reward component: the picture of
+/// character `index + 1`.
+struct ProgressRewardCharacterEntry {
+    std::size_t index = 0;
+};
 
 /// One place an interface sprite goes: an image slot of the menus (every image of an array
 /// slot), a sprite field of both level-complete or both environment-selection components,
-/// or a character entry.
+/// or a character entry of the end screens or the progress rewards.
 using SpriteTarget =
     std::variant<Ref<Image> MenuImageSlots::*, std::vector<Ref<Image>> MenuImageSlots::*,
                  SpritePtr LevelCompleteHandler::*, SpritePtr EnvironmentSelectionScreen::*,
-                 HappyCharacterEntry, SadCharacterEntry>;
+                 HappyCharacterEntry, SadCharacterEntry, ProgressRewardCharacterEntry>;
 
 /// A name of the art's name sequence and every place its sprite goes.
 struct SpriteTargets {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/characters.hpp"
+#include "menus/character_pose_names.hpp"
 #include "menus/character_buying.hpp"
 #include "menus/character_selection.hpp"
 #include "menus/main_menu.hpp"
@@ -91,7 +92,6 @@ CharacterSelection& buildCharacterScreen(World& world, Transform& canvas,
         menu_parts::panel(world, "Card", panel, "CHRAC card bg", {0.0f, cardY}, {560.0f, 700.0f});
     images.cards.push_back(frame);
     GameObject& list = rect(world, "Characters", frame.transform(), {0.0f, 0.0f}, {560.0f, 700.0f});
-    const std::vector<std::string> poses = menu_parts::happyPoseNames();
     Ref<Text> cantBuyText;
     const Ref<GameObject> cantBuy = cantBuyPopup(world, panel, cantBuyText);
     for (int number = 0; number < kCharacterCount; ++number) {
@@ -99,7 +99,7 @@ CharacterSelection& buildCharacterScreen(World& world, Transform& canvas,
                                      {0.0f, 40.0f}, {420.0f, 420.0f});
         auto& picture = character.addComponent<Image>();
         picture.setSprite(
-            world.system<ArtLibrary>().sprite(poses[static_cast<std::size_t>(number)]));
+            world.system<ArtLibrary>().sprite(kHappyPoseNames[static_cast<std::size_t>(number)]));
         picture.setPreserveAspect(true);
         picture.setRaycastTarget(false);
         auto& buying = character.addComponent<CharacterBuying>();

@@ -1,6 +1,5 @@
 #include "scenes/end_screen_parts.hpp"
 
-#include <string>
 
 #include "platform/engine/world.hpp"
 #include "platform/ui/image.hpp"
@@ -34,15 +33,10 @@ EndScreen endScreen(World& world, Transform& canvas, std::string_view name, std:
     return screen;
 }
 
-std::vector<SpritePtr> posesOf(const ArtLibrary& art, std::string_view kind) {
+std::vector<SpritePtr> posesOf(const ArtLibrary& art,
+                               const std::array<std::string_view, kCharacterCount>& names) {
     std::vector<SpritePtr> poses;
-    for (int character = 0; character < 9; ++character) {
-        std::string name = character == 0 ? "red " + std::string(kind)
-                                          : std::to_string(character + 1) + " " + std::string(kind);
-        // The art set spells the seventh happy pose short.
-        if (name == "7 happy") {
-            name = "7 happ";
-        }
+    for (const std::string_view name : names) {
         poses.push_back(art.sprite(name));
     }
     return poses;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
+#include "core/characters.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/render/sprite.hpp"
 
@@ -28,7 +30,8 @@ struct EndScreen {
 EndScreen endScreen(World& world, Transform& canvas, std::string_view name, std::string_view card,
                     bool withNativeAd);
 
-/// The nine poses of kind `kind` ("happy" or "sad"), indexed by character number.
-std::vector<SpritePtr> posesOf(const ArtLibrary& art, std::string_view kind);
+/// The sprites of `names` (`kHappyPoseNames` or `kSadPoseNames`), indexed by character number.
+std::vector<SpritePtr> posesOf(const ArtLibrary& art,
+                               const std::array<std::string_view, kCharacterCount>& names);
 
 }  // namespace leap

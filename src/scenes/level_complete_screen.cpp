@@ -1,3 +1,4 @@
+#include "menus/character_pose_names.hpp"
 #include "scenes/level_complete_screen.hpp"
 
 #include "menus/level_complete_handler.hpp"
@@ -28,7 +29,7 @@ LevelCompleteHandler& buildLevelCompleteScreen(World& world, Transform& canvas, 
         label(world, "LevelText", panel, "Level 1", {0.0f, top - 190.0f}, {700.0f, 90.0f}, 64);
     handler.happyCharacter =
         image(world, "HappyCharacter", panel, "red happy", {0.0f, top - 400.0f}, {260.0f, 260.0f});
-    handler.happyCharacters = posesOf(art, "happy");
+    handler.happyCharacters = posesOf(art, kHappyPoseNames);
     image(world, "CoinIcon", panel, "icon_golds copy", {-260.0f, top - 610.0f}, {90.0f, 90.0f});
     handler.coinText = label(world, "CoinsText", panel, "100", {-110.0f, top - 610.0f},
                              {200.0f, 80.0f}, 56, kInk, TextAnchor::MiddleLeft);

@@ -1,3 +1,4 @@
+#include "menus/character_pose_names.hpp"
 #include "scenes/level_fail_screen.hpp"
 
 #include "menus/level_fail_handler.hpp"
@@ -34,7 +35,7 @@ LevelFailHandler& buildLevelFailScreen(World& world, Transform& canvas, bool wit
 
     handler.sadCharacter =
         image(world, "SadCharacter", panel, "red sad", {0.0f, top - 300.0f}, {300.0f, 300.0f});
-    handler.sadCharacters = posesOf(art, "sad");
+    handler.sadCharacters = posesOf(art, kSadPoseNames);
     Image& bar = image(world, "DistanceBar", panel, "dictance bar", {0.0f, reviveY + 140.0f},
                        {600.0f, 90.0f});
     handler.DistanceBar = bar.gameObject();

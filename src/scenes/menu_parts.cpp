@@ -92,11 +92,6 @@ AdPanelImages adPanelImages(NativeAdDisplay& panel) {
     return images;
 }
 
-std::vector<std::string> happyPoseNames() {
-    return {"red happy", "3 happy", "4 happy", "5 happy", "2 happy",
-            "6 happy",   "7 happ",  "8 happy", "9 happy"};
-}
-
 std::function<void()> backToMainMenu() {
     return [] {
         playButtonClick();

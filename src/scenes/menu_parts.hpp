@@ -48,9 +48,6 @@ struct AdPanelImages {
     Ref<Image> action;
 };
 AdPanelImages adPanelImages(NativeAdDisplay& panel);
-/// The happy pose of each character, indexed by character number, as the interface art
-/// names them.
-std::vector<std::string> happyPoseNames();
 /// Click sound, then the menus' state `MAINMENU`: the back button of a screen whose own
 /// component has no back handler.
 std::function<void()> backToMainMenu();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "menus/character_pose_names.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/shop_menu.hpp"
@@ -206,9 +207,8 @@ GameObject& buildProgressRewardsScreen(World& world, Transform& canvas,
     rewards.shieldSprite = art.sprite("_shieldIcon");
     rewards.invincibilitySprite = art.sprite("_InvincibilityIcon");
     rewards.trajactorySprite = art.sprite("_PrecisionIcon");
-    const std::vector<std::string> poses = menu_parts::happyPoseNames();
-    for (std::size_t character = 1; character < poses.size(); ++character) {
-        rewards.characterSprites.push_back(art.sprite(poses[character]));
+    for (std::size_t character = 1; character < kHappyPoseNames.size(); ++character) {
+        rewards.characterSprites.push_back(art.sprite(kHappyPoseNames[character]));
     }
     return screen;
 }

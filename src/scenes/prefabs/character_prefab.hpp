@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/characters.hpp"
 #include "platform/engine/prefab.hpp"
 
 namespace leap {
