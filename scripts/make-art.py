@@ -1660,7 +1660,7 @@ def build_ui():
     ui_add("coins 3", 160, 160, draw_icon(lambda d, x, y, s: coin_pile(d, x, y, s, 3)))
     ui_add("char", 160, 160, draw_mystery_char)
     ui_add("LoadingBG", 1080, 1920, screen_bg("loading"))
-    ui_add("GAMES TEXT", 700, 140, lambda d: label(d, d.w / 2, d.h / 2, "LEAP GAMES", 90,
+    ui_add("GAMES TEXT", 700, 140, lambda d: label(d, d.w / 2, d.h / 2, "LEAPLING", 90,
                                                      fill="#ffffff", max_w=d.w - 40))
     ui_add("main chrachter", 500, 500, draw_char(0, "jump"))
     ui_add("Loadng bg", 800, 70, draw_track("navy"), {"left": 36, "top": 30, "right": 36, "bottom": 30})

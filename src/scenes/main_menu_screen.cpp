@@ -170,10 +170,12 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
     Button& offer = button(world, "SpecialOfferButton", root, "special offer card", offerAt,
                            offerSize, call(menu, &MenuHandler::onClickSpecialOffers));
     images.specialOffer = imageOf(offer);
-    images.specialOfferShine = image(world, "Shine", offer.transform(), "Shine3", {0.0f, 0.0f},
-                                     {offerSize.y * 1.2f, offerSize.y * 1.2f});
-    label(world, "Label", offer.transform(), "OFFERS", {0.0f, -offerSize.y * 0.3f}, offerSize,
-          withNativeAd ? 34 : 50, kPaper);
+    // The shine over the upper part of the card, the label under it, inside the card's rim.
+    images.specialOfferShine =
+        image(world, "Shine", offer.transform(), "Shine3", {0.0f, offerSize.y * 0.12f},
+              {offerSize.y * 0.95f, offerSize.y * 0.95f});
+    label(world, "Label", offer.transform(), "OFFERS", {0.0f, -offerSize.y * 0.2f},
+          {offerSize.x * 0.8f, offerSize.y * 0.4f}, withNativeAd ? 34 : 50, kPaper);
     menu.specialOffersButton.push_back(offer);
 
     if (withNativeAd) {

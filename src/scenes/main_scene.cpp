@@ -33,7 +33,6 @@
 #include "platform/ui/text.hpp"
 #include "scenes/art_library.hpp"
 #include "scenes/content.hpp"
-#include "scenes/end_screen_parts.hpp"
 #include "scenes/hud_screen.hpp"
 #include "scenes/inapp_popup_screen.hpp"
 #include "scenes/level_complete_screen.hpp"
@@ -46,7 +45,6 @@
 #include "scenes/prefabs/physics_layers.hpp"
 #include "scenes/prefabs/platform_prefabs.hpp"
 #include "scenes/prefabs/prefab_parts.hpp"
-#include "scenes/ui_parts.hpp"
 
 namespace leap {
 
@@ -220,22 +218,6 @@ void buildSoundManager(World& world) {
     sound.sfx = world.createObject("Effects", &object.transform()).addComponent<AudioSource>();
 }
 
-/// A small notice with an OK button that closes it.
-Ref<GameObject> notice(World& world, Transform& canvas, const char* name, std::string_view text) {
-    using namespace ui_parts;
-    EndScreen screen = endScreen(world, canvas, name, "Powerups small popup", false);
-    screen.panel->gameObject().getComponent<RectTransform>()->setSizeDelta({900.0f, 600.0f});
-    label(world, "Text", *screen.panel, text, {0.0f, 60.0f}, {780.0f, 220.0f}, 46, kPaper);
-    const Ref<GameObject> root = *screen.root;
-    button(world, "OkButton", *screen.panel, "COLLECT", {0.0f, -180.0f}, {360.0f, 117.0f}, [root] {
-        if (root) {
-            root->setActive(false);
-        }
-    });
-    screen.root->setActive(false);
-    return root;
-}
-
 void buildCanvas(World& world, const GameContent& content) {
     GameObject& canvasObject = world.createObject("Canvas");
     canvasObject.addComponent<Canvas>();
@@ -255,12 +237,6 @@ void buildCanvas(World& world, const GameContent& content) {
     menu.levelFailHandler = buildLevelFailScreen(world, canvas, false);
     menu.levelFailHandlerWithNativeAd = buildLevelFailScreen(world, canvas, true);
     buildInappPopup(world, canvas, menu, content);
-    menu.inappsErrorPopup = notice(world, canvas, "InappsErrorPopup",
-                                   "The store could not be reached.\nPurchases are not "
-                                   "available right now.");
-    menu.adsErrorPanel = notice(world, canvas, "AdsErrorPanel",
-                                "No video is available right now.\nTry again "
-                                "later.");
     buildMenuOverlays(world, canvas, menu);
 }
 

@@ -17,7 +17,7 @@ class World;
 /// the splash), "Canvas" (ProgressRewardsScreen, the menu screens of `buildMenuScreens`,
 /// GamePlayScreen, PauseScreen, PauseScreenWithNativeAd, LevelCompleteScreen,
 /// LevelCompleteScreenWithNativeAd, GameOverScreen, GameOverScreenWithNativeAd,
-/// InappPopup, InappsErrorPopup, AdsErrorPanel, then the overlays of `buildMenuOverlays`).
+/// InappPopup, then the overlays of `buildMenuOverlays`).
 void buildMainScene(World& world);
 
 /// Starts Classic level `level` (1 or more) in environment `environment` (0 basic, 1 snow,

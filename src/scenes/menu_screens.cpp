@@ -11,6 +11,7 @@
 #include "scenes/loading_screen.hpp"
 #include "scenes/main_menu_screen.hpp"
 #include "scenes/menu_video.hpp"
+#include "scenes/notice_popups.hpp"
 #include "scenes/offers_screen.hpp"
 #include "scenes/placeholder_screens.hpp"
 #include "scenes/settings_screen.hpp"
@@ -36,6 +37,7 @@ void buildMenuScreens(World& world, Transform& canvas, MenuHandler& menu,
 void buildMenuOverlays(World& world, Transform& canvas, MenuHandler& menu) {
     buildSpecialOffersScreen(world, canvas, menu);
     buildExitPopups(world, canvas, menu);
+    buildNoticePopups(world, canvas, menu);
     buildLoadingScreens(world, canvas, menu);
     buildMenuVideo(world);
     canvas.gameObject().addComponent<MenuVideoSwitch>();

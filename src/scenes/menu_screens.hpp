@@ -15,7 +15,8 @@ void buildMenuScreens(World& world, Transform& canvas, MenuHandler& menu,
                       const GameContent& content);
 
 /// The menus' overlays under `canvas`, wired to `menu`: the special offers, both exit
-/// confirmations and both loading screens, which cover everything, the run's screens too.
+/// confirmations, the store and video notices, and both loading screens, which cover
+/// everything, the run's screens too.
 /// Build them last. Also builds the menus' video backdrop when none lives yet, and the
 /// switch that shows it while the menus are up.
 void buildMenuOverlays(World& world, Transform& canvas, MenuHandler& menu);

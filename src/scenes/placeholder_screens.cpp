@@ -127,8 +127,6 @@ void buildDailyRewards(World& world, Transform& canvas, MenuHandler& menu) {
     menu.DailyRewardsScreenNativeAd = adHolder;
     GameObject& inside = rect(world, "InsidePanel", root, {0.0f, -63.0f}, {900.0f, 900.0f});
     menu.DailyRewardsInsidePanelForPositioning = inside;
-    label(world, "Heading", inside.transform(), "DAILY REWARDS", {0.0f, 380.0f}, {700.0f, 100.0f},
-          60, kPaper);
     label(world, "Text", inside.transform(), kComingSoon, {0.0f, 0.0f}, {700.0f, 120.0f}, 56);
     button(world, "CloseButton", inside.transform(), "cross", {430.0f, 450.0f}, {110.0f, 110.0f},
            menu_parts::backToMainMenu());
