@@ -8,11 +8,11 @@
 #include "menus/level_complete_handler.hpp"
 #include "menus/level_fail_handler.hpp"
 #include "menus/menu_handler.hpp"
-#include "progression/progress_reward_handler.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/image.hpp"
+#include "progression/progress_reward_handler.hpp"
 
 namespace leap {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/characters.hpp"
-#include "menus/character_pose_names.hpp"
 #include "menus/character_buying.hpp"
+#include "menus/character_pose_names.hpp"
 #include "menus/character_selection.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/menu_handler.hpp"

@@ -1,6 +1,5 @@
 #include "scenes/end_screen_parts.hpp"
 
-
 #include "platform/engine/world.hpp"
 #include "platform/ui/image.hpp"
 #include "scenes/art_library.hpp"

@@ -1,5 +1,5 @@
-#include "menus/character_pose_names.hpp"
 #include "scenes/level_fail_screen.hpp"
+#include "menus/character_pose_names.hpp"
 
 #include "menus/level_fail_handler.hpp"
 #include "monetisation/native_ad_display.hpp"

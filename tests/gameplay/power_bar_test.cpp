@@ -49,14 +49,11 @@ TEST_P(PowerBarOnDisplay, SwingsOnceInTheSameRealTime) {
     EXPECT_NEAR(swing, 200.0 / 60.0, 1.0 / 60.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(RefreshRates, PowerBarOnDisplay,
-                         ::testing::Values(DisplayRate{"SixtyHertz", 60},
-                                           DisplayRate{"HundredTwentyHertz", 120},
-                                           DisplayRate{"HundredFortyFourHertz", 144},
-                                           DisplayRate{"ThirtyHertz", 30}),
-                         [](const ::testing::TestParamInfo<DisplayRate>& rate) {
-                             return std::string(rate.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    RefreshRates, PowerBarOnDisplay,
+    ::testing::Values(DisplayRate{"SixtyHertz", 60}, DisplayRate{"HundredTwentyHertz", 120},
+                      DisplayRate{"HundredFortyFourHertz", 144}, DisplayRate{"ThirtyHertz", 30}),
+    [](const ::testing::TestParamInfo<DisplayRate>& rate) { return std::string(rate.param.name); });
 
 }  // namespace
 }  // namespace leap
