@@ -20,12 +20,14 @@ SpritePtr makeSprite(const nlohmann::json& entry, const std::filesystem::path& a
                      float texelScale) {
     const std::string name = entry.at("name").get<std::string>();
     const std::string path = (artDir / entry.at("file").get<std::string>()).string();
-    const int width =
-        std::max(1, static_cast<int>(std::lround(entry.at("width").get<float>() * texelScale)));
-    const int height =
-        std::max(1, static_cast<int>(std::lround(entry.at("height").get<float>() * texelScale)));
+    // The sprite keeps the picture's exact size, so its world size is the art's own; the
+    // texture rounds that to whole texels and the drawing fills it edge to edge.
+    const float texelWidth = entry.at("width").get<float>() * texelScale;
+    const float texelHeight = entry.at("height").get<float>() * texelScale;
+    const int width = std::max(1, static_cast<int>(std::lround(texelWidth)));
+    const int height = std::max(1, static_cast<int>(std::lround(texelHeight)));
     auto sprite = std::make_shared<Sprite>(
-        name, static_cast<float>(width), static_cast<float>(height),
+        name, texelWidth, texelHeight,
         [path, width, height] { return sharedTextures().get(path, width, height); },
         ArtSet::kReferencePixelsPerUnit * texelScale);
     if (const auto border = entry.find("border"); border != entry.end() && border->is_object()) {

@@ -149,9 +149,7 @@ struct SourceBox {
     }
 };
 
-// Copy: one texel per pixel, unflipped, unturned, so a row of the quad is a run of a row
-// of texels.
-enum class Sampling { Solid, Copy, Nearest, Bilinear };
+enum class Sampling { Solid, Nearest, Bilinear };
 
 struct QuadSetup {
     Affine inverse;
@@ -159,9 +157,52 @@ struct QuadSetup {
     Affine toTexel;
     float uMax = 1.0f;
     PixelBox box;
+    // The box holds exactly the pixels whose centres the quad covers (an axis-aligned
+    // quad), so rows need no narrowing to the quad's edges.
+    bool exact = false;
     Tint tint;
     SourceBox source;
 };
+
+// The pixels whose centres lie inside an axis-aligned quad: the same rule for every quad,
+// so quads that share an edge cover each pixel along it exactly once.
+PixelBox coveredPixels(const Affine& transform, float uMax) {
+    const float x0 = transform.tx;
+    const float x1 = transform.tx + transform.a * uMax;
+    const float y0 = transform.ty;
+    const float y1 = transform.ty + transform.d;
+    // Keeps huge off-screen quads from overflowing int.
+    constexpr float kLimit = 1 << 24;
+    auto edge = [&](float v) {
+        return static_cast<int>(std::ceil(std::clamp(v, -kLimit, kLimit) - 0.5f));
+    };
+    return {edge(std::min(x0, x1)), edge(std::min(y0, y1)), edge(std::max(x0, x1)),
+            edge(std::max(y0, y1))};
+}
+
+// One texel per pixel along an axis (either way round), so a row of the quad is a run of a
+// row of texels. Texel indices step by exactly one per pixel from the first, so a quad
+// placed on a half pixel neither repeats nor skips a texel row or column.
+struct CopyWalk {
+    int firstColumn = 0;
+    int columnStep = 1;
+    int firstRow = 0;
+    int rowStep = 1;
+};
+
+template <bool kTinted>
+void copyRows(const PixelCanvas& canvas, const QuadSetup& q, const CopyWalk& walk) {
+    const SourceBox& s = q.source;
+    for (int y = q.box.y0; y < q.box.y1; ++y) {
+        const int row = std::clamp(walk.firstRow + walk.rowStep * (y - q.box.y0), s.y0, s.y1 - 1);
+        const Rgba8* texels = s.row(row);
+        Rgba8* out = canvas.row(y);
+        int column = walk.firstColumn;
+        for (int x = q.box.x0; x < q.box.x1; ++x, column += walk.columnStep) {
+            put<kTinted>(out[x], texels[std::clamp(column, s.x0, s.x1 - 1)], q.tint);
+        }
+    }
+}
 
 template <Sampling kSampling, bool kRadial, bool kTinted>
 void drawRows(const PixelCanvas& canvas, const QuadSetup& q, const RadialMask& mask) {
@@ -174,10 +215,12 @@ void drawRows(const PixelCanvas& canvas, const QuadSetup& q, const RadialMask& m
         Ramp v{inv.b * xc + inv.d * yc + inv.ty, inv.b};
         int xs = q.box.x0;
         int xe = q.box.x1;
-        narrow(u, 0.0f, q.uMax, q.box.x0, xs, xe);
-        narrow(v, 0.0f, 1.0f, q.box.x0, xs, xe);
-        if (xs >= xe) {
-            continue;
+        if (!q.exact) {
+            narrow(u, 0.0f, q.uMax, q.box.x0, xs, xe);
+            narrow(v, 0.0f, 1.0f, q.box.x0, xs, xe);
+            if (xs >= xe) {
+                continue;
+            }
         }
         float skip = static_cast<float>(xs - q.box.x0);
         float pu = u.start + u.step * skip;
@@ -185,21 +228,6 @@ void drawRows(const PixelCanvas& canvas, const QuadSetup& q, const RadialMask& m
         std::int32_t tu = toFixed(t.a * pu + t.c * pv + t.tx);
         std::int32_t tv = toFixed(t.b * pu + t.d * pv + t.ty);
         Rgba8* out = canvas.row(y);
-        if constexpr (kSampling == Sampling::Copy) {
-            const SourceBox& s = q.source;
-            const Rgba8* texels = s.row(std::clamp(tv >> kFixedShift, s.y0, s.y1 - 1));
-            int first = tu >> kFixedShift;
-            if (first < s.x0) {
-                xs += s.x0 - first;
-                first = s.x0;
-            }
-            xe = std::min(xe, xs + (s.x1 - first));
-            texels += first - xs;
-            for (int x = xs; x < xe; ++x) {
-                put<kTinted>(out[x], texels[x], q.tint);
-            }
-            continue;
-        }
         auto dtu = static_cast<std::int32_t>((t.a * u.step + t.c * v.step) * kFixedOne);
         auto dtv = static_cast<std::int32_t>((t.b * u.step + t.d * v.step) * kFixedOne);
         for (int x = xs; x < xe; ++x) {
@@ -277,6 +305,29 @@ std::optional<SourceBox> sourceBox(const Texture& texture, Rect& source) {
         std::max(static_cast<int>(std::ceil(source.bottom())), static_cast<int>(source.y) + 1)};
 }
 
+// Whether an axis-aligned quad shows one texel per pixel, give or take less than half a
+// pixel over its whole size: close enough to copy texels instead of resampling them.
+bool oneTexelPerPixel(const Affine& perPixel, const Affine& transform) {
+    if (!perPixel.axisAligned()) {
+        return false;
+    }
+    constexpr float kHalfPixel = 0.5f;
+    return std::abs(std::abs(perPixel.a) - 1.0f) * std::abs(transform.a) < kHalfPixel &&
+           std::abs(std::abs(perPixel.d) - 1.0f) * std::abs(transform.d) < kHalfPixel;
+}
+
+// The texel under the centre of the box's first pixel, and the way each axis walks. A centre
+// exactly on a texel edge takes the texel ahead in the walk's direction.
+CopyWalk copyWalk(const Affine& perPixel, const PixelBox& box) {
+    constexpr float kEdgeBias = 1e-3f;
+    const auto first = [&](float scale, float offset, int pixel) {
+        const float texel = scale * (static_cast<float>(pixel) + 0.5f) + offset;
+        return static_cast<int>(std::floor(texel + (scale > 0.0f ? kEdgeBias : -kEdgeBias)));
+    };
+    return {first(perPixel.a, perPixel.tx, box.x0), perPixel.a > 0.0f ? 1 : -1,
+            first(perPixel.d, perPixel.ty, box.y0), perPixel.d > 0.0f ? 1 : -1};
+}
+
 }  // namespace
 
 void rasterizeQuad(const PixelCanvas& canvas, const QuadCommand& quad, TextureFilter filter) {
@@ -291,7 +342,9 @@ void rasterizeQuad(const PixelCanvas& canvas, const QuadCommand& quad, TextureFi
     QuadSetup q;
     q.inverse = *inverse;
     q.uMax = quad.fill == QuadFill::Horizontal ? amount : 1.0f;
-    q.box = bounds(quad.transform, q.uMax).intersect(canvas.clip);
+    q.exact = quad.transform.axisAligned();
+    q.box = (q.exact ? coveredPixels(quad.transform, q.uMax) : bounds(quad.transform, q.uMax))
+                .intersect(canvas.clip);
     if (q.box.empty()) {
         return;
     }
@@ -319,13 +372,16 @@ void rasterizeQuad(const PixelCanvas& canvas, const QuadCommand& quad, TextureFi
                  sy,
                  source.x + (quad.flipX ? source.w : 0.0f),
                  source.y + (quad.flipY ? source.h : 0.0f)};
-    Affine perPixel = q.toTexel * q.inverse;
-    bool oneToOne = perPixel.axisAligned() && std::abs(std::abs(perPixel.a) - 1.0f) < 1e-4f &&
-                    std::abs(std::abs(perPixel.d) - 1.0f) < 1e-4f;
-    bool radial = quad.fill == QuadFill::Radial360 && amount < 1.0f;
-    if (oneToOne && !radial && perPixel.a > 0.0f && perPixel.d > 0.0f) {
-        drawTinted<Sampling::Copy, false>(canvas, q, RadialMask(1.0f));
-    } else if (filter == TextureFilter::Nearest || oneToOne) {
+    const Affine perPixel = q.toTexel * q.inverse;
+    const bool radial = quad.fill == QuadFill::Radial360 && amount < 1.0f;
+    if (q.exact && !radial && oneTexelPerPixel(perPixel, quad.transform)) {
+        const CopyWalk walk = copyWalk(perPixel, q.box);
+        if (q.tint.white()) {
+            copyRows<false>(canvas, q, walk);
+        } else {
+            copyRows<true>(canvas, q, walk);
+        }
+    } else if (filter == TextureFilter::Nearest || oneTexelPerPixel(perPixel, quad.transform)) {
         drawMasked<Sampling::Nearest>(canvas, q, quad.fill, amount);
     } else {
         drawMasked<Sampling::Bilinear>(canvas, q, quad.fill, amount);

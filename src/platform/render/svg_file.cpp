@@ -42,6 +42,15 @@ Size intrinsicSize(RsvgHandle* handle) {
     return {};
 }
 
+// Whether a width x height box has the drawing's shape but for rounding each side to whole
+// pixels: then the drawing fills it rather than leaving a sliver of a pixel empty at two
+// edges.
+bool shapedByRounding(Size natural, int width, int height) {
+    const double scaledWidth = natural.w * height / natural.h;
+    const double scaledHeight = natural.h * width / natural.w;
+    return std::abs(scaledWidth - width) < 1.0 || std::abs(scaledHeight - height) < 1.0;
+}
+
 std::string takeMessage(GError* error) {
     std::string message = error != nullptr ? error->message : "unknown error";
     if (error != nullptr) {
@@ -73,7 +82,7 @@ std::vector<Rgba8> toRgba(cairo_surface_t* surface, int width, int height) {
 
 }  // namespace
 
-std::shared_ptr<const Texture> loadSvg(const std::string& path, int width, int height) {
+std::shared_ptr<const Texture> loadSvg(const std::string& path, int width, int height, SvgFit fit) {
     if (width < 0 || height < 0 || width > kMaxSvgPixels || height > kMaxSvgPixels) {
         logError("art: cannot rasterize " + path + " at " + std::to_string(width) + "x" +
                  std::to_string(height) + " pixels: size out of range");
@@ -107,6 +116,11 @@ std::shared_ptr<const Texture> loadSvg(const std::string& path, int width, int h
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     RsvgRectangle viewport{0.0, 0.0, static_cast<double>(width), static_cast<double>(height)};
+    if (natural.w > 0.0 && natural.h > 0.0 &&
+        (fit == SvgFit::Stretch || shapedByRounding(natural, width, height))) {
+        cairo_scale(cr, width / natural.w, height / natural.h);
+        viewport = {0.0, 0.0, natural.w, natural.h};
+    }
     bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error) != FALSE;
     cairo_destroy(cr);
     g_object_unref(handle);

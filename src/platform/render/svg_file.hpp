@@ -10,10 +10,19 @@ namespace leap {
 /// Largest side, in pixels, an SVG is rasterized at.
 inline constexpr int kMaxSvgPixels = 8192;
 
-/// Rasterizes an SVG file to RGBA8 at width x height pixels, fitting the drawing inside
-/// (aspect kept, centred). A zero side follows the drawing's aspect; both zero gives its
-/// intrinsic pixel size. Logs "art: ..." and returns null when the file is missing,
-/// invalid, or the size is out of range.
-std::shared_ptr<const Texture> loadSvg(const std::string& path, int width = 0, int height = 0);
+/// How a drawing is placed in a box of another shape.
+enum class SvgFit {
+    /// Inside, aspect kept, centred. A box whose shape differs from the drawing's only by
+    /// the rounding of its sides to whole pixels is filled edge to edge.
+    Contain,
+    /// Stretched over the whole box.
+    Stretch,
+};
+
+/// Rasterizes an SVG file to RGBA8 at width x height pixels, placed by `fit`. A zero side
+/// follows the drawing's aspect; both zero gives its intrinsic pixel size. Logs "art: ..."
+/// and returns null when the file is missing, invalid, or the size is out of range.
+std::shared_ptr<const Texture> loadSvg(const std::string& path, int width = 0, int height = 0,
+                                       SvgFit fit = SvgFit::Contain);
 
 }  // namespace leap

@@ -34,14 +34,17 @@ int dummySide(int side, int other) {
 
 }  // namespace
 
-std::shared_ptr<const Texture> TextureCache::get(const std::string& path, int width, int height) {
+std::shared_ptr<const Texture> TextureCache::get(const std::string& path, int width, int height,
+                                                 SvgFit fit) {
     bool svg = isSvg(path);
-    auto key = svg ? std::make_tuple(path, width, height) : std::make_tuple(path, 0, 0);
+    auto key = svg ? std::make_tuple(path, width, height, fit)
+                   : std::make_tuple(path, 0, 0, SvgFit::Contain);
     auto found = textures_.find(key);
     if (found != textures_.end()) {
         return found->second;
     }
-    std::shared_ptr<const Texture> texture = svg ? loadSvg(path, width, height) : loadPng(path);
+    std::shared_ptr<const Texture> texture =
+        svg ? loadSvg(path, width, height, fit) : loadPng(path);
     if (texture == nullptr) {
         texture = Texture::dummy(dummySide(width, height), dummySide(height, width));
     }

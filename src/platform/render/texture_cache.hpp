@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/render/svg_file.hpp"
 #include "platform/render/texture.hpp"
 
 namespace leap {
@@ -16,15 +17,17 @@ namespace leap {
 class TextureCache final {
 public:
     /// The texture of `path`. For SVG, `width`/`height` in pixels with 0 meaning "follow
-    /// the drawing's aspect" (both 0: its intrinsic size). Never null.
-    std::shared_ptr<const Texture> get(const std::string& path, int width = 0, int height = 0);
+    /// the drawing's aspect" (both 0: its intrinsic size), placed in that box by `fit`.
+    /// Never null.
+    std::shared_ptr<const Texture> get(const std::string& path, int width = 0, int height = 0,
+                                       SvgFit fit = SvgFit::Contain);
 
     /// Forgets every texture; ones still held elsewhere stay valid.
     void clear() { textures_.clear(); }
     std::size_t size() const { return textures_.size(); }
 
 private:
-    std::map<std::tuple<std::string, int, int>, std::shared_ptr<const Texture>> textures_;
+    std::map<std::tuple<std::string, int, int, SvgFit>, std::shared_ptr<const Texture>> textures_;
 };
 
 }  // namespace leap

@@ -1,6 +1,8 @@
 #include "platform/ui/canvas_renderer.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/engine/world.hpp"
 #include "platform/input/input.hpp"
@@ -45,6 +47,18 @@ TextAlign horizontalAlign(TextAnchor anchor) {
         default:
             return TextAlign::Center;
     }
+}
+
+/// Start and length, in texture texels, of the slice between two border lines given in
+/// sprite texels. Borders that meet (or cross) leave no middle in the picture; a button
+/// taller or wider than its picture then stretches the one texel line where they meet, as
+/// the picture itself would continue there.
+std::pair<float, float> sliceSource(float from, float to, float texelsPerSpriteTexel) {
+    if (to > from) {
+        return {from * texelsPerSpriteTexel, (to - from) * texelsPerSpriteTexel};
+    }
+    const float meet = (from + to) * 0.5f * texelsPerSpriteTexel;
+    return {meet - 0.5f, 1.0f};
 }
 
 /// 0 top, 0.5 middle, 1 bottom.
@@ -166,13 +180,12 @@ void CanvasRenderer::drawSliced(const Image& image, const Rect& screen) {
         for (int column = 0; column < 3; ++column) {
             const Rect destination{dstX[column], dstY[row], dstX[column + 1] - dstX[column],
                                    dstY[row + 1] - dstY[row]};
-            const Rect source{srcX[column] * scaleX, srcY[row] * scaleY,
-                              (srcX[column + 1] - srcX[column]) * scaleX,
-                              (srcY[row + 1] - srcY[row]) * scaleY};
-            if (destination.empty() || source.empty()) {
+            if (destination.empty()) {
                 continue;
             }
-            quad.source = source;
+            const auto [x, w] = sliceSource(srcX[column], srcX[column + 1], scaleX);
+            const auto [y, h] = sliceSource(srcY[row], srcY[row + 1], scaleY);
+            quad.source = {x, y, w, h};
             quad.transform = Affine::fromRect(destination);
             list_->add(quad);
         }
@@ -231,7 +244,8 @@ void CanvasRenderer::visitText(Text& text) {
     QuadCommand quad;
     quad.texture = texture.get();
     quad.tint = text.drawColor();
-    quad.transform = Affine::fromRect({x, y, textWidth, textHeight});
+    // On whole pixels, so glyphs stay as sharp as they were rasterized.
+    quad.transform = Affine::fromRect({std::round(x), std::round(y), textWidth, textHeight});
     list_->add(quad);
     if (clip) {
         list_->popClip();

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/engine/log.hpp"
@@ -225,6 +227,113 @@ TEST(SoftwareTarget, OffscreenAndDegenerateQuadsDrawNothing) {
         ASSERT_EQ(p.a, 0);
     }
 }
+
+// Two translucent quads side by side from `left`, split at `edge`: along the shared edge no
+// pixel may be left out (the ground shows) or drawn twice (darker).
+struct SharedEdgeCase {
+    const char* name;
+    float left;
+    float edge;
+    /// Texels shown per pixel; 0 draws solid colour.
+    float texelsPerPixel;
+};
+
+void PrintTo(const SharedEdgeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SharedEdge : public ::testing::TestWithParam<SharedEdgeCase> {};
+
+TEST_P(SharedEdge, AbuttingQuadsCoverEveryPixelOnce) {
+    const SharedEdgeCase& c = GetParam();
+    auto texture =
+        std::make_shared<const Texture>(200, 4, std::vector<Rgba8>(800, Rgba8{200, 150, 50, 255}));
+    const float right = c.left + 60.0f;
+    SoftwareTarget target(static_cast<int>(right) + 4, 4);
+    target.clear(Color::white());
+    DrawList list;
+    for (const Rect& half :
+         {Rect{c.left, 0.0f, c.edge - c.left, 4.0f}, Rect{c.edge, 0.0f, right - c.edge, 4.0f}}) {
+        QuadCommand quad;
+        const bool textured = c.texelsPerPixel > 0.0f;
+        quad.texture = textured ? texture.get() : nullptr;
+        quad.source = textured ? Rect{0.0f, 0.0f, half.w * c.texelsPerPixel, 4.0f} : Rect{};
+        quad.transform = Affine::fromRect(half);
+        quad.tint = textured ? Color{1, 1, 1, 0.5f} : Color{0.78f, 0.59f, 0.2f, 0.5f};
+        list.add(quad);
+    }
+    target.execute(list);
+    const Rgba8 expected{228, 203, 153, 255};
+    for (int x = static_cast<int>(c.left) + 1; x < static_cast<int>(right) - 1; ++x) {
+        EXPECT_TRUE(near(target.pixel(x, 2), expected, 2)) << "column " << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SharedEdge,
+    ::testing::Values(SharedEdgeCase{"SolidOnAPixelBorder", 3.0f, 20.0f, 0.0f},
+                      SharedEdgeCase{"SolidOnAPixelCentre", 3.0f, 20.5f, 0.0f},
+                      SharedEdgeCase{"SolidBetweenCentres", 3.0f, 20.37f, 0.0f},
+                      SharedEdgeCase{"CopiedOnAPixelCentre", 165.0f, 200.5f, 1.0f},
+                      SharedEdgeCase{"CopiedBetweenCentres", 165.25f, 200.62f, 1.0f},
+                      SharedEdgeCase{"ScaledOnAPixelCentre", 165.0f, 200.5f, 0.25f},
+                      SharedEdgeCase{"ScaledBetweenCentres", 3.0f, 17.63f, 0.25f}),
+    [](const ::testing::TestParamInfo<SharedEdgeCase>& edge) {
+        return std::string(edge.param.name);
+    });
+
+// A picture of 40 rows, each its own shade, drawn one texel per pixel at a fractional
+// place: every row of the picture shows exactly once, in order.
+struct PlacedCopyCase {
+    const char* name;
+    float y;
+    float height;
+    bool flipY;
+};
+
+void PrintTo(const PlacedCopyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PlacedCopy : public ::testing::TestWithParam<PlacedCopyCase> {};
+
+TEST_P(PlacedCopy, ShowsEveryRowOfThePictureOnce) {
+    const PlacedCopyCase& c = GetParam();
+    constexpr int kRows = 40;
+    std::vector<Rgba8> rows;
+    for (int row = 0; row < kRows; ++row) {
+        rows.push_back({static_cast<std::uint8_t>(row * 6), 0, 0, 255});
+    }
+    auto texture = std::make_shared<const Texture>(1, kRows, rows);
+    QuadCommand quad;
+    quad.texture = texture.get();
+    quad.transform = Affine::fromRect({2.0f, c.y, 1.0f, c.height});
+    quad.flipY = c.flipY;
+    DrawList list;
+    list.add(quad);
+    SoftwareTarget target(4, 60);
+    target.execute(list);
+    std::vector<int> shown;
+    for (int y = 0; y < 60; ++y) {
+        if (target.pixel(2, y).a != 0) {
+            shown.push_back(target.pixel(2, y).r / 6);
+        }
+    }
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(kRows));
+    for (int i = 0; i < kRows; ++i) {
+        EXPECT_EQ(shown[static_cast<std::size_t>(i)], c.flipY ? kRows - 1 - i : i) << "row " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, PlacedCopy,
+    ::testing::Values(PlacedCopyCase{"OnAHalfPixel", 10.5f, 40.0f, false},
+                      PlacedCopyCase{"FlippedOnAHalfPixel", 10.5f, 40.0f, true},
+                      PlacedCopyCase{"AFifthOfAPixelShort", 10.3f, 39.8f, false},
+                      PlacedCopyCase{"ATenthOfAPixelLong", 7.3f, 40.1f, false}),
+    [](const ::testing::TestParamInfo<PlacedCopyCase>& placement) {
+        return std::string(placement.param.name);
+    });
 
 TEST(SoftwareTarget, BadSizeIsLoggedAndClamped) {
     LogCapture log;

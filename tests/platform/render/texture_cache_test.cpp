@@ -46,6 +46,27 @@ TEST(TextureCache, SvgKeepsItsAspectInsideAnOtherShapedBox) {
     EXPECT_EQ(texture->pixel(5, 20), (Rgba8{255, 0, 0, 255}));
 }
 
+TEST(TextureCache, SvgFillsABoxRoundedFromItsShapeOrAskedToStretch) {
+    TempDir dir;
+    // 1080x700, covered edge to edge: a backdrop tile.
+    std::string tile = dir.write(
+        "tile.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="700" viewBox="0 0 1080 )"
+        R"(700"><rect x="0" y="0" width="1080" height="700" fill="#00ff00"/></svg>)");
+    TextureCache cache;
+    // At 0.96 texels per pixel the tile is 1036.8 wide, rounded to 1037: still edge to edge.
+    std::shared_ptr<const Texture> rounded = cache.get(tile, 1037, 672);
+    for (const int y : {0, 336, 671}) {
+        EXPECT_EQ(rounded->pixel(0, y).a, 255) << "left edge, row " << y;
+        EXPECT_EQ(rounded->pixel(1036, y).a, 255) << "right edge, row " << y;
+    }
+    std::string half = dir.write("half.svg", kHalfRedSvg);
+    std::shared_ptr<const Texture> stretched = cache.get(half, 40, 40, SvgFit::Stretch);
+    EXPECT_EQ(stretched->pixel(5, 5), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(stretched->pixel(30, 35).a, 0);
+    EXPECT_NE(stretched, cache.get(half, 40, 40));
+}
+
 TEST(TextureCache, SameFileAndSizeIsLoadedOnce) {
     TempDir dir;
     std::string svg = dir.write("half.svg", kHalfRedSvg);

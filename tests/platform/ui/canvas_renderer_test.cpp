@@ -61,6 +61,37 @@ TEST_F(CanvasDrawing, NineSlicedSpriteKeepsItsCorners) {
     EXPECT_EQ(target.pixel(80, 440), (Rgba8{0, 255, 0, 255}));
 }
 
+// A button picture at the interface's texel scale (0.5) whose top and bottom borders meet,
+// with the fractional borders that scale gives, drawn a little larger than itself with a
+// translucent tint: every pixel inside shows the picture's colour once, with no line where
+// the slices meet.
+TEST_F(CanvasDrawing, NineSliceLargerThanItsPictureShowsNoSeam) {
+    constexpr Rgba8 kBody{200, 150, 50, 255};
+    auto picture = std::make_shared<Sprite>(
+        "button", std::make_shared<Texture>(200, 65, std::vector<Rgba8>(200 * 65, kBody)), 50.0f);
+    picture->borderLeft = picture->borderRight = 35.5f;
+    picture->borderTop = 31.5f;
+    picture->borderBottom = 33.5f;
+    Image& button = imageElement("button", {0, 0}, {420, 136});
+    button.setSprite(picture);
+    button.setColor({1, 1, 1, 0.5f});
+    frame();
+    // 420x136 canvas units around the centre are window pixels 165..375 x 446..514.
+    int wrong = 0;
+    for (int y = 447; y < 513; ++y) {
+        for (int x = 166; x < 374; ++x) {
+            const Rgba8 p = target.pixel(x, y);
+            if (std::abs(p.r - 100) > 1 || std::abs(p.g - 75) > 1 || std::abs(p.b - 25) > 1) {
+                ADD_FAILURE() << "pixel " << x << "," << y << " is (" << int{p.r} << "," << int{p.g}
+                              << "," << int{p.b} << ")";
+                if (++wrong == 5) {
+                    return;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(CanvasDrawing, TextIsRasterizedOnceWhileUnchanged) {
     GameObject& label = element("label", {0, 0}, {600, 200});
     auto& text = label.addComponent<Text>();
@@ -78,6 +109,36 @@ TEST_F(CanvasDrawing, TextIsRasterizedOnceWhileUnchanged) {
         inked = target.pixel(x, 480).a == 255 && target.pixel(x, 480).r < 100;
     }
     EXPECT_TRUE(inked);
+}
+
+// Small body text whose box centres it on a half pixel: the picture of the text is copied
+// texel for texel, so no row of it (the dots of i and j) is dropped or doubled.
+TEST_F(CanvasDrawing, SmallTextIsDrawnTexelForTexel) {
+    constexpr const char* kWords = "ij jig it is";
+    GameObject& label = element("label", {0, 0}, {780, 135});
+    auto& text = label.addComponent<Text>();
+    text.setText(kWords);
+    text.setFontSize(38);
+    text.setAlignment(TextAnchor::MiddleCenter);
+    text.setColor(Color::white());
+    frame();
+
+    TextCache texts;
+    TextStyle style;
+    style.pixelSize = 19;
+    style.align = TextAlign::Center;
+    style.wrapWidth = 390;
+    const auto picture = texts.get(CanvasRenderer::kRegularFont, kWords, style);
+    long ink = 0;
+    for (const Rgba8 texel : picture->pixels()) {
+        ink += texel.a;
+    }
+    long drawn = 0;
+    for (const Rgba8 pixel : target.pixels()) {
+        drawn += pixel.r;
+    }
+    EXPECT_GT(ink, 0);
+    EXPECT_NEAR(static_cast<double>(drawn), static_cast<double>(ink), ink * 0.001);
 }
 
 }  // namespace

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/input/input.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/render_system.hpp"
+#include "platform/render/software_target.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "support/game_harness.hpp"
+
+namespace leap {
+namespace {
+
+using test::GameHarness;
+
+constexpr const char* kCloseOffers = "Canvas/SpecialOffersScreen/Panel/CloseButton";
+
+SoftwareTarget drawnFrame(GameHarness& game) {
+    SoftwareTarget picture(540, 960);
+    game.world().system<RenderSystem>().drawFrame(picture);
+    return picture;
+}
+
+int largestChannelDifference(Rgba8 a, Rgba8 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+// A text button whose picture's top and bottom borders make up its whole height, shown
+// taller than the picture, on the screen the steps open.
+struct StretchedButtonCase {
+    const char* name;
+    std::vector<const char*> presses;
+    bool backKey = false;
+    const char* button;
+};
+
+void PrintTo(const StretchedButtonCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class StretchedButton : public ::testing::TestWithParam<StretchedButtonCase> {};
+
+// Down a column near the button's left edge (clear of its label), through the middle of its
+// height where the slices meet, the picture's shading changes smoothly: no line of what
+// lies behind the button shows through.
+TEST_P(StretchedButton, ShowsNoSeamWhereItsSlicesMeet) {
+    const StretchedButtonCase& c = GetParam();
+    GameHarness game;
+    for (const char* path : c.presses) {
+        ASSERT_TRUE(game.press(path)) << path;
+    }
+    if (c.backKey) {
+        game.world().system<Input>().pressKey(Key::Escape);
+        game.frames(1);
+        game.world().system<Input>().releaseKey(Key::Escape);
+        game.frames(3);
+    }
+    GameObject* button = game.find(c.button);
+    ASSERT_TRUE(button != nullptr && button->activeInHierarchy()) << c.button;
+    const SoftwareTarget picture = drawnFrame(game);
+
+    const UiRect rect = button->getComponent<RectTransform>()->worldRect();
+    // The canvas is 1080x1920 units on a 540x960 picture, y up.
+    const int x = static_cast<int>((rect.x + rect.width * 0.07f) * 0.5f);
+    const int top = static_cast<int>(960.0f - (rect.y + rect.height * 0.7f) * 0.5f);
+    const int bottom = static_cast<int>(960.0f - (rect.y + rect.height * 0.3f) * 0.5f);
+    ASSERT_LT(top + 4, bottom);
+    for (int y = top; y < bottom; ++y) {
+        EXPECT_LE(largestChannelDifference(picture.pixel(x, y), picture.pixel(x, y + 1)), 20)
+            << "between rows " << y << " and " << y + 1 << " at column " << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, StretchedButton,
+    ::testing::Values(
+        StretchedButtonCase{"OffersBuy", {}, false, "Canvas/SpecialOffersScreen/Panel/BuyButton"},
+        StretchedButtonCase{"SettingsPrivacyPolicy",
+                            {kCloseOffers, "Canvas/MainMenu/SettingsButton"},
+                            false,
+                            "Canvas/SettingsScreen/Panel/PrivacyPolicyButton"},
+        StretchedButtonCase{
+            "ExitYes", {kCloseOffers}, true, "Canvas/ExitConfirmationPopup/Panel/YesButton"},
+        StretchedButtonCase{"CharacterSelected",
+                            {kCloseOffers, "Canvas/MainMenu/PlayButton"},
+                            false,
+                            "Canvas/CharacterSelectionScreen/Panel/SelectedButton"}),
+    [](const ::testing::TestParamInfo<StretchedButtonCase>& screen) {
+        return std::string(screen.param.name);
+    });
+
+class ParallaxTiles : public ::testing::TestWithParam<const char*> {};
+
+// A layer's tiles meet on screen without a line between them. Only the layer is drawn, over
+// magenta, with the boundary between the middle tile and the right one placed on a fraction
+// of a pixel in mid-screen: near the boundary no column stands out from the columns three
+// pixels either side where those agree (but for a row or two where the art's hill line ends at the
+// picture's edge).
+TEST_P(ParallaxTiles, MeetWithoutASeam) {
+    GameHarness game;
+    ASSERT_TRUE(game.startLevel(7));
+    ASSERT_TRUE(game.settle());
+    GameObject* layer = game.find(std::string("Environment0/") + GetParam());
+    Camera* camera = Camera::main();
+    ASSERT_TRUE(layer != nullptr && layer->activeInHierarchy() && camera != nullptr);
+    const SpriteRenderer* tile = layer->getComponent<SpriteRenderer>();
+    game.world().forEachObjectOfType<SpriteRenderer>(
+        [tile](SpriteRenderer& renderer) { renderer.setEnabled(renderer.sprite == tile->sprite); });
+    game.find("Canvas")->setActive(false);
+    camera->backgroundColor = {1.0f, 0.0f, 1.0f, 1.0f};
+    const float tileWidth = tile->sprite->worldSize().x;
+    const float pixelsPerUnit = camera->pixelsPerUnit(960.0f);
+    constexpr float kBoundaryPixel = 270.3f;
+    const Vec3 at = layer->transform().position();
+    layer->transform().setPosition({camera->transform().position().x - tileWidth * 0.5f +
+                                        (kBoundaryPixel - 270.0f) / pixelsPerUnit,
+                                    at.y, at.z});
+    const SoftwareTarget picture = drawnFrame(game);
+
+    const float middle = camera->worldToScreenPoint(at, 540.0f, 960.0f).y;
+    const float height = tile->sprite->worldSize().y * pixelsPerUnit;
+    int rows = 0;
+    int marked = 0;
+    for (int y = static_cast<int>(middle - height * 0.5f) + 1;
+         y < std::min(static_cast<int>(middle + height * 0.5f), 960); ++y) {
+        bool line = false;
+        for (int x = 266; x < 275; ++x) {
+            const Rgba8 left = picture.pixel(x - 3, y);
+            const Rgba8 right = picture.pixel(x + 3, y);
+            // Where a sloped line of the art crosses, the two sides differ anyway.
+            if (largestChannelDifference(left, right) > 8) {
+                continue;
+            }
+            const Rgba8 between{static_cast<std::uint8_t>((left.r + right.r) / 2),
+                                static_cast<std::uint8_t>((left.g + right.g) / 2),
+                                static_cast<std::uint8_t>((left.b + right.b) / 2), 255};
+            line = line || largestChannelDifference(picture.pixel(x, y), between) > 8;
+        }
+        ++rows;
+        marked += line ? 1 : 0;
+    }
+    ASSERT_GT(rows, 100);
+    EXPECT_LE(marked, 2) << marked << " of " << rows << " rows show a line near x 270";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, ParallaxTiles, ::testing::Values("FarLayer", "NearLayer"),
+                         [](const ::testing::TestParamInfo<const char*>& layer) {
+                             return std::string(layer.param);
+                         });
+
+}  // namespace
+}  // namespace leap
