@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -83,6 +84,49 @@ void BM_TrajectoryPreviewFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TrajectoryPreviewFrame);
+
+[[gnu::noinline]] void plainFrame(ClassicRun& run, PlayerController& player) {
+    player.isParabolaPowerup = false;
+    run.step();
+}
+
+[[gnu::noinline]] void previewFrame(ClassicRun& run, PlayerController& player) {
+    player.isParabolaPowerup = true;
+    run.step();
+}
+
+/// Plain frames and trajectory-preview frames of the same standing character, in turn, so
+/// both see the same run and machine load. The iteration time is the preview frame's;
+/// `ratio` is preview ÷ plain over the whole run.
+void BM_TrajectoryPreviewVsPlainFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    ClassicRun run;
+    PlayerController* player = run.player();
+    if (player == nullptr) {
+        state.SkipWithError("no character in the run");
+        return;
+    }
+    Clock::duration plain{};
+    Clock::duration preview{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        plainFrame(run, *player);
+        const Clock::time_point middle = Clock::now();
+        previewFrame(run, *player);
+        const Clock::time_point end = Clock::now();
+        plain += middle - start;
+        preview += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(end - middle).count());
+    }
+    const auto micros = [&state](Clock::duration total) {
+        return std::chrono::duration<double, std::micro>(total).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["plain_us"] = micros(plain);
+    state.counters["preview_us"] = micros(preview);
+    state.counters["ratio"] = micros(preview) / micros(plain);
+}
+BENCHMARK(BM_TrajectoryPreviewVsPlainFrame)->UseManualTime();
 
 }  // namespace
 }  // namespace leap
