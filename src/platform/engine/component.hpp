@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/contact_hooks.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/routine.hpp"
 
@@ -62,6 +63,8 @@ public:
     void setEnabled(bool enabled);
     /// Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
+    /// True from `destroy` of this component (or its object's removal) on.
+    bool isDestroying() const { return destroyRequested_; }
 
     template <class T>
     T* getComponent() const;
@@ -94,6 +97,8 @@ public:
 
     /// Engine bookkeeping; not for game code.
     bool awoken() const { return awoken_; }
+    /// The contact hooks this component's type overrides.
+    ContactHooks contactHooks() const { return contactHooks_; }
     bool started() const { return started_; }
 
 private:
@@ -105,6 +110,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyRequested_ = false;
+    ContactHooks contactHooks_ = ContactHooks::All;
 };
 
 }  // namespace leap

@@ -9,6 +9,7 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
     transform_ = transform.get();
     transform_->owner_ = this;
     transform_->awoken_ = true;
+    transform_->contactHooks_ = contactHooksOf<Transform>();
     components_.push_back(std::move(transform));
     world.addRoot(*transform_);
 }

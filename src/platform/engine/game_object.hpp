@@ -51,6 +51,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "addComponent: T must be a Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
+        added.contactHooks_ = contactHooksOf<T>();
         attach(std::move(component));
         return added;
     }

@@ -98,6 +98,14 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     }
     gameObject().refreshActiveInHierarchy();
     ++version_;
+    hierarchyChanged();
+}
+
+void Transform::hierarchyChanged() {
+    ++hierarchyVersion_;
+    for (Transform* child : children_) {
+        child->hierarchyChanged();
+    }
 }
 
 Transform* Transform::getChild(int index) const {

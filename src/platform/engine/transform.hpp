@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -50,18 +51,24 @@ public:
     bool isChildOf(const Transform& ancestor) const;
 
     /// Grows on every change of this transform; users that cache world data compare it.
-    unsigned version() const { return version_; }
+    /// The world pose depends on the versions of the transform and all its ancestors.
+    std::uint64_t version() const { return version_; }
+    /// Grows whenever this transform or one of its ancestors changes parent, so while it
+    /// stands still the chain of ancestors is the same.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
 private:
     friend class World;
     void detachFromParent();
+    void hierarchyChanged();
 
     Vec3 localPosition_{};
     float localRotation_ = 0.0f;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    unsigned version_ = 0;
+    std::uint64_t version_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace leap

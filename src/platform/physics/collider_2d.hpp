@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/physics/bounds_2d.hpp"
@@ -78,6 +80,8 @@ private:
     int syncedLayer_ = 0;
     Vec2 syncedPosition_;
     float syncedRotation_ = 0.0f;
+    std::uint64_t syncedHierarchy_ = 0;
+    std::uint64_t syncedChain_ = 0;
 };
 
 }  // namespace leap

@@ -13,6 +13,7 @@
 #include "platform/engine/world.hpp"
 #include "platform/physics/collider_2d.hpp"
 #include "platform/physics/collision_2d.hpp"
+#include "platform/physics/contact_pair.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
 
 namespace leap {
@@ -39,6 +40,16 @@ std::uint32_t layerBit(int layer) {
     return 1u << static_cast<unsigned>(layer);
 }
 
+/// The sum of the versions of `transform` and its ancestors: while the chain of ancestors
+/// is the same, it changes exactly when one of them changes.
+std::uint64_t chainVersion(const Transform& transform) {
+    std::uint64_t sum = 0;
+    for (const Transform* t = &transform; t != nullptr; t = t->parent()) {
+        sum += t->version();
+    }
+    return sum;
+}
+
 Vec2 velocityOf(b2Fixture* fixture) {
     return fixture != nullptr ? toVec2(fixture->GetBody()->GetLinearVelocity()) : Vec2{};
 }
@@ -48,29 +59,6 @@ enum class Phase { Enter, Stay, Exit };
 }  // namespace
 
 struct Physics2D::Impl final : b2ContactListener, b2ContactFilter {
-    /// Two colliders that touch (or did, until this step). Box2D may end and begin the
-    /// underlying contact when a fixture is rebuilt; `touching` counts them so a rebuild
-    /// inside one step reads as Stay rather than Exit and Enter.
-    struct ContactPair {
-        Collider2D* a = nullptr;
-        Collider2D* b = nullptr;
-        b2Contact* contact = nullptr;
-        Vec2 enterVelocityA;
-        Vec2 enterVelocityB;
-        int touching = 0;
-        bool trigger = false;
-        // Kinematic-trigger overlaps that Box2D does not report (see detectKinematicTriggers).
-        bool manual = false;
-        bool manualTouching = false;
-        bool manualSeen = false;
-        bool entered = false;
-        bool inDelivery = false;
-        bool endRequested = false;
-        bool dead = false;
-
-        bool involves(const Collider2D* c) const { return a == c || b == c; }
-    };
-
     explicit Impl(Physics2D& physics) : owner(physics) {
         std::fill(layerMasks.begin(), layerMasks.end(), kAllLayers);
         // Sleeping bodies skip contact updates, which would freeze Stay reports and miss
@@ -87,7 +75,7 @@ struct Physics2D::Impl final : b2ContactListener, b2ContactFilter {
             return;
         }
         ContactPair& pair = touchPair(a, b);
-        ++pair.touching;
+        ++pair.box2dContacts;
         pair.contact = contact;
     }
 
@@ -98,7 +86,7 @@ struct Physics2D::Impl final : b2ContactListener, b2ContactFilter {
             return;
         }
         if (ContactPair* pair = findPair(a, b)) {
-            pair->touching = std::max(pair->touching - 1, 0);
+            pair->box2dContacts = std::max(pair->box2dContacts - 1, 0);
             if (pair->contact == contact) {
                 pair->contact = nullptr;
             }
@@ -118,7 +106,7 @@ struct Physics2D::Impl final : b2ContactListener, b2ContactFilter {
 
     ContactPair* findPair(const Collider2D* a, const Collider2D* b) {
         for (ContactPair& pair : pairs) {
-            if (!pair.dead && pair.involves(a) && pair.involves(b)) {
+            if (!pair.dead() && pair.involves(a) && pair.involves(b)) {
                 return &pair;
             }
         }
@@ -140,7 +128,7 @@ struct Physics2D::Impl final : b2ContactListener, b2ContactFilter {
 
     void compactPairs() {
         if (pairWalks == 0) {
-            std::erase_if(pairs, [](const ContactPair& pair) { return pair.dead; });
+            std::erase_if(pairs, [](const ContactPair& pair) { return pair.dead(); });
         }
     }
 
@@ -149,7 +137,9 @@ struct Physics2D::Impl final : b2ContactListener, b2ContactFilter {
     void deliverContacts();
     void endPairsOf(Collider2D& collider);
     void deliver(std::size_t index, Phase phase);
-    void notify(std::size_t index, Collider2D& self, Collider2D& other, Phase phase);
+    void notifyTrigger(Collider2D& self, Collider2D& other, Phase phase);
+    void notifyCollision(std::size_t index, Collider2D& self, Collider2D& other, Phase phase,
+                         const b2WorldManifold* manifold);
 
     Physics2D& owner;
     b2World world{b2Vec2(0.0f, -9.81f)};
@@ -163,18 +153,35 @@ struct Physics2D::Impl final : b2ContactListener, b2ContactFilter {
 
 namespace {
 
-/// The receivers of a collider's hooks: enabled components of its object and, when it is
-/// another one, of its rigidbody's object. Objects being destroyed are skipped.
+ContactHooks hookOf(bool trigger, Phase phase) {
+    switch (phase) {
+        case Phase::Enter:
+            return trigger ? ContactHooks::TriggerEnter : ContactHooks::CollisionEnter;
+        case Phase::Stay:
+            return trigger ? ContactHooks::TriggerStay : ContactHooks::CollisionStay;
+        case Phase::Exit:
+            break;
+    }
+    return trigger ? ContactHooks::TriggerExit : ContactHooks::CollisionExit;
+}
+
+bool receives(const GameObject& object) {
+    return !object.isDestroying() && object.activeInHierarchy();
+}
+
+/// The receivers of a collider's `hook`: enabled components that override it, on its
+/// object and, when it is another one, on its rigidbody's object. Objects being destroyed
+/// are skipped.
 template <class Call>
-void forEachReceiver(Collider2D& collider, Call call) {
-    auto visit = [&call](GameObject& object) {
-        if (object.isDestroying() || !object.activeInHierarchy()) {
+void forEachReceiver(Collider2D& collider, ContactHooks hook, Call call) {
+    auto visit = [hook, &call](GameObject& object) {
+        if (!receives(object)) {
             return;
         }
         const auto& components = object.components();
         for (std::size_t i = 0; i < components.size(); ++i) {
             Component* component = components[i].get();
-            if (component->isActiveAndEnabled()) {
+            if (hasAny(component->contactHooks(), hook) && component->isActiveAndEnabled()) {
                 call(*component);
             }
         }
@@ -185,6 +192,26 @@ void forEachReceiver(Collider2D& collider, Call call) {
         body != nullptr && &body->gameObject() != &own) {
         visit(body->gameObject());
     }
+}
+
+/// Whether any receiver of the collider's `hook` would be called.
+bool hasReceiver(Collider2D& collider, ContactHooks hook) {
+    bool found = false;
+    forEachReceiver(collider, hook, [&found](Component& /*receiver*/) { found = true; });
+    return found;
+}
+
+/// True once the collider, its object or an object above it was destroyed this frame.
+bool leaving(const Collider2D& collider) {
+    if (collider.isDestroying()) {
+        return true;
+    }
+    for (const Transform* t = &collider.transform(); t != nullptr; t = t->parent()) {
+        if (t->gameObject().isDestroying()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 struct CircleQuery final : b2QueryCallback {
@@ -239,9 +266,7 @@ struct Physics2D::Impl::KinematicQuery final : b2QueryCallback {
                            otherBody->GetTransform())) {
             return true;
         }
-        auto& pair = impl->touchPair(self, found);
-        pair.manual = true;
-        pair.manualSeen = true;
+        impl->touchPair(self, found).kinematicOverlap = true;
         return true;
     }
 };
@@ -251,7 +276,7 @@ struct Physics2D::Impl::KinematicQuery final : b2QueryCallback {
 // overlaps are found here, after the step.
 void Physics2D::Impl::detectKinematicTriggers() {
     for (ContactPair& pair : pairs) {
-        pair.manualSeen = false;
+        pair.kinematicOverlap = false;
     }
     KinematicQuery query;
     query.impl = this;
@@ -266,39 +291,37 @@ void Physics2D::Impl::detectKinematicTriggers() {
             world.QueryAABB(&query, fixture->GetAABB(0));
         }
     }
-    for (ContactPair& pair : pairs) {
-        if (pair.manual) {
-            pair.manualTouching = pair.manualSeen;
-        }
-    }
 }
 
 void Physics2D::Impl::deliverContacts() {
     ++pairWalks;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         ContactPair& pair = pairs[i];
-        if (pair.dead) {
+        if (pair.dead()) {
             continue;
         }
         Phase phase = Phase::Exit;
-        if (pair.touching > 0 || pair.manualTouching) {
-            phase = pair.entered ? Phase::Stay : Phase::Enter;
-        } else if (!pair.entered) {
-            pair.dead = true;
+        if (pair.touching()) {
+            phase = pair.state == ContactPairState::Pending ? Phase::Enter : Phase::Stay;
+        } else if (pair.state == ContactPairState::Pending) {
+            pair.state = ContactPairState::Dead;
             continue;
         }
-        pair.entered = true;
-        pair.inDelivery = true;
+        // What was destroyed this frame takes part in no further contact: its pairs stay
+        // silent until its removal ends them (with Exit for those that had begun).
+        if (phase != Phase::Exit && (leaving(*pair.a) || leaving(*pair.b))) {
+            continue;
+        }
+        pair.state = ContactPairState::Delivering;
         deliver(i, phase);
         // A hook may have removed one of the colliders; it still ends with Exit, after
         // everyone has seen this phase.
-        if (phase != Phase::Exit && pairs[i].endRequested) {
+        const bool ending = pairs[i].state == ContactPairState::Ending;
+        if (ending && phase != Phase::Exit) {
             deliver(i, Phase::Exit);
         }
-        pairs[i].inDelivery = false;
-        if (phase == Phase::Exit || pairs[i].endRequested) {
-            pairs[i].dead = true;
-        }
+        pairs[i].state =
+            ending || phase == Phase::Exit ? ContactPairState::Dead : ContactPairState::Touching;
     }
     --pairWalks;
     compactPairs();
@@ -308,19 +331,25 @@ void Physics2D::Impl::endPairsOf(Collider2D& collider) {
     ++pairWalks;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         ContactPair& pair = pairs[i];
-        if (pair.dead || !pair.involves(&collider)) {
+        if (pair.dead() || !pair.involves(&collider)) {
             continue;
         }
-        if (pair.inDelivery) {
-            pair.endRequested = true;
-            continue;
+        switch (pair.state) {
+            case ContactPairState::Delivering:
+                pair.state = ContactPairState::Ending;
+                break;
+            case ContactPairState::Touching:
+                pair.state = ContactPairState::Delivering;
+                deliver(i, Phase::Exit);
+                pairs[i].state = ContactPairState::Dead;
+                break;
+            case ContactPairState::Pending:
+                pair.state = ContactPairState::Dead;
+                break;
+            case ContactPairState::Ending:
+            case ContactPairState::Dead:
+                break;
         }
-        if (pair.entered) {
-            pair.inDelivery = true;
-            deliver(i, Phase::Exit);
-            pairs[i].inDelivery = false;
-        }
-        pairs[i].dead = true;
     }
     --pairWalks;
     compactPairs();
@@ -329,27 +358,46 @@ void Physics2D::Impl::endPairsOf(Collider2D& collider) {
 void Physics2D::Impl::deliver(std::size_t index, Phase phase) {
     Collider2D& a = *pairs[index].a;
     Collider2D& b = *pairs[index].b;
-    notify(index, a, b, phase);
-    notify(index, b, a, phase);
-}
-
-void Physics2D::Impl::notify(std::size_t index, Collider2D& self, Collider2D& other, Phase phase) {
+    const ContactHooks hook = hookOf(pairs[index].trigger, phase);
     if (pairs[index].trigger) {
-        forEachReceiver(self, [&](Component& receiver) {
-            switch (phase) {
-                case Phase::Enter:
-                    receiver.onTriggerEnter2D(other);
-                    break;
-                case Phase::Stay:
-                    receiver.onTriggerStay2D(other);
-                    break;
-                case Phase::Exit:
-                    receiver.onTriggerExit2D(other);
-                    break;
-            }
-        });
+        notifyTrigger(a, b, phase);
+        notifyTrigger(b, a, phase);
         return;
     }
+    // The manifold is found once for both sides, and only for a side that listens.
+    b2WorldManifold manifold;
+    const b2WorldManifold* found = nullptr;
+    for (Collider2D* self : {&a, &b}) {
+        if (!hasReceiver(*self, hook)) {
+            continue;
+        }
+        b2Contact* contact = pairs[index].contact;
+        if (found == nullptr && phase != Phase::Exit && contact != nullptr) {
+            contact->GetWorldManifold(&manifold);
+            found = &manifold;
+        }
+        notifyCollision(index, *self, self == &a ? b : a, phase, found);
+    }
+}
+
+void Physics2D::Impl::notifyTrigger(Collider2D& self, Collider2D& other, Phase phase) {
+    forEachReceiver(self, hookOf(true, phase), [&](Component& receiver) {
+        switch (phase) {
+            case Phase::Enter:
+                receiver.onTriggerEnter2D(other);
+                break;
+            case Phase::Stay:
+                receiver.onTriggerStay2D(other);
+                break;
+            case Phase::Exit:
+                receiver.onTriggerExit2D(other);
+                break;
+        }
+    });
+}
+
+void Physics2D::Impl::notifyCollision(std::size_t index, Collider2D& self, Collider2D& other,
+                                      Phase phase, const b2WorldManifold* manifold) {
     const ContactPair& pair = pairs[index];
     Collision2D collision;
     collision.collider = &other;
@@ -365,19 +413,18 @@ void Physics2D::Impl::notify(std::size_t index, Collider2D& self, Collider2D& ot
     } else {
         collision.relativeVelocity = velocityOf(other.fixture_) - velocityOf(self.fixture_);
     }
-    if (phase != Phase::Exit && pair.contact != nullptr) {
-        b2WorldManifold manifold;
-        pair.contact->GetWorldManifold(&manifold);
+    if (manifold != nullptr && pair.contact != nullptr) {
         const bool selfIsA = colliderOf(pair.contact->GetFixtureA()) == &self;
-        const Vec2 normal = selfIsA ? -toVec2(manifold.normal) : toVec2(manifold.normal);
+        const Vec2 normal = selfIsA ? -toVec2(manifold->normal) : toVec2(manifold->normal);
         collision.contactCount =
             std::min(pair.contact->GetManifold()->pointCount, Collision2D::kMaxContacts);
         for (int k = 0; k < collision.contactCount; ++k) {
             const auto at = static_cast<std::size_t>(k);
-            collision.contacts[at] = {toVec2(manifold.points[k]), normal, manifold.separations[k]};
+            collision.contacts[at] = {toVec2(manifold->points[k]), normal,
+                                      manifold->separations[k]};
         }
     }
-    forEachReceiver(self, [&](Component& receiver) {
+    forEachReceiver(self, hookOf(false, phase), [&](Component& receiver) {
         switch (phase) {
             case Phase::Enter:
                 receiver.onCollisionEnter2D(collision);
@@ -509,6 +556,7 @@ void Physics2D::physicsStep(float seconds) {
     impl_->world.Step(seconds, kVelocityIterations, kPositionIterations);
     for (Rigidbody2D* rigidbody : impl_->rigidbodies) {
         b2Body* body = rigidbody->body_;
+        rigidbody->writtenBack_ = 0;
         if (rigidbody->hasMoveTarget_) {
             // Box2D caps one step's travel (b2_maxTranslation); a longer move finishes here.
             body->SetTransform(toB2(rigidbody->moveTarget_), body->GetAngle());
@@ -519,11 +567,21 @@ void Physics2D::physicsStep(float seconds) {
             continue;
         }
         Transform& transform = rigidbody->transform();
+        const std::uint64_t before = transform.version();
         const b2Vec2 at = body->GetPosition();
         transform.setPosition({at.x, at.y, transform.position().z});
         transform.setRotation(body->GetAngle() / kDegToRad);
         rigidbody->syncedPosition_ = transform.position().xy();
         rigidbody->syncedRotation_ = transform.rotation();
+        rigidbody->writtenBack_ = transform.version() - before;
+        rigidbody->syncedChain_ += rigidbody->writtenBack_;
+    }
+    // Writing the bodies back is no move by game code: the colliders riding them stay in
+    // sync, so the next step skips them unless something else moved.
+    for (Collider2D* collider : impl_->colliders) {
+        if (collider->attached_ != nullptr) {
+            collider->syncedChain_ += collider->attached_->writtenBack_;
+        }
     }
     impl_->detectKinematicTriggers();
     impl_->deliverContacts();
@@ -539,6 +597,7 @@ void Physics2D::addRigidbody(Rigidbody2D& rigidbody) {
                                                                    : b2_staticBody;
     rigidbody.syncedPosition_ = transform.position().xy();
     rigidbody.syncedRotation_ = transform.rotation();
+    rigidbody.syncedChain_ = chainVersion(transform);
     def.position = toB2(rigidbody.syncedPosition_);
     def.angle = rigidbody.syncedRotation_ * kDegToRad;
     def.linearVelocity = toB2(rigidbody.pendingVelocity_);
@@ -551,7 +610,8 @@ void Physics2D::addRigidbody(Rigidbody2D& rigidbody) {
     impl_->rigidbodies.push_back(&rigidbody);
     for (std::size_t i = 0; i < impl_->colliders.size(); ++i) {
         Collider2D& collider = *impl_->colliders[i];
-        if (collider.attached_ != &rigidbody && findAttachedRigidbody(collider) == &rigidbody) {
+        if (collider.attached_ != &rigidbody && collider.transform().isChildOf(transform) &&
+            findAttachedRigidbody(collider) == &rigidbody) {
             rebuildCollider(collider);
         }
     }
@@ -711,6 +771,8 @@ void Physics2D::rebuildCollider(Collider2D& collider) {
     collider.attached_ = rigidbody;
     collider.placement_ = placementOf(collider, rigidbody);
     collider.syncedLayer_ = collider.gameObject().layer();
+    collider.syncedHierarchy_ = collider.transform().hierarchyVersion();
+    collider.syncedChain_ = chainVersion(collider.transform());
 
     const Collider2D::Placement& placement = collider.placement_;
     const Collider2D::Outline outline = collider.outline();
@@ -755,6 +817,11 @@ void Physics2D::syncBody(Rigidbody2D& rigidbody) {
         return;
     }
     const Transform& transform = rigidbody.transform();
+    if (const std::uint64_t chain = chainVersion(transform); chain != rigidbody.syncedChain_) {
+        rigidbody.syncedChain_ = chain;
+    } else {
+        return;
+    }
     const Vec2 position = transform.position().xy();
     const float rotation = transform.rotation();
     if (position != rigidbody.syncedPosition_ || rotation != rigidbody.syncedRotation_) {
@@ -764,30 +831,38 @@ void Physics2D::syncBody(Rigidbody2D& rigidbody) {
     }
 }
 
+// Only a change of parent up the chain can give the collider another rigidbody, and only a
+// change of some transform up the chain can move or reshape it; the versions tell both
+// without a search or any arithmetic for what stood still.
 void Physics2D::syncCollider(Collider2D& collider) {
     if (!collider.registered_) {
         return;
     }
-    Rigidbody2D* rigidbody = findAttachedRigidbody(collider);
-    if (rigidbody != collider.attached_) {
-        rebuildCollider(collider);
-        return;
-    }
-    if (rigidbody != nullptr) {
-        syncBody(*rigidbody);
-    } else if (collider.ownBody_ != nullptr) {
-        const Transform& transform = collider.transform();
-        const Vec2 position = transform.position().xy();
-        const float rotation = transform.rotation();
-        if (position != collider.syncedPosition_ || rotation != collider.syncedRotation_) {
-            collider.ownBody_->SetTransform(toB2(position), rotation * kDegToRad);
-            collider.syncedPosition_ = position;
-            collider.syncedRotation_ = rotation;
+    const Transform& transform = collider.transform();
+    if (transform.hierarchyVersion() != collider.syncedHierarchy_) {
+        collider.syncedHierarchy_ = transform.hierarchyVersion();
+        if (findAttachedRigidbody(collider) != collider.attached_) {
+            rebuildCollider(collider);
+            return;
         }
     }
-    if (!(placementOf(collider, rigidbody) == collider.placement_)) {
-        rebuildCollider(collider);
-        return;
+    if (const std::uint64_t chain = chainVersion(transform); chain != collider.syncedChain_) {
+        collider.syncedChain_ = chain;
+        if (collider.attached_ != nullptr) {
+            syncBody(*collider.attached_);
+        } else if (collider.ownBody_ != nullptr) {
+            const Vec2 position = transform.position().xy();
+            const float rotation = transform.rotation();
+            if (position != collider.syncedPosition_ || rotation != collider.syncedRotation_) {
+                collider.ownBody_->SetTransform(toB2(position), rotation * kDegToRad);
+                collider.syncedPosition_ = position;
+                collider.syncedRotation_ = rotation;
+            }
+        }
+        if (!(placementOf(collider, collider.attached_) == collider.placement_)) {
+            rebuildCollider(collider);
+            return;
+        }
     }
     if (const int layer = collider.gameObject().layer(); layer != collider.syncedLayer_) {
         collider.syncedLayer_ = layer;

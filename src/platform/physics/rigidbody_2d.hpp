@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
 
@@ -79,6 +81,9 @@ private:
     b2Body* body_ = nullptr;
     Vec2 syncedPosition_;
     float syncedRotation_ = 0.0f;
+    std::uint64_t syncedChain_ = 0;
+    /// How far the last step's write-back moved the transform's version.
+    std::uint64_t writtenBack_ = 0;
 };
 
 }  // namespace leap

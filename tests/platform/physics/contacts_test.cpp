@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,102 @@ INSTANTIATE_TEST_SUITE_P(Contacts, RemovedMidContact,
                          ::testing::Values(Removal::DisableCollider, Removal::DeactivateObject,
                                            Removal::DestroyObject, Removal::DestroyCollider),
                          ::testing::PrintToStringParamName());
+
+enum class Destroyed { Object, Collider, ParentOfTheCollider };
+
+void PrintTo(Destroyed what, std::ostream* out) {
+    *out << (what == Destroyed::Object     ? "Object"
+             : what == Destroyed::Collider ? "Collider"
+                                           : "ParentOfTheCollider");
+}
+
+class DestroyedThisFrame : public ::testing::TestWithParam<Destroyed> {};
+
+// A destroy lands at the end of the frame, after that frame's steps; what it removes must
+// already be out of them, so a run that ends with a destroy hands nothing to the next.
+TEST_P(DestroyedThisFrame, GetsNoMoreStayOnlyItsExitAndNoPendingEnter) {
+    PhysicsScene scene;
+    GameObject& floor = scene.ground("floor", {0.0f, 0.0f}, {8.0f, 1.0f});
+    auto& floorLog = floor.addComponent<ContactRecorder>();
+    // One body resting on the floor, one dropped so it touches it in the coming frame.
+    auto body = [&scene](const char* name, Vec2 at) -> GameObject& {
+        GameObject& root = scene.world.createObject(name);
+        root.transform().setPosition(at);
+        root.addComponent<Rigidbody2D>().setMass(0.7f);
+        GameObject& shape =
+            scene.world.createObject(std::string(name) + "Shape", &root.transform());
+        shape.addComponent<BoxCollider2D>();
+        return root;
+    };
+    GameObject& resting = body("resting", {-2.0f, 2.0f});
+    ASSERT_TRUE(scene.runUntil([&] { return floorLog.count("CollisionStay") >= 5; }));
+    GameObject& arriving = body("arriving", {2.0f, 1.0f + 0.01f});
+    arriving.getComponent<Rigidbody2D>()->setVelocity({0.0f, -2.0f});
+    const std::vector<std::string> before = floorLog.events;
+
+    for (GameObject* target : {&resting, &arriving}) {
+        GameObject& shape = target->transform().getChild(0)->gameObject();
+        switch (GetParam()) {
+            case Destroyed::Object:
+                scene.world.destroy(shape);
+                break;
+            case Destroyed::Collider:
+                scene.world.destroy(*shape.getComponent<BoxCollider2D>());
+                break;
+            case Destroyed::ParentOfTheCollider:
+                scene.world.destroy(*target);
+                break;
+        }
+    }
+    scene.runFrames(1);
+    std::vector<std::string> expected = before;
+    expected.emplace_back("CollisionExit:restingShape");
+    EXPECT_EQ(floorLog.events, expected);
+    scene.runFrames(10);
+    EXPECT_EQ(floorLog.events, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contacts, DestroyedThisFrame,
+                         ::testing::Values(Destroyed::Object, Destroyed::Collider,
+                                           Destroyed::ParentOfTheCollider),
+                         [](const ::testing::TestParamInfo<Destroyed>& what) {
+                             std::ostringstream name;
+                             PrintTo(what.param, &name);
+                             return name.str();
+                         });
+
+/// Counts trigger entries through a hook it keeps private.
+class HiddenListener : public Component {
+public:
+    int entered = 0;
+
+private:
+    void onTriggerEnter2D(Collider2D& /*other*/) override { ++entered; }
+};
+
+/// Hears what its base hears, overriding nothing itself.
+class InheritedListener final : public HiddenListener {};
+
+static_assert(contactHooksOf<Component>() == ContactHooks::None);
+static_assert(contactHooksOf<Transform>() == ContactHooks::None);
+static_assert(contactHooksOf<ContactRecorder>() == ContactHooks::All);
+static_assert(contactHooksOf<HiddenListener>() == ContactHooks::TriggerEnter);
+static_assert(contactHooksOf<InheritedListener>() == ContactHooks::TriggerEnter);
+
+TEST(Contacts, HooksReachListenersWhateverWayTheyOverride) {
+    PhysicsScene scene;
+    GameObject& zone = scene.ground("zone", {0.0f, 0.0f}, {4.0f, 1.0f});
+    zone.getComponent<BoxCollider2D>()->setIsTrigger(true);
+    auto& hidden = zone.addComponent<HiddenListener>();
+    auto& inherited = zone.addComponent<InheritedListener>();
+    zone.addComponent<Rigidbody2D>().setBodyType(RigidbodyType2D::Static);
+    GameObject& box = scene.crate("box", {0.0f, 2.0f});
+    auto& boxLog = box.addComponent<ContactRecorder>();
+
+    ASSERT_TRUE(scene.runUntil([&] { return boxLog.count("TriggerEnter") == 1; }));
+    EXPECT_EQ(hidden.entered, 1);
+    EXPECT_EQ(inherited.entered, 1);
+}
 
 /// Turns its object's collider off from inside the hook, as a hazard does to the player.
 class DisableOnEnter final : public Component {
