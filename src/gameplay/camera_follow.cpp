@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "gameplay/bird_controller.hpp"
+#include "gameplay/egg_controller.hpp"
+#include "gameplay/fire_ball_controller.hpp"
 #include "gameplay/scene_handler.hpp"
+#include "gameplay/snow_ball_controller.hpp"
 #include "gameplay/vector_slerp.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/random.hpp"
@@ -90,6 +94,15 @@ Routine CameraFollow::hurdleSpawning(Hurdle hurdle) {
             }
         }
     }
+}
+
+void CameraFollow::removeAirborneHurdles() {
+    const auto remove = [](Component& hazard) { destroy(hazard.gameObject()); };
+    World& scene = world();
+    scene.forEachObjectOfType<BirdController>(remove);
+    scene.forEachObjectOfType<eggController>(remove);
+    scene.forEachObjectOfType<SnowBallController>(remove);
+    scene.forEachObjectOfType<FireBallController>(remove);
 }
 
 void spawnHurdleForEnvironment(CameraFollow& follower, int environmentNumber) {

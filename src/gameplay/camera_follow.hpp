@@ -45,6 +45,9 @@ public:
     /// Stops all three routines and destroys the current bird; thrown snowballs and
     /// fireballs live out their timers.
     void StopHurdleCoroutines();
+    /// Removes every airborne hazard still about (the bird, its eggs, thrown snowballs and
+    /// fireballs), for a run that has ended: none of them may meet the next run's character.
+    void removeAirborneHurdles();
 
 private:
     enum class Hurdle { Bird, SnowBall, FireBall };

@@ -264,17 +264,24 @@ void SceneHandler::revivePlayer() {
     }
 }
 
+void SceneHandler::endRun() {
+    isGamePlay = false;
+    if (spawnedPlayer) {
+        destroy(*spawnedPlayer);
+    }
+    if (CameraFollow* follower = cameraFollower(cam)) {
+        follower->removeAirborneHurdles();
+    }
+}
+
 void SceneHandler::clearRun() {
     distanceCovered = 0;
-    isGamePlay = false;
+    endRun();
     if (selectedMode == 1 && col) {
         destroy(*col);
     }
     if (platformSpawner) {
         platformSpawner->clearAllPlatforms();
-    }
-    if (spawnedPlayer) {
-        destroy(*spawnedPlayer);
     }
 }
 

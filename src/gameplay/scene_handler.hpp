@@ -65,6 +65,12 @@ public:
     void spawnPlayer();
     /// Clears the run and starts it again in the current mode.
     void restartLevel();
+    /// Ends the run at once when the player leaves it ahead of a delayed restart (Next, or
+    /// Restart on the fail or pause screen): play stops, and the character and the airborne
+    /// hazards leave the world this frame, so none of their contacts or triggers reach the
+    /// run that follows.
+    /// `restartLevel` and `backToMenu` end the run this way too.
+    void endRun();
     /// Clears the run, shows the main menu and runs the loading screen.
     void backToMenu();
     /// Puts a new character on the revive platform, after a fall with lives left or a

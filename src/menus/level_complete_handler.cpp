@@ -76,8 +76,11 @@ void LevelCompleteHandler::onClickNext() {
     playButtonClick();
     reportDesignEvent(events::kLevelCompleteNextButton);
     SceneHandler* run = liveRunController("level complete next");
-    if (run != nullptr && run->levelHandler) {
-        run->levelHandler->increaseLevelNumber();
+    if (run != nullptr) {
+        if (run->levelHandler) {
+            run->levelHandler->increaseLevelNumber();
+        }
+        run->endRun();
     }
     gameObject().setActive(false);
     saveReward();

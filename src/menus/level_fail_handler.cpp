@@ -61,9 +61,11 @@ void LevelFailHandler::onEnable() {
 void LevelFailHandler::onClickRestart() {
     playButtonClick();
     reportDesignEvent(events::kGameOverRestartButton);
-    SceneHandler* run = liveRunController("level fail restart");
-    if (run != nullptr && run->selectedMode == kInfiniteMode) {
-        settleInfiniteRun(*run);
+    if (SceneHandler* run = liveRunController("level fail restart")) {
+        if (run->selectedMode == kInfiniteMode) {
+            settleInfiniteRun(*run);
+        }
+        run->endRun();
     }
     gameObject().setActive(false);
     interstitialThenRestart(

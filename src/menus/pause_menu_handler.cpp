@@ -57,7 +57,9 @@ void PauseMenuHandler::onClickResume() {
 }
 
 void PauseMenuHandler::onClickRestart() {
-    leaveRun("pause restart");
+    if (SceneHandler* run = leaveRun("pause restart")) {
+        run->endRun();
+    }
     playButtonClick();
     reportDesignEvent(events::kPauseRestartButton);
     gameObject().setActive(false);
