@@ -11,3 +11,5 @@ for program in build-bench/bench/bench_*; do
   echo "== $(basename "$program")"
   "$program" "$@"
 done
+echo "== frame_instructions"
+bench/frame_instructions.sh build-bench/leapling

@@ -1,11 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
-#include "app/game_session.hpp"
+#include "bench_session.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
 #include "gameplay/player_controller.hpp"
 #include "gameplay/scene_handler.hpp"
@@ -19,27 +16,9 @@ namespace {
 /// A Classic level 7 run in a throwaway data folder, stepped until the character stands.
 class ClassicRun {
 public:
-    ClassicRun() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "leapling-bench-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp/leapling-bench";
-        AppOptions options;
-        options.headless = true;
-        options.dataDir = dir_;
-        options.seed = 7;
-        options.level = 7;
-        session_ = std::make_unique<GameSession>(options);
-        for (int i = 0; i < 120; ++i) {
-            step();
-        }
-    }
-    ~ClassicRun() {
-        session_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    void step() { session_->step(GameSession::kHeadlessFrameSeconds); }
-    World& world() { return session_->world(); }
+    ClassicRun() : run_(options()) { run_.steps(120); }
+    void step() { run_.step(); }
+    World& world() { return run_.world(); }
     PlayerController* player() {
         SceneHandler* run = world().findObjectOfType<SceneHandler>();
         return run != nullptr && run->spawnedPlayer
@@ -48,8 +27,14 @@ public:
     }
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<GameSession> session_;
+    static AppOptions options() {
+        AppOptions options;
+        options.seed = 7;
+        options.level = 7;
+        return options;
+    }
+
+    bench::BenchSession run_;
 };
 
 void BM_ClassicFrameHeadless(benchmark::State& state) {

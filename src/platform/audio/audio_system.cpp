@@ -25,8 +25,7 @@ void AudioSystem::endFrame() {
     }
     const auto frames = static_cast<std::size_t>(
         std::lround(world().timeState().unscaledDeltaTime * static_cast<float>(kAudioSampleRate)));
-    scratch_.resize(frames * 2);
-    headless_->pull(scratch_.data(), frames);
+    headless_->advance(frames);
 }
 
 }  // namespace leap

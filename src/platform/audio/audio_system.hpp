@@ -25,7 +25,6 @@ public:
 private:
     std::unique_ptr<AudioDevice> device_;
     HeadlessAudioDevice* headless_ = nullptr;
-    std::vector<float> scratch_;
 };
 
 }  // namespace leap

@@ -28,8 +28,8 @@ struct PlayRecord {
 
 /// An output with no sound card, for tests and the headless driver: it records every play and
 /// mixes only when asked, so a test can assert "played jump" or silence and measure levels.
-/// Voices advance only through pull(); call it for the frames of each step to keep one-shots
-/// ending on time. Game thread only.
+/// Voices advance only through pull() or advance(); call one for the frames of each step to
+/// keep one-shots ending on time. Game thread only.
 class HeadlessAudioDevice final : public AudioDevice {
 public:
     /// `gameClock` answers the current game time in seconds for the records; without one
@@ -55,6 +55,8 @@ public:
     void pull(float* out, std::size_t frames);
     /// pull() into a fresh buffer.
     std::vector<float> pull(std::size_t frames);
+    /// Advances the voices by `frames` frames as pull() would, without mixing them.
+    void advance(std::size_t frames) { mixer_.advance(frames); }
 
 private:
     Mixer mixer_;

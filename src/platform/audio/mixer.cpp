@@ -99,6 +99,31 @@ void Mixer::mix(float* out, std::size_t frames) {
     }
 }
 
+void Mixer::advance(std::size_t frames) {
+    if (frames == 0) {
+        return;
+    }
+    const std::lock_guard lock(mutex_);
+    for (Voice& voice : voices_) {
+        if (voice.finished) {
+            continue;
+        }
+        const std::size_t clipFrames = voice.clip->frames();
+        const std::size_t reached = voice.position + frames;
+        if (reached <= clipFrames) {
+            voice.position = reached;
+        } else if (voice.loop) {
+            // mix() restarts a loop at its first frame once it has played the last one.
+            voice.position = (reached - clipFrames - 1) % clipFrames + 1;
+        } else {
+            voice.position = clipFrames;
+        }
+        if (!voice.loop && voice.position >= clipFrames) {
+            voice.finished = true;
+        }
+    }
+}
+
 float Mixer::limit(float sample) {
     const float magnitude = std::abs(sample);
     if (magnitude <= kLimiterKnee) {

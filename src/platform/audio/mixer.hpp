@@ -44,6 +44,9 @@ public:
     /// all playing voices passed through the soft limiter, and advances the voices. Does not
     /// allocate; meant for the audio callback.
     void mix(float* out, std::size_t frames);
+    /// Moves every voice on by `frames` frames exactly as mix() would, without making the
+    /// samples: for outputs nobody listens to.
+    void advance(std::size_t frames);
 
     /// The soft limiter: the identity up to kLimiterKnee, then a smooth curve towards ±1.
     static float limit(float sample);

@@ -34,11 +34,13 @@ public:
     /// Called once before the first `update`.
     virtual void start() {}
     /// Called every frame; `Time::deltaTime()` is the scaled frame time in seconds.
-    virtual void update() {}
+    /// The empty defaults of `update`, `lateUpdate` and `fixedUpdate` tell the world that the
+    /// class has no such hook, and it stops calling it: an override must never call them.
+    virtual void update() { missingHooks_ |= kNoUpdate; }
     /// Called every frame after all `update` calls and due routines.
-    virtual void lateUpdate() {}
+    virtual void lateUpdate() { missingHooks_ |= kNoLateUpdate; }
     /// Called before each physics step of `Time::fixedDeltaTime()` game seconds.
-    virtual void fixedUpdate() {}
+    virtual void fixedUpdate() { missingHooks_ |= kNoFixedUpdate; }
     /// Called when the component or its object is destroyed, if `awake` ran.
     virtual void onDestroy() {}
 
@@ -105,7 +107,12 @@ private:
     friend class GameObject;
     friend class World;
 
+    static constexpr unsigned kNoUpdate = 1U;
+    static constexpr unsigned kNoLateUpdate = 2U;
+    static constexpr unsigned kNoFixedUpdate = 4U;
+
     GameObject* owner_ = nullptr;
+    unsigned missingHooks_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

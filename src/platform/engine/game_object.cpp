@@ -39,6 +39,10 @@ void GameObject::refreshActiveInHierarchy() {
         return;
     }
     activeInHierarchy_ = now;
+    // While inactive it was left out of layout passes.
+    if (now) {
+        transform_->markLayoutDirty();
+    }
     // Hooks may add components; walk by index.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         if (components_[i].get() != transform_) {
@@ -55,6 +59,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner_ = this;
     components_.push_back(std::move(component));
+    forgetLookups();
     world_->attachComponent(added);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +14,14 @@
 #include "platform/engine/transform.hpp"
 
 namespace leap {
+
+namespace detail {
+
+/// One per component type: its address is the type's key in the lookup cache.
+template <class T>
+inline constexpr char kComponentKey = 0;
+
+}  // namespace detail
 
 /// A scene object: a name, a tag, a physics layer, an active flag, a transform and its
 /// components. Objects are owned by their world; create them with `World::createObject`
@@ -56,15 +66,27 @@ public:
         return added;
     }
 
+    /// The first component of type T (or derived from it) not being destroyed, or null.
+    /// Answers are remembered until the object's components change, so asking every frame
+    /// costs a few comparisons, not a search.
     template <class T>
     T* getComponent() const {
-        for (const auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get());
-                found != nullptr && !component->destroyRequested_) {
-                return found;
+        const void* key = &detail::kComponentKey<T>;
+        for (const Lookup& lookup : lookups_) {
+            if (lookup.key == key) {
+                return static_cast<T*>(lookup.found);
             }
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get());
+                match != nullptr && !component->destroyRequested_) {
+                found = match;
+                break;
+            }
+        }
+        remember(key, found);
+        return found;
     }
     template <class T>
     std::vector<T*> getComponents() const {
@@ -113,9 +135,25 @@ public:
     /// The path of names from the scene root, joined by '/'.
     std::string path() const;
 
+    /// Engine bookkeeping: drops the remembered lookups after a component came or is going.
+    void forgetLookups() const { lookups_ = {}; }
+
 private:
     friend class World;
     friend class Transform;
+
+    /// A remembered answer of getComponent: the type's key and the component found (null
+    /// when there is none), as the T* the caller asked for.
+    struct Lookup {
+        const void* key = nullptr;
+        void* found = nullptr;
+    };
+    static constexpr std::size_t kRememberedLookups = 6;
+
+    void remember(const void* key, void* found) const {
+        lookups_[nextLookup_] = {key, found};
+        nextLookup_ = static_cast<std::uint8_t>((nextLookup_ + 1) % kRememberedLookups);
+    }
 
     template <class T>
     void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -143,6 +181,8 @@ private:
     int sceneIndex_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::array<Lookup, kRememberedLookups> lookups_{};
+    mutable std::uint8_t nextLookup_ = 0;
 };
 
 template <class T>

@@ -22,6 +22,8 @@ public:
     /// False once the object has been destroyed (at the end of the frame it was destroyed in).
     bool isAlive() const { return token_->alive; }
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+    /// Engine bookkeeping: handles test false from now on, before the object is freed.
+    void endLife() { token_->alive = false; }
 
 private:
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();

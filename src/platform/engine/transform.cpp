@@ -80,6 +80,9 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     const Vec3 worldPosition = position();
     const float worldRotation = rotation();
     const Vec3 worldScale = lossyScale();
+    if (parent_ != nullptr) {
+        parent_->markLayoutDirty();
+    }
     detachFromParent();
     parent_ = parent;
     if (parent != nullptr) {
@@ -99,12 +102,23 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     gameObject().refreshActiveInHierarchy();
     ++version_;
     hierarchyChanged();
+    markLayoutDirty();
+    if (parent != nullptr) {
+        parent->markLayoutDirty();
+    }
 }
 
 void Transform::hierarchyChanged() {
     ++hierarchyVersion_;
     for (Transform* child : children_) {
         child->hierarchyChanged();
+    }
+}
+
+void Transform::markLayoutDirty() {
+    layoutDirty_ = true;
+    for (Transform* up = parent_; up != nullptr && !up->leadsToLayoutDirty_; up = up->parent_) {
+        up->leadsToLayoutDirty_ = true;
     }
 }
 
@@ -145,6 +159,9 @@ void Transform::setSiblingIndex(int index) {
     std::erase(siblings, this);
     const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+    if (parent_ != nullptr) {
+        parent_->markLayoutDirty();
+    }
 }
 
 void Transform::setAsLastSibling() {

@@ -57,6 +57,18 @@ public:
     /// stands still the chain of ancestors is the same.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
+    /// Layout bookkeeping (the UI's canvases): marks this transform's subtree as needing to
+    /// be laid out again, and every transform above it as leading to such a subtree, so a
+    /// layout pass visits only what changed. New transforms start marked; moving one in the
+    /// hierarchy or activating its object marks it.
+    void markLayoutDirty();
+    /// Whether this transform's subtree must be laid out again.
+    bool layoutDirty() const { return layoutDirty_; }
+    /// Whether some transform below this one is marked.
+    bool leadsToLayoutDirty() const { return leadsToLayoutDirty_; }
+    /// A layout pass clears the marks of each transform it lays out, before its children.
+    void clearLayoutMarks() { layoutDirty_ = leadsToLayoutDirty_ = false; }
+
 private:
     friend class World;
     void detachFromParent();
@@ -69,6 +81,8 @@ private:
     std::vector<Transform*> children_;
     std::uint64_t version_ = 0;
     std::uint64_t hierarchyVersion_ = 0;
+    bool layoutDirty_ = true;
+    bool leadsToLayoutDirty_ = false;
 };
 
 }  // namespace leap

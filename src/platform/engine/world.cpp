@@ -99,7 +99,10 @@ void World::endConstruction() {
 }
 
 void World::attachComponent(Component& component) {
-    components_.push_back(&component);
+    awaitingStart_.push_back(&component);
+    updating_.push_back(&component);
+    lateUpdating_.push_back(&component);
+    fixedUpdating_.push_back(&component);
     if (constructionDepth_ > 0) {
         awaitingAwake_.emplace_back(&component);
         return;
@@ -164,6 +167,7 @@ void World::destroy(Component& component, float seconds) {
     }
     if (!component.destroyRequested_) {
         component.destroyRequested_ = true;
+        component.gameObject().forgetLookups();
         componentDestroyQueue_.emplace_back(&component);
     }
 }
@@ -199,7 +203,8 @@ GameObject* World::findPath(std::string_view path) const {
     return nullptr;
 }
 
-void World::forEachSystem(const std::function<void(WorldSystem&)>& visit) {
+template <class Visit>
+void World::forEachSystem(Visit&& visit) {
     // A hook may make a new system (a first click makes the sound output): walk by index,
     // and let the new one join this very pass.
     for (std::size_t i = 0; i < systems_.size(); ++i) {
@@ -208,13 +213,36 @@ void World::forEachSystem(const std::function<void(WorldSystem&)>& visit) {
 }
 
 void World::runStarts() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* component = components_[i];
+    bool startedAny = false;
+    for (std::size_t i = 0; i < awaitingStart_.size(); ++i) {
+        Component* component = awaitingStart_[i];
         if (component->awoken_ && !component->started_ && !component->destroyRequested_ &&
             component->isActiveAndEnabled()) {
             component->started_ = true;
             component->start();
+            startedAny = true;
         }
+    }
+    if (startedAny) {
+        std::erase_if(awaitingStart_,
+                      [](const Component* component) { return component->started_; });
+    }
+}
+
+void World::runHook(std::vector<Component*>& list, unsigned missing, void (Component::*hook)()) {
+    bool dropAny = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* component = list[i];
+        if (component->started_ && !component->destroyRequested_ &&
+            component->isActiveAndEnabled()) {
+            (component->*hook)();
+            dropAny = dropAny || (component->missingHooks_ & missing) != 0;
+        }
+    }
+    if (dropAny) {
+        std::erase_if(list, [missing](const Component* component) {
+            return (component->missingHooks_ & missing) != 0;
+        });
     }
 }
 
@@ -245,13 +273,7 @@ void World::step(float realSeconds) {
     while (time_.fixedAccumulator + kStepTolerance >= Time::kFixedStepSeconds) {
         time_.fixedAccumulator -= Time::kFixedStepSeconds;
         time_.inFixedStep = true;
-        for (std::size_t i = 0; i < components_.size(); ++i) {
-            Component* component = components_[i];
-            if (component->started_ && !component->destroyRequested_ &&
-                component->isActiveAndEnabled()) {
-                component->fixedUpdate();
-            }
-        }
+        runHook(fixedUpdating_, Component::kNoFixedUpdate, &Component::fixedUpdate);
         forEachSystem([&](WorldSystem& system) { system.physicsStep(Time::kFixedStepSeconds); });
         ++time_.fixedStepCount;
         time_.inFixedStep = false;
@@ -259,22 +281,10 @@ void World::step(float realSeconds) {
     }
     runStarts();
 
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* component = components_[i];
-        if (component->started_ && !component->destroyRequested_ &&
-            component->isActiveAndEnabled()) {
-            component->update();
-        }
-    }
+    runHook(updating_, Component::kNoUpdate, &Component::update);
     routines_.resume(RoutineScheduler::Phase::AfterUpdate);
     delayedCalls_.runDue(time_);
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* component = components_[i];
-        if (component->started_ && !component->destroyRequested_ &&
-            component->isActiveAndEnabled()) {
-            component->lateUpdate();
-        }
-    }
+    runHook(lateUpdating_, Component::kNoLateUpdate, &Component::lateUpdate);
     forEachSystem([&](WorldSystem& system) { system.render(); });
     routines_.resume(RoutineScheduler::Phase::EndOfFrame);
     forEachSystem([&](WorldSystem& system) { system.endFrame(); });
@@ -284,13 +294,15 @@ void World::step(float realSeconds) {
 
 void World::destroyNow(GameObject& object) {
     // Children go first, so a parent's onDestroy still finds itself whole but its
-    // children already finished.
-    std::vector<Transform*> children = object.transform().children();
-    for (Transform* child : children) {
-        destroyNow(child->gameObject());
+    // children already finished. Each child leaves the list as it goes; only those there
+    // now are taken.
+    const std::vector<Transform*>& children = object.transform().children();
+    for (std::size_t count = children.size(); count > 0 && !children.empty(); --count) {
+        destroyNow(children.front()->gameObject());
     }
     object.destroyRequested_ = true;
     object.removed_ = true;
+    object.forgetLookups();
     for (const auto& component : object.components_) {
         if (component->awoken_ && component->enabled_ && object.activeInHierarchy()) {
             component->onDisable();
@@ -308,9 +320,8 @@ void World::destroyNow(GameObject& object) {
 void World::flushDestroyed() {
     // onDestroy hooks may destroy more; keep going until nothing is left to remove.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Ref<Component>> components;
-        components.swap(componentDestroyQueue_);
-        for (const Ref<Component>& ref : components) {
+        flushingComponents_.swap(componentDestroyQueue_);
+        for (const Ref<Component>& ref : flushingComponents_) {
             Component* component = ref.get();
             if (component == nullptr) {
                 continue;
@@ -324,26 +335,46 @@ void World::flushDestroyed() {
             }
             routines_.stopAll(*component);
             delayedCalls_.cancelAll(*component);
-            std::erase(components_, component);
-            std::erase_if(owner.components_,
-                          [component](const auto& owned) { return owned.get() == component; });
+            // Handles fail from now on; the component is freed once no list holds it.
+            component->endLife();
+            const auto owned = std::find_if(
+                owner.components_.begin(), owner.components_.end(),
+                [component](const auto& candidate) { return candidate.get() == component; });
+            if (owned == owner.components_.end()) {
+                continue;
+            }
+            removedComponents_.push_back(std::move(*owned));
+            owner.components_.erase(owned);
+            owner.forgetLookups();
         }
-        std::vector<Ref<GameObject>> objects;
-        objects.swap(destroyQueue_);
+        flushingComponents_.clear();
+        flushingObjects_.swap(destroyQueue_);
         bool removedAny = false;
-        for (const Ref<GameObject>& ref : objects) {
+        for (const Ref<GameObject>& ref : flushingObjects_) {
             if (GameObject* object = ref.get(); object != nullptr && !object->removed_) {
                 destroyNow(*object);
                 removedAny = true;
             }
         }
-        if (!removedAny) {
+        flushingObjects_.clear();
+        if (!removedAny && removedComponents_.empty()) {
             continue;
         }
-        std::erase_if(components_,
-                      [](Component* component) { return component->gameObject().removed_; });
-        std::erase_if(objects_,
-                      [](const std::unique_ptr<GameObject>& object) { return object->removed_; });
+        forgetDestroyedComponents();
+        removedComponents_.clear();
+        if (removedAny) {
+            std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) {
+                return object->removed_;
+            });
+        }
+    }
+}
+
+void World::forgetDestroyedComponents() {
+    const auto destroyed = [](const Component* component) { return component->destroyRequested_; };
+    for (std::vector<Component*>* list :
+         {&awaitingStart_, &updating_, &lateUpdating_, &fixedUpdating_}) {
+        std::erase_if(*list, destroyed);
     }
 }
 

@@ -139,8 +139,13 @@ public:
     void flushDestroyed();
 
 private:
-    void forEachSystem(const std::function<void(WorldSystem&)>& visit);
+    template <class Visit>
+    void forEachSystem(Visit&& visit);
     void runStarts();
+    /// Calls `hook` on the started, active and enabled components of `list`, and drops
+    /// from it those whose class turned out to lack the hook (flag `missing`).
+    void runHook(std::vector<Component*>& list, unsigned missing, void (Component::*hook)());
+    void forgetDestroyedComponents();
     void destroyNow(GameObject& object);
     void destroyEverything();
 
@@ -150,10 +155,18 @@ private:
     SceneManager scenes_{*this};
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
-    std::vector<Component*> components_;
+    // Components by the hooks they may still need, in the order they were added.
+    std::vector<Component*> awaitingStart_;
+    std::vector<Component*> updating_;
+    std::vector<Component*> lateUpdating_;
+    std::vector<Component*> fixedUpdating_;
     std::vector<Ref<Component>> awaitingAwake_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
+    // What one pass of flushDestroyed works through, kept to reuse their storage.
+    std::vector<Ref<GameObject>> flushingObjects_;
+    std::vector<Ref<Component>> flushingComponents_;
+    std::vector<std::unique_ptr<Component>> removedComponents_;
     struct TimedDestroy {
         Ref<GameObject> object;
         Ref<Component> component;

@@ -20,20 +20,41 @@ namespace leap {
 
 namespace {
 
-// Lays out one element and its subtree, parents first, visiting graphics in draw order.
-void walkNode(Transform& node, CanvasVisitor& visitor) {
+// Lays out the marked parts of an element's subtree, parents first: a marked element is
+// laid out with everything below it, an unmarked one only leads the pass to marked ones.
+// Inactive elements are left, marks and all; activating one marks it again.
+void layoutNode(Transform& node, bool wholeSubtree) {
     GameObject& object = node.gameObject();
     if (!object.activeInHierarchy()) {
         return;
     }
-    if (RectTransform* rect = object.getComponent<RectTransform>()) {
-        rect->syncToParent();
+    wholeSubtree = wholeSubtree || node.layoutDirty();
+    if (!wholeSubtree && !node.leadsToLayoutDirty()) {
+        return;
     }
-    if (auto* fitter = object.getComponent<ContentSizeFitter>(); fitter && fitter->enabled()) {
-        fitter->fit();
+    // Cleared first, so what this layout changes below marks the way again for next time.
+    node.clearLayoutMarks();
+    if (wholeSubtree) {
+        if (RectTransform* rect = object.getComponent<RectTransform>()) {
+            rect->syncToParent();
+        }
+        if (auto* fitter = object.getComponent<ContentSizeFitter>(); fitter && fitter->enabled()) {
+            fitter->fit();
+        }
+        if (auto* group = object.getComponent<VerticalLayoutGroup>(); group && group->enabled()) {
+            group->layoutChildren();
+        }
     }
-    if (auto* group = object.getComponent<VerticalLayoutGroup>(); group && group->enabled()) {
-        group->layoutChildren();
+    for (Transform* child : node.children()) {
+        layoutNode(*child, wholeSubtree);
+    }
+}
+
+// Shows the visitor every active graphic and mask of the subtree in draw order.
+void visitNode(Transform& node, CanvasVisitor& visitor) {
+    GameObject& object = node.gameObject();
+    if (!object.activeInHierarchy()) {
+        return;
     }
     RectMask2D* mask = object.getComponent<RectMask2D>();
     if (mask != nullptr && (!mask->enabled() || mask->rectTransform() == nullptr)) {
@@ -47,7 +68,7 @@ void walkNode(Transform& node, CanvasVisitor& visitor) {
         graphic->accept(visitor);
     }
     for (Transform* child : node.children()) {
-        walkNode(*child, visitor);
+        visitNode(*child, visitor);
     }
     if (mask != nullptr) {
         visitor.endClip(*mask);
@@ -149,13 +170,13 @@ void Canvas::fitRoot() {
 }
 
 void Canvas::walk(CanvasVisitor& visitor) {
-    fitRoot();
-    walkNode(transform(), visitor);
+    updateLayout();
+    visitNode(transform(), visitor);
 }
 
 void Canvas::updateLayout() {
-    CanvasVisitor none;
-    walk(none);
+    fitRoot();
+    layoutNode(transform(), false);
 }
 
 }  // namespace leap

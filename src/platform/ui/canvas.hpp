@@ -46,7 +46,8 @@ public:
     /// Brings positions and layout groups up to date, then shows `visitor` every active
     /// graphic and mask in draw order. Hit tests walk the same way.
     void walk(CanvasVisitor& visitor);
-    /// Brings positions and layout groups up to date without visiting.
+    /// Brings positions and layout groups up to date without visiting. Only what changed
+    /// since the last time is laid out again (see `Transform::markLayoutDirty`).
     void updateLayout();
 
     /// Registration order, for ties of sorting order; kept by the registry.

@@ -6,6 +6,19 @@
 
 namespace leap {
 
+void ContentSizeFitter::onEnable() {
+    transform().markLayoutDirty();
+}
+
+void ContentSizeFitter::onDisable() {
+    transform().markLayoutDirty();
+}
+
+void ContentSizeFitter::setVerticalFit(FitMode mode) {
+    verticalFit_ = mode;
+    transform().markLayoutDirty();
+}
+
 void ContentSizeFitter::fit() {
     if (verticalFit_ == FitMode::Unconstrained) {
         return;

@@ -12,8 +12,11 @@ enum class FitMode { Unconstrained, PreferredSize };
 /// children.
 class ContentSizeFitter final : public Component {
 public:
+    void onEnable() override;
+    void onDisable() override;
+
     FitMode verticalFit() const { return verticalFit_; }
-    void setVerticalFit(FitMode mode) { verticalFit_ = mode; }
+    void setVerticalFit(FitMode mode);
 
     /// Applies the fit now; the canvas calls it.
     void fit();

@@ -4,6 +4,7 @@
 
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/vertical_layout_group.hpp"
 
 namespace leap {
 
@@ -14,6 +15,27 @@ Vec2 mix(Vec2 a, Vec2 b, Vec2 t) {
 }
 
 }  // namespace
+
+void RectTransform::onEnable() {
+    transform().markLayoutDirty();
+    markParentStack();
+}
+
+void RectTransform::onDisable() {
+    markParentStack();
+}
+
+void RectTransform::rectChanged() {
+    transform().markLayoutDirty();
+    markParentStack();
+}
+
+void RectTransform::markParentStack() {
+    Transform* parent = transform().parent();
+    if (parent != nullptr && parent->gameObject().getComponent<VerticalLayoutGroup>() != nullptr) {
+        parent->markLayoutDirty();
+    }
+}
 
 RectTransform* RectTransform::parentRect() const {
     const Transform* parent = transform().parent();
@@ -87,6 +109,7 @@ void RectTransform::setAnchors(Vec2 anchorMin, Vec2 anchorMax) {
     anchorMax_ = anchorMax;
     placed_ = false;
     setAnchoredPosition(anchoredPosition_);
+    rectChanged();
 }
 
 void RectTransform::setPivot(Vec2 pivot) {
@@ -97,6 +120,7 @@ void RectTransform::setPivot(Vec2 pivot) {
     pivot_ = pivot;
     placed_ = false;
     setAnchoredPosition(anchoredPosition_);
+    rectChanged();
 }
 
 void RectTransform::setAnchoredPosition(Vec2 position) {
@@ -112,16 +136,22 @@ void RectTransform::setAnchoredPosition(Vec2 position) {
 }
 
 void RectTransform::setSizeDelta(Vec2 size) {
+    if (size == sizeDelta_) {
+        return;
+    }
     sizeDelta_ = size;
+    rectChanged();
 }
 
 void RectTransform::setSizeWithCurrentAnchors(RectAxis axis, float size) {
     const Vec2 parent = parentSize();
+    Vec2 delta = sizeDelta_;
     if (axis == RectAxis::Horizontal) {
-        sizeDelta_.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
+        delta.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
     } else {
-        sizeDelta_.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
+        delta.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
     }
+    setSizeDelta(delta);
 }
 
 std::array<Vec2, 4> RectTransform::worldCorners() const {

@@ -26,6 +26,9 @@ enum class RectAxis { Horizontal, Vertical };
 /// the Transform directly (a tween) is taken over as a new anchored position.
 class RectTransform final : public Component {
 public:
+    void onEnable() override;
+    void onDisable() override;
+
     Vec2 anchorMin() const { return anchorMin_; }
     void setAnchorMin(Vec2 anchor);
     Vec2 anchorMax() const { return anchorMax_; }
@@ -64,6 +67,10 @@ public:
     void syncToParent();
 
 private:
+    /// Marks what must be laid out again after the rect's size or anchoring changed: the
+    /// element's subtree, and its parent's stack when the parent lays out its children.
+    void rectChanged();
+    void markParentStack();
     Vec2 anchorReference() const;
     Vec2 parentSize() const;
 

@@ -24,6 +24,39 @@ void forEachLaidOutChild(const Transform& parent, F&& visit) {
 
 }  // namespace
 
+void VerticalLayoutGroup::onEnable() {
+    transform().markLayoutDirty();
+}
+
+void VerticalLayoutGroup::onDisable() {
+    transform().markLayoutDirty();
+}
+
+void VerticalLayoutGroup::setPadding(RectOffset padding) {
+    padding_ = padding;
+    transform().markLayoutDirty();
+}
+
+void VerticalLayoutGroup::setSpacing(float spacing) {
+    spacing_ = spacing;
+    transform().markLayoutDirty();
+}
+
+void VerticalLayoutGroup::setChildAlignment(TextAnchor alignment) {
+    childAlignment_ = alignment;
+    transform().markLayoutDirty();
+}
+
+void VerticalLayoutGroup::setChildControlWidth(bool control) {
+    childControlWidth_ = control;
+    transform().markLayoutDirty();
+}
+
+void VerticalLayoutGroup::setChildControlHeight(bool control) {
+    childControlHeight_ = control;
+    transform().markLayoutDirty();
+}
+
 RectTransform* VerticalLayoutGroup::ownRect() const {
     return getComponent<RectTransform>();
 }

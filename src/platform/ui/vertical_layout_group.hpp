@@ -17,16 +17,19 @@ class RectTransform;
 /// out before drawing and hit tests.
 class VerticalLayoutGroup final : public Component {
 public:
+    void onEnable() override;
+    void onDisable() override;
+
     RectOffset padding() const { return padding_; }
-    void setPadding(RectOffset padding) { padding_ = padding; }
+    void setPadding(RectOffset padding);
     float spacing() const { return spacing_; }
-    void setSpacing(float spacing) { spacing_ = spacing; }
+    void setSpacing(float spacing);
     TextAnchor childAlignment() const { return childAlignment_; }
-    void setChildAlignment(TextAnchor alignment) { childAlignment_ = alignment; }
+    void setChildAlignment(TextAnchor alignment);
     bool childControlWidth() const { return childControlWidth_; }
-    void setChildControlWidth(bool control) { childControlWidth_ = control; }
+    void setChildControlWidth(bool control);
     bool childControlHeight() const { return childControlHeight_; }
-    void setChildControlHeight(bool control) { childControlHeight_ = control; }
+    void setChildControlHeight(bool control);
 
     /// The height the children need: paddings, their heights and the spacing between them
     /// (children whose height the group controls count as 0).

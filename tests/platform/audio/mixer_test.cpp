@@ -103,6 +103,28 @@ TEST(Mixer, OneShotEndsWhenItsClipIsUsedUp) {
     }
 }
 
+// Headless runs only advance their voices; a mix taken afterwards must hear exactly what a
+// mixer that mixed all along would, at every block size around the clips' ends.
+TEST(Mixer, AdvancingWithoutMixingLeavesTheVoicesWhereMixingWould) {
+    for (std::size_t block : {1u, 37u, 99u, 100u, 101u, 250u}) {
+        SCOPED_TRACE(block);
+        Mixer mixed;
+        Mixer advanced;
+        const auto loop = rampClip("ramp", 100);
+        const auto oneShot = constantClip("shot", 0.25f, 160);
+        for (Mixer* mixer : {&mixed, &advanced}) {
+            mixer->play(loop, 1.0f, true);
+            mixer->play(oneShot, 0.5f, false);
+        }
+        for (int i = 0; i < 3; ++i) {
+            mixFrames(mixed, block);
+            advanced.advance(block);
+            EXPECT_EQ(advanced.playingCount(), mixed.playingCount()) << i;
+            EXPECT_EQ(mixFrames(advanced, 7), mixFrames(mixed, 7)) << i;
+        }
+    }
+}
+
 TEST(Mixer, VoiceIdsAreNeverReused) {
     Mixer mixer;
     const auto clip = constantClip("a", 0.1f, 10);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace leap::bench {
+
+/// Counts heap allocations (malloc, calloc, realloc, aligned and operator new, which all end
+/// in malloc) made on the calling thread while counting is on. The bench program that links
+/// allocation_counter.cpp replaces the C allocator's entry points to do so.
+class AllocationCounter final {
+public:
+    AllocationCounter();
+    ~AllocationCounter();
+    AllocationCounter(const AllocationCounter&) = delete;
+    AllocationCounter& operator=(const AllocationCounter&) = delete;
+
+    /// Allocations on this thread since construction.
+    std::uint64_t count() const;
+
+private:
+    std::uint64_t startedAt_;
+};
+
+}  // namespace leap::bench
