@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "cloud/store/cloud_store.hpp"
+
+namespace leap::cloud {
+
+/// Which database a command works on, from --data-dir and --db.
+struct StoreLocation {
+    enum class Kind { SQLITE, POSTGRESQL };
+    Kind kind = Kind::SQLITE;
+    std::filesystem::path sqliteFile;  ///< SQLITE
+    std::string postgresUrl;           ///< POSTGRESQL: postgresql://...
+
+    /// For messages: the file, or the database URL without any password in it.
+    std::string describe() const;
+};
+
+/// The default data directory: $XDG_DATA_HOME/leapling-cloud, else
+/// ~/.local/share/leapling-cloud.
+std::filesystem::path defaultDataDir();
+
+/// The location `--db` names ("sqlite:PATH", "postgresql://..." or "postgres://...");
+/// without --db, the SQLite file "cloud.sqlite3" in the data directory. Nothing when the
+/// text is neither form.
+std::optional<StoreLocation> parseStoreLocation(const std::string& db,
+                                                const std::filesystem::path& dataDir);
+
+/// Opens the store there, making the data directory (mode 0700) when it is missing.
+/// Throws StoreError when it cannot.
+std::unique_ptr<CloudStore> openStore(const StoreLocation& location);
+
+}  // namespace leap::cloud

@@ -1,0 +1,116 @@
+#include "cloud/http/account_api.hpp"
+
+#include "cloud/auth/secrets.hpp"
+#include "cloud/http/http_replies.hpp"
+#include "cloud/store/unix_time.hpp"
+#include "cloud/tree/display_name.hpp"
+
+namespace leap::cloud {
+
+namespace {
+
+/// Bytes of randomness in a user id (its hex text is twice as long).
+constexpr std::size_t kUidBytes = 12;
+
+/// The text member `name` of a body, or nothing after answering 400.
+std::optional<std::string> textMember(const nlohmann::json& body, const char* name,
+                                      httplib::Response& response) {
+    const auto member = body.find(name);
+    if (member == body.end() || !member->is_string()) {
+        sendError(response, 400, std::string("\"") + name + "\" must be a text");
+        return std::nullopt;
+    }
+    return member->get<std::string>();
+}
+
+std::optional<std::string> displayNameMember(const nlohmann::json& body,
+                                             httplib::Response& response) {
+    auto name = textMember(body, "displayName", response);
+    if (!name) {
+        return std::nullopt;
+    }
+    if (const auto problem = displayNameProblem(*name)) {
+        sendError(response, 400, *problem);
+        return std::nullopt;
+    }
+    return name;
+}
+
+}  // namespace
+
+void AccountApi::signIn(const httplib::Request& request, httplib::Response& response) {
+    const auto body = readJsonObject(request, response);
+    if (!body) {
+        return;
+    }
+    const auto deviceKey = textMember(*body, "deviceKey", response);
+    if (!deviceKey) {
+        return;
+    }
+    if (!looksLikeSecret(*deviceKey)) {
+        sendError(response, 400,
+                  "\"deviceKey\" must be 22 to 128 characters of A-Z a-z 0-9 - _ (random, at "
+                  "least 128 bits)");
+        return;
+    }
+    const auto displayName = displayNameMember(*body, response);
+    if (!displayName) {
+        return;
+    }
+    const UnixSeconds now = unixNow();
+    const std::string code = randomSecret();
+    context_.store.signIn(secretHash(*deviceKey), *displayName,
+                          NewAccount{randomHex(kUidBytes), randomSecret()}, secretHash(code),
+                          now + context_.settings.codeTtlSeconds, now);
+    sendJson(response, 200, {{"code", code}, {"expiresIn", context_.settings.codeTtlSeconds}});
+}
+
+void AccountApi::exchange(const httplib::Request& request, httplib::Response& response) {
+    const auto body = readJsonObject(request, response);
+    if (!body) {
+        return;
+    }
+    const auto code = textMember(*body, "code", response);
+    if (!code) {
+        return;
+    }
+    if (!looksLikeSecret(*code)) {
+        sendError(response, 400, "\"code\" is malformed");
+        return;
+    }
+    const UnixSeconds now = unixNow();
+    const std::string token = randomSecret();
+    const auto session = context_.store.exchangeCode(
+        secretHash(*code), secretHash(token), now, now + context_.settings.sessionTtlSeconds);
+    if (!session) {
+        sendUnauthorized(response, "the code is unknown, used or expired; sign in again");
+        return;
+    }
+    sendJson(response, 200,
+             {{"userId", session->uid},
+              {"displayName", session->displayName},
+              {"token", token},
+              {"tokenType", "Bearer"},
+              {"expiresAt", isoUtc(session->expiresAt)},
+              {"expiresIn", session->expiresAt - now},
+              {"pushToken", session->pushToken}});
+}
+
+void AccountApi::rename(const httplib::Request& request, httplib::Response& response) {
+    const auto owner = context_.requireSignedIn(request, response);
+    if (!owner) {
+        return;
+    }
+    const auto body = readJsonObject(request, response);
+    if (!body) {
+        return;
+    }
+    const auto displayName = displayNameMember(*body, response);
+    if (!displayName) {
+        return;
+    }
+    context_.store.rename(owner->accountId, *displayName);
+    sendJson(response, 200, {{"userId", owner->uid}, {"displayName", *displayName}});
+}
+
+}  // namespace leap::cloud

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <optional>
+
+#include "cloud/http/rate_limiter.hpp"
+#include "cloud/http/service_settings.hpp"
+#include "cloud/store/cloud_store.hpp"
+
+namespace leap::cloud {
+
+/// Who sent a request, as its bearer token tells.
+struct Caller {
+    enum class Status {
+        ANONYMOUS,  ///< no Authorization header
+        SIGNED_IN,  ///< a valid session; `owner` is set
+        REFUSED,    ///< a bad or expired token, or a flooding session: already answered
+    };
+    Status status = Status::ANONYMOUS;
+    SessionOwner owner;
+};
+
+/// What the routes share: the store, the settings and the per-session limiter.
+class ApiContext final {
+public:
+    ApiContext(CloudStore& cloudStore, const ServiceSettings& serviceSettings)
+        : store(cloudStore), settings(serviceSettings), perToken(serviceSettings.perToken) {}
+
+    /// Reads the bearer token of a request. A token that is malformed, unknown or expired
+    /// is answered with 401, a session over its rate limit with 429.
+    Caller identify(const httplib::Request& request, httplib::Response& response);
+
+    /// The signed-in caller, or nothing after answering 401 (or 429) for anyone else.
+    std::optional<SessionOwner> requireSignedIn(const httplib::Request& request,
+                                                httplib::Response& response);
+
+    CloudStore& store;
+    const ServiceSettings& settings;
+    RateLimiter perToken;
+};
+
+}  // namespace leap::cloud

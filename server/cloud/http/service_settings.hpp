@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "cloud/http/rate_limiter.hpp"
+
+namespace leap::cloud {
+
+/// How `leapling-cloud serve` listens and what it allows; the defaults suit one machine.
+struct ServiceSettings {
+    std::string host = "127.0.0.1";
+    int port = 8787;  ///< 0 picks a free port
+    /// Requests handled at once; more wait for a free thread.
+    int threads = 64;
+    /// Seconds a session token stays valid.
+    long long sessionTtlSeconds = 30LL * 24 * 3600;
+    /// Seconds a one-time sign-in code stays valid.
+    long long codeTtlSeconds = 60;
+    RateLimit perToken{50, 200};
+    RateLimit perAddress{200, 400};
+    /// Largest request body; a bigger one is refused with 413.
+    std::size_t maxBodyBytes = 4096;
+};
+
+}  // namespace leap::cloud

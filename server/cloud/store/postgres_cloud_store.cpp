@@ -1,0 +1,552 @@
+#include "cloud/store/postgres_cloud_store.hpp"
+
+#include <pqxx/pqxx>
+
+#include <random>
+#include <sstream>
+
+#include "cloud/store/postgres_schema.hpp"
+#include "cloud/store/rank_counts.hpp"
+#include "cloud/store/seeded_player.hpp"
+#include "cloud/store/store_documents.hpp"
+#include "cloud/tree/switch_keys.hpp"
+
+namespace leap::cloud {
+
+namespace {
+
+using Snapshot = pqxx::transaction<pqxx::repeatable_read, pqxx::read_only>;
+
+/// Any number; all service processes take it before they migrate.
+constexpr long long kMigrationLock = 0x4C45415043;
+
+std::string profileSelectSql() {
+    std::string text = "SELECT a.id, a.display_name";
+    for (const ProfileField& field : kProfileFields) {
+        text += ", p." + std::string(field.column);
+    }
+    return text + " FROM accounts a JOIN profiles p ON p.account_id = a.id WHERE a.uid = $1";
+}
+
+std::string entriesAheadSql() {
+    std::string text =
+        "SELECT (SELECT count(*) FROM scores WHERE board = $1"
+        " AND rank_key > $2 AND rank_key <= $3)";
+    for (int level = 1; level <= kCountedLevels; ++level) {
+        const std::string above = "$" + std::to_string(2 + 2 * level);
+        const std::string upTo = "$" + std::to_string(3 + 2 * level);
+        text += " + (SELECT coalesce(sum(n), 0) FROM rank_counts WHERE board = $1 AND level = " +
+                std::to_string(level) + " AND prefix > " + above +
+                (level < kCountedLevels ? " AND prefix <= " + upTo : std::string()) + ")";
+    }
+    return text;
+}
+
+std::string updateFieldName(std::size_t field) {
+    return "update_" + std::string(kProfileFields[field].column);
+}
+
+/// Every statement a connection prepares, by name.
+void prepareStatements(pqxx::connection& connection) {
+    connection.prepare("find_session",
+                       "SELECT s.account_id, a.uid FROM sessions s"
+                       " JOIN accounts a ON a.id = s.account_id"
+                       " WHERE s.token_hash = $1 AND s.expires_at > $2");
+    connection.prepare("profile", profileSelectSql());
+    connection.prepare("profile_scores",
+                       "SELECT board, value FROM scores WHERE account_id = $1 ORDER BY board");
+    for (std::size_t i = 0; i < kProfileFields.size(); ++i) {
+        connection.prepare(updateFieldName(i), "UPDATE profiles SET " +
+                                                   std::string(kProfileFields[i].column) +
+                                                   " = $1 WHERE account_id = $2");
+    }
+    connection.prepare("lock_account", "SELECT 1 FROM accounts WHERE id = $1 FOR UPDATE");
+    connection.prepare("score_key",
+                       "SELECT rank_key FROM scores WHERE account_id = $1 AND board = $2");
+    connection.prepare("score_upsert",
+                       "INSERT INTO scores (account_id, board, value, rank_key)"
+                       " VALUES ($1, $2, $3, $4) ON CONFLICT (account_id, board)"
+                       " DO UPDATE SET value = excluded.value, rank_key = excluded.rank_key");
+    connection.prepare("counts_change",
+                       "INSERT INTO rank_counts (board, level, prefix, n)"
+                       " SELECT $1, c.level, c.prefix, c.delta"
+                       " FROM unnest($2::int[], $3::bigint[], $4::bigint[]) AS c(level, prefix, delta)"
+                       " ORDER BY c.level, c.prefix"
+                       " ON CONFLICT (board, level, prefix) DO UPDATE SET n = rank_counts.n + excluded.n");
+    connection.prepare("counts_tidy",
+                       "DELETE FROM rank_counts WHERE board = $1 AND n = 0 AND (level, prefix) IN"
+                       " (SELECT * FROM unnest($2::int[], $3::bigint[]))");
+    connection.prepare("top",
+                       "SELECT s.account_id, s.value, a.display_name FROM scores s"
+                       " JOIN accounts a ON a.id = s.account_id WHERE s.board = $1"
+                       " ORDER BY s.rank_key DESC LIMIT $2");
+    connection.prepare("own_score",
+                       "SELECT rank_key, value FROM scores WHERE account_id = $1 AND board = $2");
+    connection.prepare("entries_ahead", entriesAheadSql());
+    connection.prepare("pending_messages",
+                       "SELECT m.id, m.sender, m.body, m.sent_at FROM push_messages m, accounts a"
+                       " WHERE a.id = $1 AND m.id > a.message_cursor ORDER BY m.id LIMIT $2");
+}
+
+void migrate(pqxx::connection& connection) {
+    pqxx::work work(connection);
+    work.exec_params("SELECT pg_advisory_xact_lock($1)", kMigrationLock);
+    work.exec(
+        "CREATE TABLE IF NOT EXISTS schema_migrations ("
+        " version INTEGER PRIMARY KEY, applied_at BIGINT NOT NULL)");
+    const auto current =
+        work.exec("SELECT coalesce(max(version), 0) FROM schema_migrations")[0][0].as<int>();
+    const auto steps = postgresMigrations();
+    if (!steps.empty() && current > steps.back().version) {
+        throw StoreError("postgresql: the database has schema version " +
+                         std::to_string(current) + ", newer than this program's " +
+                         std::to_string(steps.back().version));
+    }
+    for (const Migration& step : steps) {
+        if (step.version <= current) {
+            continue;
+        }
+        work.exec(step.sql);
+        work.exec_params(
+            "INSERT INTO schema_migrations (version, applied_at)"
+            " VALUES ($1, extract(epoch FROM now())::bigint)",
+            step.version);
+    }
+    work.commit();
+}
+
+/// A PostgreSQL array literal of integers: {1,2,3}.
+template <typename Numbers>
+std::string arrayLiteral(const Numbers& numbers) {
+    std::ostringstream text;
+    text << '{';
+    bool first = true;
+    for (const auto number : numbers) {
+        text << (first ? "" : ",") << number;
+        first = false;
+    }
+    text << '}';
+    return text.str();
+}
+
+std::optional<std::string> optionalText(const pqxx::field& field) {
+    return field.is_null() ? std::nullopt : std::optional(field.as<std::string>());
+}
+
+std::optional<std::int64_t> optionalInteger(const pqxx::field& field) {
+    return field.is_null() ? std::nullopt : std::optional(field.as<std::int64_t>());
+}
+
+}  // namespace
+
+PostgresCloudStore::PostgresCloudStore(const std::string& url)
+    : pool_(url, kPostgresConnections, prepareStatements) {
+    pool_.use([](pqxx::connection& connection) { migrate(connection); });
+}
+
+AccountRef PostgresCloudStore::signIn(const std::string& deviceKeyHash,
+                                      const std::string& displayName, const NewAccount& fresh,
+                                      const std::string& codeHash, UnixSeconds codeExpiresAt,
+                                      UnixSeconds now) {
+    AccountRef account;
+    pool_.use([&](pqxx::connection& connection) {
+        pqxx::work work(connection);
+        work.exec_params("DELETE FROM auth_codes WHERE expires_at <= $1", now);
+        const pqxx::result created = work.exec_params(
+            "INSERT INTO accounts (uid, device_key_hash, display_name, push_token,"
+            " message_cursor, created_at) VALUES ($1, $2, $3, $4,"
+            " (SELECT coalesce(max(id), 0) FROM push_messages), $5)"
+            " ON CONFLICT (device_key_hash) DO NOTHING RETURNING id",
+            fresh.uid, deviceKeyHash, displayName, fresh.pushToken, now);
+        if (!created.empty()) {
+            account = {created[0][0].as<std::int64_t>(), fresh.uid, displayName};
+            work.exec_params("INSERT INTO profiles (account_id) VALUES ($1)", account.id);
+        } else {
+            const pqxx::row found = work.exec_params1(
+                "SELECT id, uid, display_name FROM accounts WHERE device_key_hash = $1",
+                deviceKeyHash);
+            account = {found[0].as<std::int64_t>(), found[1].as<std::string>(),
+                       found[2].as<std::string>()};
+        }
+        work.exec_params(
+            "INSERT INTO auth_codes (code_hash, account_id, expires_at) VALUES ($1, $2, $3)",
+            codeHash, account.id, codeExpiresAt);
+        work.commit();
+    });
+    return account;
+}
+
+std::optional<SessionInfo> PostgresCloudStore::exchangeCode(const std::string& codeHash,
+                                                            const std::string& tokenHash,
+                                                            UnixSeconds now,
+                                                            UnixSeconds sessionExpiresAt) {
+    std::optional<SessionInfo> session;
+    pool_.use([&](pqxx::connection& connection) {
+        pqxx::work work(connection);
+        const pqxx::result used = work.exec_params(
+            "DELETE FROM auth_codes WHERE code_hash = $1 RETURNING account_id, expires_at",
+            codeHash);
+        if (used.empty() || used[0][1].as<std::int64_t>() <= now) {
+            work.commit();
+            return;
+        }
+        const auto accountId = used[0][0].as<std::int64_t>();
+        work.exec_params(
+            "INSERT INTO sessions (token_hash, account_id, created_at, expires_at)"
+            " VALUES ($1, $2, $3, $4)",
+            tokenHash, accountId, now, sessionExpiresAt);
+        work.exec_params(
+            "DELETE FROM sessions WHERE account_id = $1 AND (expires_at <= $2 OR token_hash"
+            " NOT IN (SELECT token_hash FROM sessions WHERE account_id = $1"
+            " ORDER BY created_at DESC LIMIT $3))",
+            accountId, now, kMaxSessionsPerAccount);
+        const pqxx::row account = work.exec_params1(
+            "SELECT uid, display_name, push_token FROM accounts WHERE id = $1", accountId);
+        session = SessionInfo{account[0].as<std::string>(), account[1].as<std::string>(),
+                              account[2].as<std::string>(), sessionExpiresAt};
+        work.commit();
+    });
+    return session;
+}
+
+std::optional<SessionOwner> PostgresCloudStore::findSession(const std::string& tokenHash,
+                                                            UnixSeconds now) {
+    std::optional<SessionOwner> owner;
+    pool_.use([&](pqxx::connection& connection) {
+        pqxx::nontransaction read(connection);
+        const pqxx::result found = read.exec_prepared("find_session", tokenHash, now);
+        if (!found.empty()) {
+            owner = SessionOwner{found[0][0].as<std::int64_t>(), found[0][1].as<std::string>()};
+        }
+    });
+    return owner;
+}
+
+void PostgresCloudStore::rename(std::int64_t accountId, const std::string& displayName) {
+    pool_.use([&](pqxx::connection& connection) {
+        pqxx::work work(connection);
+        work.exec_params("UPDATE accounts SET display_name = $1 WHERE id = $2", displayName,
+                         accountId);
+        work.commit();
+    });
+}
+
+nlohmann::json PostgresCloudStore::profile(const std::string& uid) {
+    nlohmann::json document;
+    pool_.use([&](pqxx::connection& connection) {
+        Snapshot read(connection);
+        const pqxx::result found = read.exec_prepared("profile", uid);
+        if (found.empty()) {
+            return;
+        }
+        const pqxx::row row = found[0];
+        ProfileValues values;
+        for (std::size_t i = 0; i < kProfileFields.size(); ++i) {
+            const pqxx::field field = row[static_cast<pqxx::row::size_type>(i + 2)];
+            if (field.is_null()) {
+                continue;
+            }
+            if (kProfileFields[i].type == ValueType::BOOLEAN) {
+                values[i] = field.as<bool>();
+            } else {
+                values[i] = profileValue(i, kProfileFields[i].type == ValueType::INTEGER
+                                                ? optionalInteger(field)
+                                                : std::nullopt,
+                                         optionalText(field));
+            }
+        }
+        std::vector<std::pair<std::int64_t, std::int32_t>> scores;
+        for (const pqxx::row score :
+             read.exec_prepared("profile_scores", row[0].as<std::int64_t>())) {
+            scores.emplace_back(score[0].as<std::int64_t>(), score[1].as<std::int32_t>());
+        }
+        document = profileDocument(row[1].as<std::string>(), values, scores);
+    });
+    return document;
+}
+
+void PostgresCloudStore::writeProfileField(std::int64_t accountId, std::size_t field,
+                                           const nlohmann::json& value) {
+    pool_.use([&](pqxx::connection& connection) {
+        pqxx::work work(connection);
+        const std::string statement = updateFieldName(field);
+        if (value.is_boolean()) {
+            work.exec_prepared(statement, value.get<bool>(), accountId);
+        } else if (value.is_number_integer()) {
+            work.exec_prepared(statement, value.get<std::int64_t>(), accountId);
+        } else {
+            work.exec_prepared(statement, value.get<std::string>(), accountId);
+        }
+        work.commit();
+    });
+}
+
+void PostgresCloudStore::writeScore(std::int64_t accountId, const Board& board,
+                                    std::int32_t value) {
+    const std::int64_t boardId = board.storeId();
+    const std::int64_t key = rankKey(value, accountId);
+    pool_.use([&](pqxx::connection& connection) {
+        pqxx::work work(connection);
+        // One writer per account at a time, so the old key read here stays the old key.
+        work.exec_prepared("lock_account", accountId);
+        const pqxx::result old = work.exec_prepared("score_key", accountId, boardId);
+        const auto before =
+            old.empty() ? std::nullopt : std::optional(old[0][0].as<std::int64_t>());
+        if (before == key) {
+            work.commit();
+            return;
+        }
+        work.exec_prepared("score_upsert", accountId, boardId, value, key);
+        std::vector<int> levels;
+        std::vector<std::int64_t> prefixes;
+        std::vector<std::int64_t> deltas;
+        for (const CountChange& change : countChanges(before, key)) {
+            levels.push_back(change.level);
+            prefixes.push_back(change.prefix);
+            deltas.push_back(change.delta);
+        }
+        if (!levels.empty()) {
+            work.exec_prepared("counts_change", boardId, arrayLiteral(levels),
+                               arrayLiteral(prefixes), arrayLiteral(deltas));
+            work.exec_prepared("counts_tidy", boardId, arrayLiteral(levels),
+                               arrayLiteral(prefixes));
+        }
+        work.commit();
+    });
+}
+
+std::optional<EventRecord> PostgresCloudStore::event() {
+    std::optional<EventRecord> record;
+    pool_.use([&](pqxx::connection& connection) {
+        pqxx::nontransaction read(connection);
+        const pqxx::result found =
+            read.exec("SELECT event_id, closing_date FROM event_record WHERE singleton = 1");
+        if (!found.empty()) {
+            record = EventRecord{found[0][0].as<std::int32_t>(), found[0][1].as<std::string>()};
+        }
+    });
+    return record;
+}
+
+void PostgresCloudStore::setEvent(const EventRecord& record) {
+    pool_.use([&](pqxx::connection& connection) {
+        pqxx::work work(connection);
+        work.exec_params(
+            "INSERT INTO event_record (singleton, event_id, closing_date) VALUES (1, $1, $2)"
+            " ON CONFLICT (singleton) DO UPDATE SET event_id = excluded.event_id,"
+            " closing_date = excluded.closing_date",
+            record.id, record.closingDate);
+        work.commit();
+    });
+}
+
+bool PostgresCloudStore::clearEvent() {
+    bool removed = false;
+    pool_.use([&](pqxx::connection& connection) {
+        pqxx::work work(connection);
+        removed = work.exec("DELETE FROM event_record").affected_rows() > 0;
+        work.commit();
+    });
+    return removed;
+}
+
+std::vector<SwitchValue> PostgresCloudStore::switches() {
+    std::vector<SwitchValue> result;
+    for (const SwitchKey& key : kSwitchKeys) {
+        result.push_back({std::string(key.node), std::string(key.key), nullptr});
+    }
+    pool_.use([&](pqxx::connection& connection) {
+        pqxx::nontransaction read(connection);
+        for (const pqxx::row row :
+             read.exec("SELECT node, key, kind, int_value, text_value FROM ad_switches")) {
+            for (SwitchValue& known : result) {
+                if (known.node == row[0].c_str() && known.key == row[1].c_str()) {
+                    known.value = fromStoredScalar(
+                        {row[2].as<std::string>(), optionalInteger(row[3]), optionalText(row[4])});
+                }
+            }
+        }
+    });
+    return result;
+}
+
+void PostgresCloudStore::setSwitch(std::string_view node, std::string_view key,
+                                   const nlohmann::json& value) {
+    const StoredScalar stored = toStoredScalar(value);
+    pool_.use([&](pqxx::connection& connection) {
+        pqxx::work work(connection);
+        work.exec_params(
+            "INSERT INTO ad_switches (node, key, kind, int_value, text_value)"
+            " VALUES ($1, $2, $3, $4, $5) ON CONFLICT (node, key) DO UPDATE SET"
+            " kind = excluded.kind, int_value = excluded.int_value,"
+            " text_value = excluded.text_value",
+            std::string(node), std::string(key), stored.kind, stored.integer, stored.text);
+        work.commit();
+    });
+}
+
+LeaderboardPage PostgresCloudStore::leaderboard(const Board& board, int limit,
+                                                std::optional<std::int64_t> callerAccountId) {
+    const std::int64_t boardId = board.storeId();
+    LeaderboardPage page;
+    pool_.use([&](pqxx::connection& connection) {
+        page = {};
+        Snapshot read(connection);
+        for (const pqxx::row row : read.exec_prepared("top", boardId, limit)) {
+            const bool own = callerAccountId == row[0].as<std::int64_t>();
+            page.rows.push_back({static_cast<std::int64_t>(page.rows.size()) + 1,
+                                 row[2].as<std::string>(), row[1].as<std::int32_t>(), own});
+            if (own) {
+                page.me = OwnRank{page.rows.back().rank, page.rows.back().value};
+            }
+        }
+        if (!callerAccountId || page.me) {
+            return;
+        }
+        const pqxx::result own = read.exec_prepared("own_score", *callerAccountId, boardId);
+        if (own.empty()) {
+            return;
+        }
+        const auto key = own[0][0].as<std::int64_t>();
+        const auto ranges = rangesAhead(key);
+        const pqxx::result ahead = read.exec_prepared(
+            "entries_ahead", boardId, ranges[0].above, *ranges[0].upTo, ranges[1].above,
+            *ranges[1].upTo, ranges[2].above, *ranges[2].upTo, ranges[3].above, *ranges[3].upTo,
+            ranges[4].above, *ranges[4].upTo, ranges[5].above, *ranges[5].upTo, ranges[6].above,
+            *ranges[6].upTo, ranges[7].above);
+        page.me = OwnRank{ahead[0][0].as<std::int64_t>() + 1, own[0][1].as<std::int32_t>()};
+    });
+    return page;
+}
+
+std::int64_t PostgresCloudStore::sendMessage(const std::string& from, const std::string& text,
+                                             UnixSeconds now) {
+    std::int64_t id = 0;
+    pool_.use([&](pqxx::connection& connection) {
+        pqxx::work work(connection);
+        id = work.exec_params1(
+                     "INSERT INTO push_messages (sender, body, sent_at) VALUES ($1, $2, $3)"
+                     " RETURNING id",
+                     from, text, now)[0]
+                 .as<std::int64_t>();
+        work.commit();
+    });
+    return id;
+}
+
+std::vector<PushMessage> PostgresCloudStore::takeMessages(std::int64_t accountId, int limit) {
+    std::vector<PushMessage> messages;
+    pool_.use([&](pqxx::connection& connection) {
+        messages.clear();
+        {
+            // Most polls find nothing; they need not take a lock or commit.
+            pqxx::nontransaction peek(connection);
+            if (peek.exec_prepared("pending_messages", accountId, 1).empty()) {
+                return;
+            }
+        }
+        pqxx::work work(connection);
+        work.exec_prepared("lock_account", accountId);
+        for (const pqxx::row row : work.exec_prepared("pending_messages", accountId, limit)) {
+            messages.push_back({row[0].as<std::int64_t>(), row[1].as<std::string>(),
+                                row[2].as<std::string>(), row[3].as<std::int64_t>()});
+        }
+        if (!messages.empty()) {
+            work.exec_params("UPDATE accounts SET message_cursor = $1 WHERE id = $2",
+                             messages.back().id, accountId);
+        }
+        work.commit();
+    });
+    return messages;
+}
+
+std::vector<AccountSummary> PostgresCloudStore::findAccounts(const std::string& uidOrName,
+                                                             UnixSeconds now) {
+    std::vector<AccountSummary> found;
+    pool_.use([&](pqxx::connection& connection) {
+        found.clear();
+        pqxx::nontransaction read(connection);
+        for (const pqxx::row row : read.exec_params(
+                 "SELECT uid, display_name, push_token, created_at,"
+                 " (SELECT count(*) FROM sessions s WHERE s.account_id = a.id"
+                 " AND s.expires_at > $2) FROM accounts a"
+                 " WHERE a.uid = $1 OR a.display_name = $1 ORDER BY a.id LIMIT 50",
+                 uidOrName, now)) {
+            found.push_back({row[0].as<std::string>(), row[1].as<std::string>(),
+                             row[2].as<std::string>(), row[3].as<std::int64_t>(),
+                             row[4].as<std::int64_t>(), nullptr});
+        }
+    });
+    for (AccountSummary& account : found) {
+        account.profile = profile(account.uid);
+    }
+    return found;
+}
+
+void PostgresCloudStore::seedPlayers(const SeedPlan& plan) {
+    pool_.use([&](pqxx::connection& connection) {
+        pqxx::work work(connection);
+        // Seeded ids come after every id the sequence has handed out.
+        work.exec("LOCK TABLE accounts IN EXCLUSIVE MODE");
+        const auto lastId =
+            work.exec("SELECT greatest(coalesce(max(id), 0),"
+                      " (SELECT last_value FROM accounts_id_seq)) FROM accounts")[0][0]
+                .as<std::int64_t>();
+        std::mt19937_64 random(plan.randomSeed);
+        std::vector<SeededPlayer> players;
+        players.reserve(static_cast<std::size_t>(plan.players));
+        for (std::int64_t i = 0; i < plan.players; ++i) {
+            players.push_back(drawSeededPlayer(random, plan.boards.size()));
+        }
+        {
+            pqxx::stream_to accounts(work, "accounts",
+                                     std::vector<std::string>{"id", "uid", "device_key_hash",
+                                                              "display_name", "push_token",
+                                                              "message_cursor", "created_at"});
+            for (std::size_t i = 0; i < players.size(); ++i) {
+                const SeededPlayer& player = players[i];
+                accounts << std::make_tuple(lastId + 1 + static_cast<std::int64_t>(i), player.uid,
+                                            player.deviceKeyHash, player.displayName,
+                                            player.pushToken, 0, 0);
+            }
+            accounts.complete();
+        }
+        {
+            pqxx::stream_to profiles(work, "profiles",
+                                     std::vector<std::string>{"account_id", "coins", "gems"});
+            for (std::size_t i = 0; i < players.size(); ++i) {
+                profiles << std::make_tuple(lastId + 1 + static_cast<std::int64_t>(i),
+                                            players[i].coins, players[i].gems);
+            }
+            profiles.complete();
+        }
+        {
+            pqxx::stream_to scores(
+                work, "scores",
+                std::vector<std::string>{"account_id", "board", "value", "rank_key"});
+            for (std::size_t i = 0; i < players.size(); ++i) {
+                const std::int64_t id = lastId + 1 + static_cast<std::int64_t>(i);
+                for (std::size_t b = 0; b < plan.boards.size(); ++b) {
+                    scores << std::make_tuple(id, plan.boards[b].storeId(), players[i].scores[b],
+                                              rankKey(players[i].scores[b], id));
+                }
+            }
+            scores.complete();
+        }
+        for (int level = 1; level <= kCountedLevels; ++level) {
+            const std::string prefix = "rank_key >> " + std::to_string(8 * level);
+            work.exec_params("INSERT INTO rank_counts (board, level, prefix, n) SELECT board, " +
+                                 std::to_string(level) + ", " + prefix +
+                                 ", count(*) FROM scores WHERE account_id > $1 GROUP BY board, " +
+                                 prefix +
+                                 " ON CONFLICT (board, level, prefix) DO UPDATE"
+                                 " SET n = rank_counts.n + excluded.n",
+                             lastId);
+        }
+        work.exec_params("SELECT setval('accounts_id_seq', $1)",
+                         lastId + std::max<std::int64_t>(plan.players, 1));
+        work.commit();
+    });
+}
+
+}  // namespace leap::cloud

@@ -1,0 +1,130 @@
+#include "cloud/store/sqlite_db.hpp"
+
+#include <sqlite3.h>
+
+#include "cloud/store/cloud_store.hpp"
+
+namespace leap::cloud {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 10000;
+
+[[noreturn]] void fail(sqlite3* db, std::string_view what) {
+    throw StoreError("sqlite: " + std::string(what) + ": " +
+                     (db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+}  // namespace
+
+SqliteDb::SqliteDb(const std::filesystem::path& file) {
+    const int rc = sqlite3_open_v2(file.c_str(), &db_,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw StoreError("sqlite: cannot open " + file.string() + ": " + message);
+    }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+}
+
+SqliteDb::~SqliteDb() {
+    for (const auto& [sql, statement] : statements_) {
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db_);
+}
+
+void SqliteDb::exec(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string text = message != nullptr ? message : sqlite3_errmsg(db_);
+        sqlite3_free(message);
+        throw StoreError("sqlite: " + text);
+    }
+}
+
+sqlite3_stmt* SqliteDb::statement(const char* sql) {
+    const auto found = statements_.find(sql);
+    if (found != statements_.end()) {
+        return found->second;
+    }
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr) !=
+        SQLITE_OK) {
+        fail(db_, "cannot prepare a statement");
+    }
+    statements_.emplace(sql, prepared);
+    return prepared;
+}
+
+std::int64_t SqliteDb::changes() const {
+    return sqlite3_changes64(db_);
+}
+
+SqliteQuery::SqliteQuery(SqliteDb& db, const char* sql) : db_(db), statement_(db.statement(sql)) {}
+
+SqliteQuery::~SqliteQuery() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+SqliteQuery& SqliteQuery::bind(int index, std::int64_t value) {
+    if (sqlite3_bind_int64(statement_, index, value) != SQLITE_OK) {
+        fail(db_.handle(), "cannot bind a value");
+    }
+    return *this;
+}
+
+SqliteQuery& SqliteQuery::bind(int index, std::string_view text) {
+    // An empty view may carry a null pointer, which SQLite would bind as NULL instead of "".
+    if (sqlite3_bind_text(statement_, index, text.data() != nullptr ? text.data() : "",
+                          static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
+        fail(db_.handle(), "cannot bind a value");
+    }
+    return *this;
+}
+
+SqliteQuery& SqliteQuery::bindNull(int index) {
+    if (sqlite3_bind_null(statement_, index) != SQLITE_OK) {
+        fail(db_.handle(), "cannot bind a value");
+    }
+    return *this;
+}
+
+bool SqliteQuery::next() {
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) {
+        return true;
+    }
+    if (rc == SQLITE_DONE) {
+        return false;
+    }
+    fail(db_.handle(), "statement failed");
+}
+
+void SqliteQuery::run() {
+    while (next()) {
+    }
+}
+
+bool SqliteQuery::isNull(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
+std::int64_t SqliteQuery::integer(int column) const {
+    return sqlite3_column_int64(statement_, column);
+}
+
+std::string SqliteQuery::text(int column) const {
+    const auto* text = sqlite3_column_text(statement_, column);
+    const int bytes = sqlite3_column_bytes(statement_, column);
+    return text != nullptr
+               ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes))
+               : std::string();
+}
+
+}  // namespace leap::cloud

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace leap::cloud {
+
+/// True when `text` is a real date and time written "MM/DD/YYYY HH:MM:SS", two digits
+/// each (four for the year), 24-hour clock: the form the game reads an event's closing
+/// date in.
+bool isClosingDate(std::string_view text);
+
+}  // namespace leap::cloud

@@ -1,0 +1,130 @@
+#include "support/postgres_cluster.hpp"
+
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <pqxx/pqxx>
+#include <sstream>
+#include <stdexcept>
+
+namespace leap::test {
+
+namespace {
+
+constexpr const char* kServerUser = "nobody";
+constexpr const char* kDatabaseUser = "leapling";
+
+/// The newest installed PostgreSQL's programs (Debian keeps them out of PATH).
+std::filesystem::path findPostgresBin() {
+    std::filesystem::path best;
+    int bestVersion = -1;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/usr/lib/postgresql", error)) {
+        const std::string name = entry.path().filename().string();
+        const int version = std::atoi(name.c_str());
+        if (version > bestVersion && std::filesystem::exists(entry.path() / "bin" / "initdb")) {
+            best = entry.path() / "bin";
+            bestVersion = version;
+        }
+    }
+    if (best.empty()) {
+        throw std::runtime_error(
+            "PostgreSQL is not installed (no /usr/lib/postgresql/*/bin/initdb); run "
+            "scripts/install-deps");
+    }
+    return best;
+}
+
+int freeLoopbackPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        close(fd);
+        throw std::runtime_error("no free port");
+    }
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void giveToServerUser(const std::filesystem::path& path) {
+    if (!runningAsRoot()) {
+        return;
+    }
+    const passwd* user = getpwnam(kServerUser);
+    if (user == nullptr || chown(path.c_str(), user->pw_uid, user->pw_gid) != 0) {
+        throw std::runtime_error("cannot hand " + path.string() + " to " + kServerUser);
+    }
+}
+
+}  // namespace
+
+PostgresCluster::PostgresCluster() : bin_(findPostgresBin()), data_(dir_.path() / "data") {
+    giveToServerUser(dir_.path());
+    const std::optional<std::string> user =
+        runningAsRoot() ? std::optional<std::string>(kServerUser) : std::nullopt;
+    const CommandResult init = ChildProcess::run(
+        {(bin_ / "initdb").string(), "-D", data_.string(), "-U", kDatabaseUser,
+         "--auth=trust", "--encoding=UTF8", "--locale=C", "--no-sync"},
+        user);
+    if (init.exitCode != 0) {
+        throw std::runtime_error("initdb failed: " + init.err);
+    }
+    const std::filesystem::path log = dir_.path() / "server.log";
+    for (int attempt = 0; attempt < 3 && !running_; ++attempt) {
+        port_ = freeLoopbackPort();
+        const CommandResult start = ChildProcess::run(
+            {(bin_ / "pg_ctl").string(), "start", "-w", "-t", "30", "-D", data_.string(), "-l",
+             log.string(), "-o",
+             "-p " + std::to_string(port_) + " -c listen_addresses=127.0.0.1 -k " +
+                 dir_.path().string() + " -c max_connections=200"},
+            user);
+        running_ = start.exitCode == 0;
+    }
+    if (!running_) {
+        throw std::runtime_error("PostgreSQL did not start: " + fileText(log));
+    }
+}
+
+PostgresCluster::~PostgresCluster() {
+    if (running_) {
+        ChildProcess::run({(bin_ / "pg_ctl").string(), "stop", "-w", "-m", "immediate", "-D",
+                           data_.string()},
+                          runningAsRoot() ? std::optional<std::string>(kServerUser)
+                                          : std::nullopt);
+    }
+}
+
+std::string PostgresCluster::adminUrl() const {
+    return "postgresql://" + std::string(kDatabaseUser) + "@127.0.0.1:" + std::to_string(port_) +
+           "/postgres";
+}
+
+std::string PostgresCluster::createDatabase() {
+    const std::string name = "cloud_" + std::to_string(++databases_);
+    pqxx::connection connection(adminUrl());
+    pqxx::nontransaction(connection).exec("CREATE DATABASE " + name);
+    return "postgresql://" + std::string(kDatabaseUser) + "@127.0.0.1:" + std::to_string(port_) +
+           "/" + name;
+}
+
+PostgresCluster& PostgresCluster::shared() {
+    static PostgresCluster cluster;
+    return cluster;
+}
+
+}  // namespace leap::test
