@@ -52,6 +52,7 @@ std::optional<UserIds> lookUpUser(const std::optional<std::string>& user) {
 
 std::vector<char*> cArguments(const std::vector<std::string>& argv) {
     std::vector<char*> pointers;
+    pointers.reserve(argv.size() + 1);
     for (const std::string& argument : argv) {
         pointers.push_back(const_cast<char*>(argument.c_str()));
     }

@@ -77,10 +77,10 @@ PostgresCluster::PostgresCluster() : bin_(findPostgresBin()), data_(dir_.path() 
     giveToServerUser(dir_.path());
     const std::optional<std::string> user =
         runningAsRoot() ? std::optional<std::string>(kServerUser) : std::nullopt;
-    const CommandResult init = ChildProcess::run(
-        {(bin_ / "initdb").string(), "-D", data_.string(), "-U", kDatabaseUser,
-         "--auth=trust", "--encoding=UTF8", "--locale=C", "--no-sync"},
-        user);
+    const CommandResult init =
+        ChildProcess::run({(bin_ / "initdb").string(), "-D", data_.string(), "-U", kDatabaseUser,
+                           "--auth=trust", "--encoding=UTF8", "--locale=C", "--no-sync"},
+                          user);
     if (init.exitCode != 0) {
         throw std::runtime_error("initdb failed: " + init.err);
     }
@@ -102,10 +102,9 @@ PostgresCluster::PostgresCluster() : bin_(findPostgresBin()), data_(dir_.path() 
 
 PostgresCluster::~PostgresCluster() {
     if (running_) {
-        ChildProcess::run({(bin_ / "pg_ctl").string(), "stop", "-w", "-m", "immediate", "-D",
-                           data_.string()},
-                          runningAsRoot() ? std::optional<std::string>(kServerUser)
-                                          : std::nullopt);
+        ChildProcess::run(
+            {(bin_ / "pg_ctl").string(), "stop", "-w", "-m", "immediate", "-D", data_.string()},
+            runningAsRoot() ? std::optional<std::string>(kServerUser) : std::nullopt);
     }
 }
 

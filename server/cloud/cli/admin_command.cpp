@@ -180,8 +180,8 @@ Command parseMessage(CommandArguments& arguments, std::string& error) {
     }
     const std::string text = arguments.words.size() == 3 ? arguments.words[2] : "";
     if (text.size() > kMaxMessageBytes) {
-        error = "message send: the text is longer than " + std::to_string(kMaxMessageBytes) +
-                " bytes";
+        error =
+            "message send: the text is longer than " + std::to_string(kMaxMessageBytes) + " bytes";
         return {};
     }
     return [sender = *from, text](CloudStore& store) {
@@ -200,8 +200,8 @@ Command parseSeed(CommandArguments& arguments, std::string& error) {
     plan.boards.push_back(Board{});
     const auto count = players ? parseInt32(*players) : std::nullopt;
     if (!count || *count < 1 || *count > kMaxSeededPlayers) {
-        error = "seed: --players must be a whole number from 1 to " +
-                std::to_string(kMaxSeededPlayers);
+        error =
+            "seed: --players must be a whole number from 1 to " + std::to_string(kMaxSeededPlayers);
         return {};
     }
     plan.players = *count;

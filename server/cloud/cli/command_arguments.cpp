@@ -13,8 +13,8 @@ CommandArguments CommandArguments::split(const std::vector<std::string>& argumen
     if (!split.error.empty()) {
         return split;
     }
-    const auto location = parseStoreLocation(db.value_or(""), dataDir ? std::filesystem::path(*dataDir)
-                                                                       : defaultDataDir());
+    const auto location = parseStoreLocation(
+        db.value_or(""), dataDir ? std::filesystem::path(*dataDir) : defaultDataDir());
     if (!location) {
         split.error = "--db must be sqlite:PATH or postgresql://...";
         return split;

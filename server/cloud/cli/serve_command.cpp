@@ -71,7 +71,8 @@ bool parseListen(const std::string& text, ServiceSettings& settings) {
 
 ServiceSettings parseServeSettings(CommandArguments& arguments, std::string& error) {
     ServiceSettings settings;
-    if (const auto listen = arguments.takeOption("--listen"); listen && !parseListen(*listen, settings)) {
+    if (const auto listen = arguments.takeOption("--listen");
+        listen && !parseListen(*listen, settings)) {
         error = "--listen must be HOST:PORT, for example 127.0.0.1:8787";
     }
     struct Count {
@@ -101,9 +102,8 @@ ServiceSettings parseServeSettings(CommandArguments& arguments, std::string& err
         }
         count.apply(*value);
     }
-    for (const auto& [option, limit] :
-         {std::pair{"--rate-per-token", &settings.perToken},
-          std::pair{"--rate-per-address", &settings.perAddress}}) {
+    for (const auto& [option, limit] : {std::pair{"--rate-per-token", &settings.perToken},
+                                        std::pair{"--rate-per-address", &settings.perAddress}}) {
         const auto text = arguments.takeOption(option);
         if (!text) {
             continue;
@@ -130,11 +130,13 @@ int runServe(CommandArguments& arguments) {
     if (!arguments.words.empty()) {
         return usageError("serve: unknown option " + arguments.words.front());
     }
-    // Every thread started from here on leaves SIGINT and SIGTERM to the waiter below.
+    // Every thread started from here on leaves SIGINT and SIGTERM (and SIGUSR1, which
+    // wakes the waiter below) to that waiter.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     std::unique_ptr<CloudStore> store;
@@ -169,7 +171,7 @@ int runServe(CommandArguments& arguments) {
     server.run();
     served = true;
     // run() also ends when listening fails; wake the waiter in that case too.
-    pthread_kill(waiter.native_handle(), SIGTERM);
+    pthread_kill(waiter.native_handle(), SIGUSR1);
     waiter.join();
     std::printf("leapling-cloud: stopped\n");
     return kExitOk;

@@ -80,8 +80,8 @@ void AccountApi::exchange(const httplib::Request& request, httplib::Response& re
     }
     const UnixSeconds now = unixNow();
     const std::string token = randomSecret();
-    const auto session = context_.store.exchangeCode(
-        secretHash(*code), secretHash(token), now, now + context_.settings.sessionTtlSeconds);
+    const auto session = context_.store.exchangeCode(secretHash(*code), secretHash(token), now,
+                                                     now + context_.settings.sessionTtlSeconds);
     if (!session) {
         sendUnauthorized(response, "the code is unknown, used or expired; sign in again");
         return;

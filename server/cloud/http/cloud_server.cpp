@@ -60,6 +60,9 @@ CloudServer::CloudServer(CloudStore& store, ServiceSettings settings)
     http_.new_task_queue = [threads] {
         return new httplib::ThreadPool(static_cast<std::size_t>(threads));
     };
+    // Headers and body go out in separate writes; without this each answer would wait
+    // for the client's delayed acknowledgement.
+    http_.set_tcp_nodelay(true);
     http_.set_payload_max_length(settings_.maxBodyBytes);
     http_.set_read_timeout(kSocketTimeoutSeconds);
     http_.set_write_timeout(kSocketTimeoutSeconds);
@@ -69,33 +72,33 @@ CloudServer::CloudServer(CloudStore& store, ServiceSettings settings)
 }
 
 void CloudServer::installRoutes() {
-    http_.set_pre_routing_handler([this](const httplib::Request& request,
-                                         httplib::Response& response) {
-        if (const auto wait = perAddress_.take(request.remote_addr)) {
-            sendTooMany(response, *wait);
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
+    http_.set_pre_routing_handler(
+        [this](const httplib::Request& request, httplib::Response& response) {
+            if (const auto wait = perAddress_.take(request.remote_addr)) {
+                sendTooMany(response, *wait);
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
     http_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (response.body.empty()) {
             sendError(response, response.status, reasonFor(response.status));
         }
     });
-    http_.set_exception_handler(
-        [](const httplib::Request& request, httplib::Response& response, std::exception_ptr e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const StoreError& error) {
-                std::fprintf(stderr, "cloud: %s %s: %s\n", request.method.c_str(),
-                             request.path.c_str(), error.what());
-                sendError(response, 503, "the store is unavailable; try again later");
-            } catch (const std::exception& error) {
-                std::fprintf(stderr, "cloud: %s %s failed: %s\n", request.method.c_str(),
-                             request.path.c_str(), error.what());
-                sendError(response, 500, "internal error");
-            }
-        });
+    http_.set_exception_handler([](const httplib::Request& request, httplib::Response& response,
+                                   const std::exception_ptr& e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const StoreError& error) {
+            std::fprintf(stderr, "cloud: %s %s: %s\n", request.method.c_str(), request.path.c_str(),
+                         error.what());
+            sendError(response, 503, "the store is unavailable; try again later");
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "cloud: %s %s failed: %s\n", request.method.c_str(),
+                         request.path.c_str(), error.what());
+            sendError(response, 500, "internal error");
+        }
+    });
 
     http_.Get("/v1/health", timed([](const httplib::Request&, httplib::Response& response) {
                   sendJson(response, 200, {{"status", "ok"}, {"service", "leapling-cloud"}});
@@ -109,10 +112,10 @@ void CloudServer::installRoutes() {
     http_.Put("/v1/account/name", timed([this](const auto& request, auto& response) {
                   accounts_.rename(request, response);
               }));
-    http_.Get(R"(/v1/db/(.*))", timed([this](const auto& request, auto& response) {
+    http_.Get(R"(/v1/db/([\s\S]*))", timed([this](const auto& request, auto& response) {
                   db_.read(request.matches[1].str(), request, response);
               }));
-    http_.Put(R"(/v1/db/(.*))", timed([this](const auto& request, auto& response) {
+    http_.Put(R"(/v1/db/([\s\S]*))", timed([this](const auto& request, auto& response) {
                   db_.write(request.matches[1].str(), request, response);
               }));
     http_.Get("/v1/leaderboard", timed([this](const auto& request, auto& response) {

@@ -93,8 +93,7 @@ void DbApi::write(const std::string& path, const httplib::Request& request,
         return;
     }
     if (!target.leaf) {
-        sendError(response, 400,
-                  "\"" + path + "\" is a node; only single values can be written");
+        sendError(response, 400, "\"" + path + "\" is a node; only single values can be written");
         return;
     }
     const auto value = readJsonBody(request, response);

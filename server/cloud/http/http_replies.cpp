@@ -21,8 +21,8 @@ void sendUnauthorized(httplib::Response& response, std::string_view reason) {
 
 void sendTooMany(httplib::Response& response, int retryAfterSeconds) {
     response.set_header("Retry-After", std::to_string(retryAfterSeconds));
-    sendError(response, 429, "too many requests; retry after " +
-                                 std::to_string(retryAfterSeconds) + " s");
+    sendError(response, 429,
+              "too many requests; retry after " + std::to_string(retryAfterSeconds) + " s");
 }
 
 std::optional<nlohmann::json> readJsonBody(const httplib::Request& request,

@@ -37,9 +37,9 @@ void LeaderboardApi::read(const httplib::Request& request, httplib::Response& re
     if (request.has_param("limit")) {
         const auto parsed = parseLimit(request.get_param_value("limit"));
         if (!parsed) {
-            sendError(response, 400,
-                      "\"limit\" must be a number from 1 to " +
-                          std::to_string(kMaxLeaderboardRows));
+            sendError(
+                response, 400,
+                "\"limit\" must be a number from 1 to " + std::to_string(kMaxLeaderboardRows));
             return;
         }
         limit = *parsed;

@@ -11,8 +11,8 @@ void MessageApi::poll(const httplib::Request& request, httplib::Response& respon
         return;
     }
     nlohmann::json messages = nlohmann::json::array();
-    for (const PushMessage& message : context_.store.takeMessages(owner->accountId,
-                                                                  kMessagesPerPoll)) {
+    for (const PushMessage& message :
+         context_.store.takeMessages(owner->accountId, kMessagesPerPoll)) {
         messages.push_back({{"id", message.id},
                             {"from", message.from},
                             {"text", message.text},

@@ -9,6 +9,7 @@
 #include "cloud/store/rank_counts.hpp"
 #include "cloud/store/seeded_player.hpp"
 #include "cloud/store/store_documents.hpp"
+#include "cloud/store/store_sql.hpp"
 #include "cloud/tree/switch_keys.hpp"
 
 namespace leap::cloud {
@@ -20,28 +21,6 @@ using Snapshot = pqxx::transaction<pqxx::repeatable_read, pqxx::read_only>;
 /// Any number; all service processes take it before they migrate.
 constexpr long long kMigrationLock = 0x4C45415043;
 
-std::string profileSelectSql() {
-    std::string text = "SELECT a.id, a.display_name";
-    for (const ProfileField& field : kProfileFields) {
-        text += ", p." + std::string(field.column);
-    }
-    return text + " FROM accounts a JOIN profiles p ON p.account_id = a.id WHERE a.uid = $1";
-}
-
-std::string entriesAheadSql() {
-    std::string text =
-        "SELECT (SELECT count(*) FROM scores WHERE board = $1"
-        " AND rank_key > $2 AND rank_key <= $3)";
-    for (int level = 1; level <= kCountedLevels; ++level) {
-        const std::string above = "$" + std::to_string(2 + 2 * level);
-        const std::string upTo = "$" + std::to_string(3 + 2 * level);
-        text += " + (SELECT coalesce(sum(n), 0) FROM rank_counts WHERE board = $1 AND level = " +
-                std::to_string(level) + " AND prefix > " + above +
-                (level < kCountedLevels ? " AND prefix <= " + upTo : std::string()) + ")";
-    }
-    return text;
-}
-
 std::string updateFieldName(std::size_t field) {
     return "update_" + std::string(kProfileFields[field].column);
 }
@@ -52,7 +31,7 @@ void prepareStatements(pqxx::connection& connection) {
                        "SELECT s.account_id, a.uid FROM sessions s"
                        " JOIN accounts a ON a.id = s.account_id"
                        " WHERE s.token_hash = $1 AND s.expires_at > $2");
-    connection.prepare("profile", profileSelectSql());
+    connection.prepare("profile", profileSelectSql(ParameterStyle::DOLLAR));
     connection.prepare("profile_scores",
                        "SELECT board, value FROM scores WHERE account_id = $1 ORDER BY board");
     for (std::size_t i = 0; i < kProfileFields.size(); ++i) {
@@ -67,12 +46,13 @@ void prepareStatements(pqxx::connection& connection) {
                        "INSERT INTO scores (account_id, board, value, rank_key)"
                        " VALUES ($1, $2, $3, $4) ON CONFLICT (account_id, board)"
                        " DO UPDATE SET value = excluded.value, rank_key = excluded.rank_key");
-    connection.prepare("counts_change",
-                       "INSERT INTO rank_counts (board, level, prefix, n)"
-                       " SELECT $1, c.level, c.prefix, c.delta"
-                       " FROM unnest($2::int[], $3::bigint[], $4::bigint[]) AS c(level, prefix, delta)"
-                       " ORDER BY c.level, c.prefix"
-                       " ON CONFLICT (board, level, prefix) DO UPDATE SET n = rank_counts.n + excluded.n");
+    connection.prepare(
+        "counts_change",
+        "INSERT INTO rank_counts (board, level, prefix, n)"
+        " SELECT $1, c.level, c.prefix, c.delta"
+        " FROM unnest($2::int[], $3::bigint[], $4::bigint[]) AS c(level, prefix, delta)"
+        " ORDER BY c.level, c.prefix"
+        " ON CONFLICT (board, level, prefix) DO UPDATE SET n = rank_counts.n + excluded.n");
     connection.prepare("counts_tidy",
                        "DELETE FROM rank_counts WHERE board = $1 AND n = 0 AND (level, prefix) IN"
                        " (SELECT * FROM unnest($2::int[], $3::bigint[]))");
@@ -82,7 +62,7 @@ void prepareStatements(pqxx::connection& connection) {
                        " ORDER BY s.rank_key DESC LIMIT $2");
     connection.prepare("own_score",
                        "SELECT rank_key, value FROM scores WHERE account_id = $1 AND board = $2");
-    connection.prepare("entries_ahead", entriesAheadSql());
+    connection.prepare("entries_ahead", entriesAheadSql(ParameterStyle::DOLLAR));
     connection.prepare("pending_messages",
                        "SELECT m.id, m.sender, m.body, m.sent_at FROM push_messages m, accounts a"
                        " WHERE a.id = $1 AND m.id > a.message_cursor ORDER BY m.id LIMIT $2");
@@ -98,9 +78,8 @@ void migrate(pqxx::connection& connection) {
         work.exec("SELECT coalesce(max(version), 0) FROM schema_migrations")[0][0].as<int>();
     const auto steps = postgresMigrations();
     if (!steps.empty() && current > steps.back().version) {
-        throw StoreError("postgresql: the database has schema version " +
-                         std::to_string(current) + ", newer than this program's " +
-                         std::to_string(steps.back().version));
+        throw StoreError("postgresql: the database has schema version " + std::to_string(current) +
+                         ", newer than this program's " + std::to_string(steps.back().version));
     }
     for (const Migration& step : steps) {
         if (step.version <= current) {
@@ -249,9 +228,10 @@ nlohmann::json PostgresCloudStore::profile(const std::string& uid) {
             if (kProfileFields[i].type == ValueType::BOOLEAN) {
                 values[i] = field.as<bool>();
             } else {
-                values[i] = profileValue(i, kProfileFields[i].type == ValueType::INTEGER
-                                                ? optionalInteger(field)
-                                                : std::nullopt,
+                values[i] = profileValue(i,
+                                         kProfileFields[i].type == ValueType::INTEGER
+                                             ? optionalInteger(field)
+                                             : std::nullopt,
                                          optionalText(field));
             }
         }
@@ -351,10 +331,7 @@ bool PostgresCloudStore::clearEvent() {
 }
 
 std::vector<SwitchValue> PostgresCloudStore::switches() {
-    std::vector<SwitchValue> result;
-    for (const SwitchKey& key : kSwitchKeys) {
-        result.push_back({std::string(key.node), std::string(key.key), nullptr});
-    }
+    std::vector<SwitchValue> result = unsetSwitches();
     pool_.use([&](pqxx::connection& connection) {
         pqxx::nontransaction read(connection);
         for (const pqxx::row row :
@@ -466,12 +443,12 @@ std::vector<AccountSummary> PostgresCloudStore::findAccounts(const std::string& 
     pool_.use([&](pqxx::connection& connection) {
         found.clear();
         pqxx::nontransaction read(connection);
-        for (const pqxx::row row : read.exec_params(
-                 "SELECT uid, display_name, push_token, created_at,"
-                 " (SELECT count(*) FROM sessions s WHERE s.account_id = a.id"
-                 " AND s.expires_at > $2) FROM accounts a"
-                 " WHERE a.uid = $1 OR a.display_name = $1 ORDER BY a.id LIMIT 50",
-                 uidOrName, now)) {
+        for (const pqxx::row row :
+             read.exec_params("SELECT uid, display_name, push_token, created_at,"
+                              " (SELECT count(*) FROM sessions s WHERE s.account_id = a.id"
+                              " AND s.expires_at > $2) FROM accounts a"
+                              " WHERE a.uid = $1 OR a.display_name = $1 ORDER BY a.id LIMIT 50",
+                              uidOrName, now)) {
             found.push_back({row[0].as<std::string>(), row[1].as<std::string>(),
                              row[2].as<std::string>(), row[3].as<std::int64_t>(),
                              row[4].as<std::int64_t>(), nullptr});
@@ -489,8 +466,9 @@ void PostgresCloudStore::seedPlayers(const SeedPlan& plan) {
         // Seeded ids come after every id the sequence has handed out.
         work.exec("LOCK TABLE accounts IN EXCLUSIVE MODE");
         const auto lastId =
-            work.exec("SELECT greatest(coalesce(max(id), 0),"
-                      " (SELECT last_value FROM accounts_id_seq)) FROM accounts")[0][0]
+            work.exec(
+                    "SELECT greatest(coalesce(max(id), 0),"
+                    " (SELECT last_value FROM accounts_id_seq)) FROM accounts")[0][0]
                 .as<std::int64_t>();
         std::mt19937_64 random(plan.randomSeed);
         std::vector<SeededPlayer> players;
@@ -499,10 +477,10 @@ void PostgresCloudStore::seedPlayers(const SeedPlan& plan) {
             players.push_back(drawSeededPlayer(random, plan.boards.size()));
         }
         {
-            pqxx::stream_to accounts(work, "accounts",
-                                     std::vector<std::string>{"id", "uid", "device_key_hash",
-                                                              "display_name", "push_token",
-                                                              "message_cursor", "created_at"});
+            pqxx::stream_to accounts(
+                work, "accounts",
+                std::vector<std::string>{"id", "uid", "device_key_hash", "display_name",
+                                         "push_token", "message_cursor", "created_at"});
             for (std::size_t i = 0; i < players.size(); ++i) {
                 const SeededPlayer& player = players[i];
                 accounts << std::make_tuple(lastId + 1 + static_cast<std::int64_t>(i), player.uid,
@@ -534,14 +512,7 @@ void PostgresCloudStore::seedPlayers(const SeedPlan& plan) {
             scores.complete();
         }
         for (int level = 1; level <= kCountedLevels; ++level) {
-            const std::string prefix = "rank_key >> " + std::to_string(8 * level);
-            work.exec_params("INSERT INTO rank_counts (board, level, prefix, n) SELECT board, " +
-                                 std::to_string(level) + ", " + prefix +
-                                 ", count(*) FROM scores WHERE account_id > $1 GROUP BY board, " +
-                                 prefix +
-                                 " ON CONFLICT (board, level, prefix) DO UPDATE"
-                                 " SET n = rank_counts.n + excluded.n",
-                             lastId);
+            work.exec_params(seedCountsSql(level, ParameterStyle::DOLLAR), lastId);
         }
         work.exec_params("SELECT setval('accounts_id_seq', $1)",
                          lastId + std::max<std::int64_t>(plan.players, 1));

@@ -17,8 +17,7 @@ std::array<PrefixRange, kCountedLevels + 1> rangesAhead(std::int64_t key) {
     for (int level = 0; level <= kCountedLevels; ++level) {
         const std::int64_t prefix = rankPrefix(key, level);
         ranges[static_cast<std::size_t>(level)] = PrefixRange{
-            level, prefix,
-            level == kCountedLevels ? std::nullopt : std::optional(prefix | 0xFF)};
+            level, prefix, level == kCountedLevels ? std::nullopt : std::optional(prefix | 0xFF)};
     }
     return ranges;
 }

@@ -9,8 +9,7 @@ namespace {
 
 std::string hexId(std::mt19937_64& random) {
     char text[25];
-    std::snprintf(text, sizeof text, "%016llx%08llx",
-                  static_cast<unsigned long long>(random()),
+    std::snprintf(text, sizeof text, "%016llx%08llx", static_cast<unsigned long long>(random()),
                   static_cast<unsigned long long>(random() & 0xFFFFFFFFu));
     return text;
 }
@@ -30,10 +29,8 @@ SeededPlayer drawSeededPlayer(std::mt19937_64& random, std::size_t boards) {
     player.coins = wallet(random);
     player.gems = wallet(random) / 50;
     for (std::size_t i = 0; i < boards; ++i) {
-        player.scores.push_back(unit(random) < 0.1
-                                    ? 0
-                                    : static_cast<std::int32_t>(
-                                          std::min(distance(random), 1.0e6)));
+        player.scores.push_back(
+            unit(random) < 0.1 ? 0 : static_cast<std::int32_t>(std::min(distance(random), 1.0e6)));
     }
     return player;
 }

@@ -6,6 +6,7 @@
 #include "cloud/store/seeded_player.hpp"
 #include "cloud/store/sqlite_schema.hpp"
 #include "cloud/store/store_documents.hpp"
+#include "cloud/store/store_sql.hpp"
 #include "cloud/tree/switch_keys.hpp"
 
 namespace leap::cloud {
@@ -30,7 +31,8 @@ private:
     SqliteDb& db_;
 };
 
-void migrate(const std::filesystem::path& file) {
+/// Brings the file's schema up to date; answers the file.
+const std::filesystem::path& migrated(const std::filesystem::path& file) {
     SqliteDb db(file);
     db.exec("BEGIN IMMEDIATE");
     try {
@@ -66,17 +68,7 @@ void migrate(const std::filesystem::path& file) {
         db.exec("ROLLBACK");
         throw;
     }
-}
-
-const std::string& profileSelectSql() {
-    static const std::string sql = [] {
-        std::string text = "SELECT a.id, a.display_name";
-        for (const ProfileField& field : kProfileFields) {
-            text += ", p." + std::string(field.column);
-        }
-        return text + " FROM accounts a JOIN profiles p ON p.account_id = a.id WHERE a.uid = ?1";
-    }();
-    return sql;
+    return file;
 }
 
 const std::string& profileUpdateSql(std::size_t field) {
@@ -91,34 +83,16 @@ const std::string& profileUpdateSql(std::size_t field) {
     return sql[field];
 }
 
-/// Sums the entries ahead of a key: ?1 the board, then `above` and `upTo` per level.
-const std::string& entriesAheadSql() {
-    static const std::string sql = [] {
-        std::string text =
-            "SELECT (SELECT count(*) FROM scores WHERE board = ?1"
-            " AND rank_key > ?2 AND rank_key <= ?3)";
-        for (int level = 1; level <= kCountedLevels; ++level) {
-            const std::string above = "?" + std::to_string(2 + 2 * level);
-            const std::string upTo = "?" + std::to_string(3 + 2 * level);
-            text += " + (SELECT coalesce(sum(n), 0) FROM rank_counts WHERE board = ?1 AND level = " +
-                    std::to_string(level) + " AND prefix > " + above +
-                    (level < kCountedLevels ? " AND prefix <= " + upTo : std::string()) + ")";
-        }
-        return text;
-    }();
+const std::string& profileSelect() {
+    static const std::string sql = profileSelectSql(ParameterStyle::QUESTION);
     return sql;
 }
 
-const std::string& seedCountsSql(int level) {
+const std::string& seedCounts(int level) {
     static const auto sql = [] {
         std::array<std::string, kCountedLevels + 1> texts;
         for (int l = 1; l <= kCountedLevels; ++l) {
-            const std::string prefix = "rank_key >> " + std::to_string(8 * l);
-            texts[static_cast<std::size_t>(l)] =
-                "INSERT INTO rank_counts (board, level, prefix, n) SELECT board, " +
-                std::to_string(l) + ", " + prefix +
-                ", count(*) FROM scores WHERE account_id > ?1 GROUP BY board, " + prefix +
-                " ON CONFLICT (board, level, prefix) DO UPDATE SET n = n + excluded.n";
+            texts[static_cast<std::size_t>(l)] = seedCountsSql(l, ParameterStyle::QUESTION);
         }
         return texts;
     }();
@@ -126,7 +100,8 @@ const std::string& seedCountsSql(int level) {
 }
 
 std::int64_t entriesAhead(SqliteDb& db, std::int64_t board, std::int64_t key) {
-    SqliteQuery query(db, entriesAheadSql().c_str());
+    static const std::string sql = entriesAheadSql(ParameterStyle::QUESTION);
+    SqliteQuery query(db, sql.c_str());
     query.bind(1, board);
     for (const PrefixRange& range : rangesAhead(key)) {
         query.bind(2 + 2 * range.level, range.above);
@@ -140,7 +115,7 @@ std::int64_t entriesAhead(SqliteDb& db, std::int64_t board, std::int64_t key) {
 }  // namespace
 
 SqliteCloudStore::SqliteCloudStore(const std::filesystem::path& file)
-    : file_((migrate(file), file)), writer_(file), readers_(file) {}
+    : writer_(migrated(file)), readers_(file) {}
 
 AccountRef SqliteCloudStore::signIn(const std::string& deviceKeyHash,
                                     const std::string& displayName, const NewAccount& fresh,
@@ -221,12 +196,11 @@ std::optional<SessionInfo> SqliteCloudStore::exchangeCode(const std::string& cod
             .bind(2, now)
             .bind(3, kMaxSessionsPerAccount)
             .run();
-        SqliteQuery account(db,
-                            "SELECT uid, display_name, push_token FROM accounts WHERE id = ?1");
+        SqliteQuery account(db, "SELECT uid, display_name, push_token FROM accounts WHERE id = ?1");
         account.bind(1, accountId);
         if (account.next()) {
-            session = SessionInfo{account.text(0), account.text(1), account.text(2),
-                                  sessionExpiresAt};
+            session =
+                SessionInfo{account.text(0), account.text(1), account.text(2), sessionExpiresAt};
         }
     });
     return session;
@@ -262,7 +236,7 @@ nlohmann::json SqliteCloudStore::profile(const std::string& uid) {
     std::string displayName;
     ProfileValues values;
     {
-        SqliteQuery query(*db, profileSelectSql().c_str());
+        SqliteQuery query(*db, profileSelect().c_str());
         query.bind(1, uid);
         if (!query.next()) {
             return nullptr;
@@ -305,8 +279,7 @@ void SqliteCloudStore::writeScore(std::int64_t accountId, const Board& board, st
     writer_.run([&](SqliteDb& db) {
         std::optional<std::int64_t> before;
         {
-            SqliteQuery old(db,
-                            "SELECT rank_key FROM scores WHERE account_id = ?1 AND board = ?2");
+            SqliteQuery old(db, "SELECT rank_key FROM scores WHERE account_id = ?1 AND board = ?2");
             old.bind(1, accountId).bind(2, boardId);
             if (old.next()) {
                 before = old.integer(0);
@@ -357,10 +330,11 @@ std::optional<EventRecord> SqliteCloudStore::event() {
 
 void SqliteCloudStore::setEvent(const EventRecord& record) {
     writer_.run([&](SqliteDb& db) {
-        SqliteQuery(db,
-                    "INSERT INTO event_record (singleton, event_id, closing_date) VALUES (1, ?1, ?2)"
-                    " ON CONFLICT (singleton) DO UPDATE SET event_id = excluded.event_id,"
-                    " closing_date = excluded.closing_date")
+        SqliteQuery(
+            db,
+            "INSERT INTO event_record (singleton, event_id, closing_date) VALUES (1, ?1, ?2)"
+            " ON CONFLICT (singleton) DO UPDATE SET event_id = excluded.event_id,"
+            " closing_date = excluded.closing_date")
             .bind(1, record.id)
             .bind(2, record.closingDate)
             .run();
@@ -377,10 +351,7 @@ bool SqliteCloudStore::clearEvent() {
 }
 
 std::vector<SwitchValue> SqliteCloudStore::switches() {
-    std::vector<SwitchValue> result;
-    for (const SwitchKey& key : kSwitchKeys) {
-        result.push_back({std::string(key.node), std::string(key.key), nullptr});
-    }
+    std::vector<SwitchValue> result = unsetSwitches();
     auto db = readers_.lend();
     SqliteQuery query(*db, "SELECT node, key, kind, int_value, text_value FROM ad_switches");
     while (query.next()) {
@@ -389,7 +360,8 @@ std::vector<SwitchValue> SqliteCloudStore::switches() {
         for (SwitchValue& known : result) {
             if (known.node == node && known.key == key) {
                 known.value = fromStoredScalar(
-                    {query.text(2), query.isNull(3) ? std::nullopt : std::optional(query.integer(3)),
+                    {query.text(2),
+                     query.isNull(3) ? std::nullopt : std::optional(query.integer(3)),
                      query.isNull(4) ? std::nullopt : std::optional(query.text(4))});
             }
         }
@@ -571,7 +543,7 @@ void SqliteCloudStore::seedPlayers(const SeedPlan& plan) {
             }
         }
         for (int level = 1; level <= kCountedLevels; ++level) {
-            SqliteQuery(db, seedCountsSql(level).c_str()).bind(1, firstId - 1).run();
+            SqliteQuery(db, seedCounts(level).c_str()).bind(1, firstId - 1).run();
         }
     });
 }

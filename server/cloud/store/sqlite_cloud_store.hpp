@@ -23,8 +23,7 @@ public:
     std::optional<SessionInfo> exchangeCode(const std::string& codeHash,
                                             const std::string& tokenHash, UnixSeconds now,
                                             UnixSeconds sessionExpiresAt) override;
-    std::optional<SessionOwner> findSession(const std::string& tokenHash,
-                                            UnixSeconds now) override;
+    std::optional<SessionOwner> findSession(const std::string& tokenHash, UnixSeconds now) override;
     void rename(std::int64_t accountId, const std::string& displayName) override;
 
     nlohmann::json profile(const std::string& uid) override;
@@ -52,7 +51,6 @@ public:
     void seedPlayers(const SeedPlan& plan) override;
 
 private:
-    std::filesystem::path file_;
     SqliteWriter writer_;
     SqliteReaders readers_;
 };

@@ -1,6 +1,7 @@
 #include "cloud/store/store_documents.hpp"
 
 #include "cloud/tree/board.hpp"
+#include "cloud/tree/switch_keys.hpp"
 #include "cloud/tree/tree_document.hpp"
 
 namespace leap::cloud {
@@ -17,6 +18,15 @@ nlohmann::json profileDocument(const std::string& displayName, const ProfileValu
         placeValue(document, named.path(), value);
     }
     return document;
+}
+
+std::vector<SwitchValue> unsetSwitches() {
+    std::vector<SwitchValue> switches;
+    switches.reserve(kSwitchKeys.size());
+    for (const SwitchKey& key : kSwitchKeys) {
+        switches.push_back({std::string(key.node), std::string(key.key), nullptr});
+    }
+    return switches;
 }
 
 StoredScalar toStoredScalar(const nlohmann::json& value) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "cloud/store/store_records.hpp"
 #include "cloud/tree/profile_fields.hpp"
 
 namespace leap::cloud {
@@ -21,6 +22,9 @@ using ProfileValues = std::array<nlohmann::json, kProfileFields.size()>;
 /// values and its scores (board store ids with values), each at its path.
 nlohmann::json profileDocument(const std::string& displayName, const ProfileValues& values,
                                const std::vector<std::pair<std::int64_t, std::int32_t>>& scores);
+
+/// Every switch of kSwitchKeys in its order, each with nothing stored yet.
+std::vector<SwitchValue> unsetSwitches();
 
 /// A switch value as its columns keep it: its kind ("integer", "text", "boolean") and an
 /// integer (also for booleans, 0 or 1) or a text.

@@ -93,8 +93,8 @@ PathLookup lookUpPath(std::string_view path) {
         if (keys.size() == 2 && isSwitchKey(root, keys[1])) {
             target.leaf = TreeLeaf{LeafKind::SWITCH, ValueType::SWITCH, 0, {}};
         } else if (keys.size() > 1) {
-            lookup.error = keys.size() == 2 ? "unknown switch \"" + joinKeys(keys) + "\""
-                                            : unknown(keys);
+            lookup.error =
+                keys.size() == 2 ? "unknown switch \"" + joinKeys(keys) + "\"" : unknown(keys);
         }
         return lookup;
     }

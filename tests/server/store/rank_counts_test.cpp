@@ -67,9 +67,9 @@ TEST(RankCounts, HigherValuesAndThenEarlierAccountsComeFirst) {
 
 TEST(RankCounts, CountedRanksMatchAFullScanThroughInsertsAndMoves) {
     std::mt19937_64 random(7);
-    const std::vector<std::int32_t> extremes{std::numeric_limits<std::int32_t>::min(), -1, 0,
-                                             255, 256, 65536,
-                                             std::numeric_limits<std::int32_t>::max()};
+    const std::vector<std::int32_t> extremes{
+        std::numeric_limits<std::int32_t>::min(), -1, 0, 255, 256, 65536,
+        std::numeric_limits<std::int32_t>::max()};
     std::uniform_int_distribution<int> pick(0, 99);
     std::uniform_int_distribution<std::int32_t> small(0, 40);
     std::uniform_int_distribution<std::int32_t> any(std::numeric_limits<std::int32_t>::min(),

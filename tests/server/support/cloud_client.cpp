@@ -6,6 +6,7 @@ namespace leap::test {
 
 CloudClient::CloudClient(int port) : http_("127.0.0.1", port) {
     http_.set_keep_alive(true);
+    http_.set_tcp_nodelay(true);
     http_.set_read_timeout(10);
 }
 
@@ -62,7 +63,8 @@ PlayerSession CloudClient::signIn(const std::string& key, const std::string& dis
 }
 
 nlohmann::json CloudClient::profileValue(const PlayerSession& player, const std::string& below) {
-    const Reply reply = get("/v1/db/users/" + player.uid + "/" + below, player.token);
+    const Reply reply =
+        get("/v1/db/users/" + player.uid + (below.empty() ? "" : "/" + below), player.token);
     EXPECT_EQ(reply.status, 200) << reply.body;
     return reply.body;
 }

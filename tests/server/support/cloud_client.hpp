@@ -31,10 +31,8 @@ public:
     Reply get(const std::string& path, const std::string& token = "");
     /// PUT with a raw body (to send what a faulty client would).
     Reply putRaw(const std::string& path, const std::string& body, const std::string& token = "");
-    Reply put(const std::string& path, const nlohmann::json& value,
-              const std::string& token = "");
-    Reply post(const std::string& path, const nlohmann::json& body,
-               const std::string& token = "");
+    Reply put(const std::string& path, const nlohmann::json& value, const std::string& token = "");
+    Reply post(const std::string& path, const nlohmann::json& body, const std::string& token = "");
 
     /// Both steps of sign-in for a device key; fails the test when either is refused.
     PlayerSession signIn(const std::string& deviceKey, const std::string& displayName);
