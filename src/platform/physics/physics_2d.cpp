@@ -10,6 +10,7 @@
 
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/pose_interpolation.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/physics/collider_2d.hpp"
 #include "platform/physics/collision_2d.hpp"
@@ -553,6 +554,10 @@ void Physics2D::physicsStep(float seconds) {
                 toB2((rigidbody->moveTarget_ - toVec2(body->GetPosition())) / seconds));
         }
     }
+    for (Rigidbody2D* rigidbody : impl_->rigidbodies) {
+        rigidbody->stepStart_ = toVec2(rigidbody->body_->GetPosition());
+        rigidbody->stepStartRotation_ = rigidbody->body_->GetAngle() / kDegToRad;
+    }
     impl_->world.Step(seconds, kVelocityIterations, kPositionIterations);
     for (Rigidbody2D* rigidbody : impl_->rigidbodies) {
         b2Body* body = rigidbody->body_;
@@ -575,6 +580,11 @@ void Physics2D::physicsStep(float seconds) {
         rigidbody->syncedRotation_ = transform.rotation();
         rigidbody->writtenBack_ = transform.version() - before;
         rigidbody->syncedChain_ += rigidbody->writtenBack_;
+        if (rigidbody->interpolation_ == RigidbodyInterpolation2D::Interpolate) {
+            world().system<PoseInterpolation>().record(
+                transform, rigidbody->stepStart_, rigidbody->stepStartRotation_,
+                rigidbody->syncedPosition_, rigidbody->syncedRotation_);
+        }
     }
     // Writing the bodies back is no move by game code: the colliders riding them stay in
     // sync, so the next step skips them unless something else moved.
@@ -632,6 +642,9 @@ void Physics2D::removeRigidbody(Rigidbody2D& rigidbody) {
             collider->attached_ = nullptr;
             rehomed.push_back(collider);
         }
+    }
+    if (auto* poses = world().findSystem<PoseInterpolation>()) {
+        poses->forget(rigidbody.transform());
     }
     rigidbody.pendingVelocity_ = toVec2(rigidbody.body_->GetLinearVelocity());
     rigidbody.pendingAngularVelocity_ = rigidbody.body_->GetAngularVelocity() / kDegToRad;

@@ -6,6 +6,7 @@
 
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/pose_interpolation.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/physics/physics_2d.hpp"
 
@@ -101,6 +102,15 @@ void Rigidbody2D::setSimulated(bool simulated) {
     simulated_ = simulated;
     if (body_ != nullptr) {
         body_->SetEnabled(simulated);
+    }
+}
+
+void Rigidbody2D::setInterpolation(RigidbodyInterpolation2D interpolation) {
+    interpolation_ = interpolation;
+    if (interpolation == RigidbodyInterpolation2D::None) {
+        if (auto* poses = world().findSystem<PoseInterpolation>()) {
+            poses->forget(transform());
+        }
     }
 }
 

@@ -17,6 +17,10 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 /// `Force` acts through the next physics step only; `Impulse` changes velocity at once.
 enum class ForceMode2D { Force, Impulse };
 
+/// How a body is drawn between steps: at its last simulated pose, or between its poses
+/// after the last two steps, so its motion looks even whatever the frame rate.
+enum class RigidbodyInterpolation2D { None, Interpolate };
+
 /// A 2D rigid body for the colliders on its object and its children (those without a
 /// rigidbody of their own). The body exists while the component is enabled on an active
 /// object; it starts at the object's world position and rotation, and each step writes
@@ -52,6 +56,11 @@ public:
     bool simulated() const { return simulated_; }
     void setSimulated(bool simulated);
 
+    /// Drawing only (see `PoseInterpolation`): the transform and everything the game reads
+    /// keep the simulated pose. None by default.
+    RigidbodyInterpolation2D interpolation() const { return interpolation_; }
+    void setInterpolation(RigidbodyInterpolation2D interpolation);
+
     /// Pushes a dynamic body through its centre of mass: a force in newtons for the next
     /// step, or an impulse in newton-seconds (velocity changes by impulse / mass at once).
     /// Kinematic and static bodies ignore it.
@@ -73,6 +82,7 @@ private:
     float gravityScale_ = 1.0f;
     bool freezeRotation_ = false;
     bool simulated_ = true;
+    RigidbodyInterpolation2D interpolation_ = RigidbodyInterpolation2D::None;
     Vec2 pendingVelocity_;
     float pendingAngularVelocity_ = 0.0f;
     bool hasMoveTarget_ = false;
@@ -84,6 +94,9 @@ private:
     std::uint64_t syncedChain_ = 0;
     /// How far the last step's write-back moved the transform's version.
     std::uint64_t writtenBack_ = 0;
+    /// The body's pose when the last step began, for drawing between steps.
+    Vec2 stepStart_;
+    float stepStartRotation_ = 0.0f;
 };
 
 }  // namespace leap

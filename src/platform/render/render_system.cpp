@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/pose_interpolation.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/line_renderer.hpp"
@@ -63,6 +64,7 @@ void RenderSystem::drawWorld(float width, float height) {
         return;
     }
     drawables_.clear();
+    poses_ = world().findSystem<PoseInterpolation>();
     world().forEachObjectOfType<SpriteRenderer>([this](const SpriteRenderer& sprite) {
         if (sprite.enabled() && sprite.sprite) {
             drawables_.push_back({sprite.sortingOrder, &sprite, nullptr});
@@ -93,10 +95,13 @@ void RenderSystem::drawSprite(const SpriteRenderer& renderer, const Camera& came
     const Vec2 baseSize =
         renderer.size.x > 0.0f && renderer.size.y > 0.0f ? renderer.size : sprite.worldSize();
     const Vec2 worldSize{baseSize.x * std::abs(scale.x), baseSize.y * std::abs(scale.y)};
-    const float rotation = transform.rotation();
+    const DrawnPose pose = poses_ != nullptr
+                               ? poses_->drawnPose(transform)
+                               : DrawnPose{transform.position(), transform.rotation()};
+    const float rotation = pose.rotation;
     const Vec2 pivotOffset{(0.5f - sprite.pivot.x) * worldSize.x,
                            (0.5f - sprite.pivot.y) * worldSize.y};
-    const Vec3 centre = transform.position() + Vec3(rotated(pivotOffset, rotation));
+    const Vec3 centre = pose.position + Vec3(rotated(pivotOffset, rotation));
     const float pixels = camera.pixelsPerUnit(height);
     const Vec2 screenCentre = camera.worldToScreenPoint(centre, width, height);
     const Vec2 screenSize = worldSize * pixels;

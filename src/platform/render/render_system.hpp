@@ -13,6 +13,7 @@ namespace leap {
 class SpriteRenderer;
 class LineRenderer;
 class Camera;
+class PoseInterpolation;
 
 /// Draws the world through the main camera, then the layers on top, into the current
 /// target each frame. Without a target (a headless run) nothing is drawn until a
@@ -53,6 +54,8 @@ private:
     };
     std::vector<Drawable> drawables_;
     std::vector<Vec2> linePoints_;
+    /// Where bodies moved in steps are drawn; null while nothing opted in.
+    const PoseInterpolation* poses_ = nullptr;
 };
 
 }  // namespace leap

@@ -44,6 +44,7 @@ Prefab makeCharacterPrefab(int index) {
         auto& rigidbody = body.addComponent<Rigidbody2D>();
         rigidbody.setMass(kCharacterMass);
         rigidbody.setFreezeRotation(true);
+        rigidbody.setInterpolation(RigidbodyInterpolation2D::Interpolate);
         // The first two boxes are the solid shape a hazard switches off; the third is the
         // sensor that keeps meeting platforms, coins and the fall zone.
         // The feet are the widest part, so the character never perches on a platform's

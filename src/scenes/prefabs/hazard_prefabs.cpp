@@ -17,12 +17,14 @@ namespace {
 
 constexpr int kHazardOrder = 12;
 
-/// A hazard body: a trigger circle on the hazard layer moving under a share of gravity.
+/// A hazard body: a trigger circle on the hazard layer moving under a share of gravity,
+/// drawn between its steps so its flight looks even.
 Rigidbody2D& hazardBody(GameObject& object, float radius, float mass, float gravityScale) {
     object.setLayer(layers::kHazard);
     auto& body = object.addComponent<Rigidbody2D>();
     body.setMass(mass);
     body.setGravityScale(gravityScale);
+    body.setInterpolation(RigidbodyInterpolation2D::Interpolate);
     auto& shape = object.addComponent<CircleCollider2D>();
     shape.setRadius(radius);
     shape.setIsTrigger(true);
