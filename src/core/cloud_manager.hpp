@@ -53,6 +53,13 @@ public:
     virtual void UpdateGems(std::int32_t gems) = 0;
     /// `powerupName` is the kind's cloud name ("precision", "shield", "invincibility").
     virtual void UpdatePowerupCount(std::string_view powerupName, std::int32_t count) = 0;
+    /// `powerupName` as for `UpdatePowerupCount`; `upgradeLevel` from 1.
+    virtual void UpdatePowerupUpgradeLevel(std::string_view powerupName,
+                                           std::int32_t upgradeLevel) = 0;
+    /// Marks character `characterNumber` (1–8) owned or not.
+    virtual void UpdateCharacters(std::int32_t characterNumber, bool isUnlock) = 0;
+    /// The player's best Infinite distance, as the leaderboard score.
+    virtual void updateScoreFunc(std::int32_t score) = 0;
     /// Writes the special-offer type text ("Weekly", "Monthly", "Yearly" or empty).
     virtual void UpdateSpecialOfferType(std::string_view type) = 0;
     /// Writes the special-offer start moment (a tick text, or empty).
@@ -74,6 +81,10 @@ public:
     void UpdateCoins(std::int32_t /*coins*/) override {}
     void UpdateGems(std::int32_t /*gems*/) override {}
     void UpdatePowerupCount(std::string_view /*powerupName*/, std::int32_t /*count*/) override {}
+    void UpdatePowerupUpgradeLevel(std::string_view /*powerupName*/,
+                                   std::int32_t /*upgradeLevel*/) override {}
+    void UpdateCharacters(std::int32_t /*characterNumber*/, bool /*isUnlock*/) override {}
+    void updateScoreFunc(std::int32_t /*score*/) override {}
     void UpdateSpecialOfferType(std::string_view /*type*/) override {}
     void UpdateSpecialOfferStartTime(std::string_view /*startTime*/) override {}
     void reconcileWithLocal() override {}

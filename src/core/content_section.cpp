@@ -165,6 +165,31 @@ void ContentSection::optionalSeconds(std::string_view key, std::optional<float>&
     out = static_cast<float>(value->get<double>());
 }
 
+void ContentSection::text(std::string_view key, std::string& out, std::size_t maxLength) {
+    const json* value = take(key);
+    if (value == nullptr) {
+        return;
+    }
+    const std::string read = value->is_string() ? value->get<std::string>() : std::string();
+    if (read.empty() || read.size() > maxLength) {
+        fail(name(key) + " must be a text of 1 to " + std::to_string(maxLength) + " characters");
+        return;
+    }
+    out = read;
+}
+
+void ContentSection::flag(std::string_view key, bool& out) {
+    const json* value = take(key);
+    if (value == nullptr) {
+        return;
+    }
+    if (!value->is_boolean()) {
+        fail(name(key) + " must be true or false");
+        return;
+    }
+    out = value->get<bool>();
+}
+
 void ContentSection::texts(std::string_view key, std::vector<std::string>& out, std::size_t count) {
     const json* value = take(key);
     if (value == nullptr) {

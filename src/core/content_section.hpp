@@ -53,6 +53,10 @@ public:
                 std::initializer_list<std::string_view> allowed);
     /// Seconds up to `high`; null or a negative number is "never" (empty).
     void optionalSeconds(std::string_view key, std::optional<float>& out, float high);
+    /// A text of 1 to `maxLength` bytes.
+    void text(std::string_view key, std::string& out, std::size_t maxLength);
+    /// true or false.
+    void flag(std::string_view key, bool& out);
     /// Exactly `count` texts, none empty.
     void texts(std::string_view key, std::vector<std::string>& out, std::size_t count);
 

@@ -8,6 +8,7 @@
 #include "menus/level_complete_handler.hpp"
 #include "menus/level_fail_handler.hpp"
 #include "menus/menu_handler.hpp"
+#include "menus/shop_menu.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
@@ -52,6 +53,15 @@ public:
             } else {
                 ++unwired;
             }
+        }
+    }
+    void operator()(SpritePtr ShopMenu::*field) {
+        ShopMenu* shop =
+            menu_.powerupsScreen ? menu_.powerupsScreen->getComponent<ShopMenu>() : nullptr;
+        if (shop != nullptr) {
+            shop->*field = sprite_;
+        } else {
+            ++unwired;
         }
     }
     void operator()(HappyCharacterEntry entry) {

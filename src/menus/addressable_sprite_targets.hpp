@@ -14,6 +14,7 @@ namespace leap {
 class EnvironmentSelectionScreen;
 class Image;
 class LevelCompleteHandler;
+class ShopMenu;
 
 /// Entry `index` of `happyCharacters` of both level-complete components.
 struct HappyCharacterEntry {
@@ -30,12 +31,14 @@ struct ProgressRewardCharacterEntry {
 };
 
 /// One place an interface sprite goes: an image slot of the menus (every image of an array
-/// slot), a sprite field of both level-complete or both environment-selection components,
-/// or a character entry of the end screens or the progress rewards.
+/// slot), a sprite field of both level-complete or both environment-selection components or
+/// of the powerups screen's shop component, or a character entry of the end screens or the
+/// progress rewards.
 using SpriteTarget =
     std::variant<Ref<Image> MenuImageSlots::*, std::vector<Ref<Image>> MenuImageSlots::*,
                  SpritePtr LevelCompleteHandler::*, SpritePtr EnvironmentSelectionScreen::*,
-                 HappyCharacterEntry, SadCharacterEntry, ProgressRewardCharacterEntry>;
+                 SpritePtr ShopMenu::*, HappyCharacterEntry, SadCharacterEntry,
+                 ProgressRewardCharacterEntry>;
 
 /// A name of the art's name sequence and every place its sprite goes.
 struct SpriteTargets {

@@ -8,6 +8,9 @@ namespace {
 
 constexpr auto kCharacters = static_cast<std::size_t>(kCharacterCount);
 constexpr int kMaxPrice = 1000000;
+constexpr int kMaxAdsToUnlock = 100;
+/// The powerups screen shows five level slots per powerup.
+constexpr std::size_t kUpgradeLevels = 5;
 
 }  // namespace
 
@@ -18,13 +21,32 @@ void readCharacterPrices(ContentSection& file, std::vector<CharacterPrice>& out)
         entry.whole("price", price.amount, 0, kMaxPrice);
         entry.choice("currency", currency, {"C", "G"});
         price.currency = currency == 0 ? "C" : "G";
+        entry.whole("ads", price.adsToUnlock, 0, kMaxAdsToUnlock);
     });
     if (read.empty()) {
         return;
     }
     file.require(read.size() == kCharacters,
                  "characters must list all " + std::to_string(kCharacters) + " characters");
-    out = std::move(read);
+    for (std::size_t character = 1; character < read.size(); ++character) {
+        file.require(read[character].adsToUnlock >= 1,
+                     "characters[" + std::to_string(character) +
+                         "].ads must be at least 1: ads are the other way to unlock it");
+    }
+    if (!file.failed()) {
+        out = std::move(read);
+    }
+}
+
+void readPowerupShop(ContentSection& file, PowerupShopContent& out) {
+    file.section("powerups", [&out](ContentSection& powerups) {
+        powerups.section("prices", [&out](ContentSection& prices) {
+            prices.whole("parabola", out.parabolaPrice, 0, kMaxPrice);
+            prices.whole("shield", out.shieldPrice, 0, kMaxPrice);
+            prices.whole("invincibility", out.invincibilityPrice, 0, kMaxPrice);
+        });
+        powerups.wholeNumbers("upgradesPrices", out.upgradesPrices, 0, kMaxPrice, kUpgradeLevels);
+    });
 }
 
 void readInappPopup(ContentSection& file, InappPopupContent& out) {

@@ -26,8 +26,11 @@ void readContent(ContentSection& file, GameContent& content) {
     readMovingPlatform(file, content.movingPlatform);
     readInappPopup(file, content.inappPopup);
     readPurchaseStore(file, content.purchaseStore);
+    readShopProducts(file, content.shopProducts);
+    readDevelopmentAds(file, content.developmentAds);
     readProgressRewards(file, content.milestoneRewards);
     readCharacterPrices(file, content.characterPrices);
+    readPowerupShop(file, content.powerupShop);
     readAddresses(file, content.addresses);
     readSpecialOffers(file, content.specialOffers);
     file.rejectUnknown();

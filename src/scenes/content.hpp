@@ -27,10 +27,14 @@ struct GameContent {
     MovingPlatformContent movingPlatform;
     InappPopupContent inappPopup;
     PurchaseStoreContent purchaseStore;
+    ShopProductsContent shopProducts;
+    DevelopmentAdsContent developmentAds;
     /// "progressRewards"
     std::vector<progressRewards> milestoneRewards;
     /// "characters"
     std::vector<CharacterPrice> characterPrices;
+    /// "powerups"
+    PowerupShopContent powerupShop;
     AddressesContent addresses;
     SpecialOffersContent specialOffers;
 };

@@ -149,8 +149,8 @@ void buildRunController(World& world, const GameContent& content) {
     }
     auto purchases = std::make_shared<PlayerPurchasingInfo>();
     for (int character = 0; character < kCharacterCount; ++character) {
-        purchases->playersInfo.push_back(
-            {character == 0, character == 0 ? 0 : 2 + character / 2, 0});
+        const CharacterPrice& price = content.characterPrices[static_cast<std::size_t>(character)];
+        purchases->playersInfo.push_back({character == 0, price.adsToUnlock, 0});
     }
     run.playersInfo = purchases;
 

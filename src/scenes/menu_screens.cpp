@@ -14,7 +14,9 @@
 #include "scenes/notice_popups.hpp"
 #include "scenes/offers_screen.hpp"
 #include "scenes/placeholder_screens.hpp"
+#include "scenes/powerups_screen.hpp"
 #include "scenes/settings_screen.hpp"
+#include "scenes/shop_screen.hpp"
 
 namespace leap {
 
@@ -26,6 +28,8 @@ void buildMenuScreens(World& world, Transform& canvas, MenuHandler& menu,
     world.system<Application>();
     menu.storePageUrl = content.addresses.storePage;
     menu.specialOffers = content.specialOffers;
+    buildShopScreens(world, canvas, menu, content);
+    buildPowerupsScreen(world, canvas, menu, content);
     buildPlaceholderScreens(world, canvas, menu);
     buildCharacterSelectionScreens(world, canvas, menu, content);
     buildEnvironmentSelectionScreens(world, canvas, menu);

@@ -6,7 +6,6 @@
 #include "menus/character_pose_names.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/menu_handler.hpp"
-#include "menus/shop_menu.hpp"
 #include "monetisation/native_ad_display.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
@@ -39,76 +38,6 @@ GameObject& titledScreen(World& world, Transform& canvas, const char* name, cons
     button(world, "CloseButton", picture.transform(), "cross", {size.x / 2.0f - 60.0f, top - 20.0f},
            {110.0f, 110.0f}, menu_parts::backToMainMenu());
     return screen;
-}
-
-Ref<ShopMenu> buildShop(World& world, Transform& canvas, bool withNativeAd) {
-    GameObject& screen =
-        titledScreen(world, canvas, withNativeAd ? "ShopScreenWithNativeAd" : "ShopScreen", "bg",
-                     withNativeAd ? "shop popup native" : "shop", "SHOP",
-                     {1000.0f, withNativeAd ? 1700.0f : 1500.0f});
-    auto& shop = screen.addComponent<ShopMenu>();
-    if (withNativeAd) {
-        shop.nativeAdPanel =
-            buildNativeAdPanel(world, *screen.transform().find("Panel"), {0.0f, -600.0f});
-    }
-    screen.setActive(false);
-    return shop;
-}
-
-void buildPowerups(World& world, Transform& canvas, MenuHandler& menu) {
-    GameObject& screen = menu_parts::menuScreen(world, canvas, "PowerupsScreen", "bg");
-    auto& shop = screen.addComponent<ShopMenu>();
-    shop.isPowerupScreen = true;
-    Transform& root = screen.transform();
-    menu.powerupsPopupIfNotNativeAd =
-        menu_parts::panel(world, "PowerupsPopupIfNotNativeAd", root, "Powerups small popup",
-                          {0.0f, 0.0f}, {940.0f, 1000.0f})
-            .gameObject();
-    menu.powerupsPopupIfNativeAd =
-        menu_parts::panel(world, "PowerupsPopupIfNativeAd", root, "powerup large popup",
-                          {0.0f, 0.0f}, {960.0f, 1500.0f})
-            .gameObject();
-    GameObject& panel = rect(world, "PowerupsPanel", root, {0.0f, 0.0f}, {900.0f, 900.0f});
-    menu.powerupsPanel = panel;
-    Transform& inside = panel.transform();
-    label(world, "Heading", inside, "POWERUPS", {0.0f, 400.0f}, {700.0f, 100.0f}, 60, kPaper);
-    button(world, "CloseButton", inside, "cross", {410.0f, 440.0f}, {110.0f, 110.0f},
-           menu_parts::backToMainMenu());
-
-    const auto section = [&](const char* name, std::size_t slot) {
-        GameObject& part = rect(world, name, inside, {0.0f, -60.0f}, {900.0f, 700.0f});
-        label(world, "Text", part.transform(), kComingSoon, {0.0f, 120.0f}, {700.0f, 120.0f}, 56);
-        NativeAdDisplay& ad = buildNativeAdPanel(world, part.transform(), {0.0f, -500.0f});
-        shop.nativeAdPanelsForPowerUpScreen.resize(2);
-        shop.nativeAdPanelsForPowerUpScreen[slot] = ad;
-        return Ref<GameObject>(part);
-    };
-    menu.PowerupsScreenPowerupsBuyPanel = section("BuyPanel", 0);
-    menu.PowerupsScreenPowerupsUpgradePanel = section("UpgradePanel", 1);
-    menu.PowerupsScreenPowerupsUpgradePanel->setActive(false);
-    menu.PowerupsUpgradeSectionScrollView = rect(
-        world, "UpgradeSectionScrollView", menu.PowerupsScreenPowerupsUpgradePanel->transform(),
-        {0.0f, -82.0f}, {860.0f, 714.0f});
-    const Ref<GameObject> buyPanel = menu.PowerupsScreenPowerupsBuyPanel;
-    const Ref<GameObject> upgradePanel = menu.PowerupsScreenPowerupsUpgradePanel;
-    const Ref<MenuHandler> owner = menu;
-    const auto tab = [buyPanel, upgradePanel, owner](bool buy) {
-        return [buyPanel, upgradePanel, owner, buy] {
-            if (buyPanel && upgradePanel) {
-                buyPanel->setActive(buy);
-                upgradePanel->setActive(!buy);
-            }
-            if (owner) {
-                buy ? owner->onClickPowerups() : owner->onClickPowerupUpgrades();
-            }
-        };
-    };
-    menu_parts::textButton(world, "BuyTab", inside, "buy btn_new", "BUY", {-200.0f, 280.0f},
-                           {340.0f, 110.0f}, tab(true), 44);
-    menu_parts::textButton(world, "UpgradeTab", inside, "buy btn_new", "UPGRADE", {200.0f, 280.0f},
-                           {340.0f, 110.0f}, tab(false), 44);
-    menu.powerupsScreen = screen;
-    screen.setActive(false);
 }
 
 void buildDailyRewards(World& world, Transform& canvas, MenuHandler& menu) {
@@ -173,9 +102,6 @@ Ref<GameObject> hidden(GameObject& screen) {
 }  // namespace
 
 void buildPlaceholderScreens(World& world, Transform& canvas, MenuHandler& menu) {
-    menu.shopMenu = buildShop(world, canvas, false);
-    menu.shopMenuWithNativeAd = buildShop(world, canvas, true);
-    buildPowerups(world, canvas, menu);
     buildDailyRewards(world, canvas, menu);
     menu.DailyMissionsScreen = hidden(
         titledScreen(world, canvas, "DailyMissionsScreen", "bg", "Group 47", "DAILY MISSIONS"));

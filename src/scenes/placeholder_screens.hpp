@@ -10,13 +10,9 @@ struct GameContent;
 
 /// The screens whose content later versions fill, each a titled panel whose close button
 /// leads back to the main menu, wired to `menu`; all start hidden. Paths under the canvas:
-///   ShopScreen, ShopScreenWithNativeAd (NativeAdPanel),
-///   PowerupsScreen (PowerupsPopupIfNotNativeAd, PowerupsPopupIfNativeAd, PowerupsPanel with
-///   BuyTab, UpgradeTab, BuyPanel and UpgradePanel each with a NativeAdPanel, and
-///   UpgradeSectionScrollView), DailyRewardsScreen (PopupWithoutNativeAd,
-///   PopupWithNativeAd, NativeAd, InsidePanel), DailyMissionsScreen, LeaderboardScreen;
-///   each has Panel/CloseButton (the powerups and daily rewards screens have it under
-///   their inside panel).
+///   DailyRewardsScreen (PopupWithoutNativeAd, PopupWithNativeAd, NativeAd, InsidePanel),
+///   DailyMissionsScreen, LeaderboardScreen; each has Panel/CloseButton (the daily rewards
+///   screen has it under its inside panel).
 void buildPlaceholderScreens(World& world, Transform& canvas, MenuHandler& menu);
 
 /// The tutorial screen "TutorialScreen" over the main menu, wired to `menu` with its image

@@ -32,6 +32,9 @@ public:
         pushes.push_back("UpdatePowerupCount " + std::string(powerupName) + " " +
                          std::to_string(count));
     }
+    void UpdatePowerupUpgradeLevel(std::string_view, std::int32_t) override {}
+    void UpdateCharacters(std::int32_t, bool) override {}
+    void updateScoreFunc(std::int32_t) override {}
     void UpdateSpecialOfferType(std::string_view) override {}
     void UpdateSpecialOfferStartTime(std::string_view) override {}
     void reconcileWithLocal() override {}

@@ -28,6 +28,10 @@ TEST(MenuContent, TheShippedFileHasTheStoreTheMilestonesAndEveryCharacterPrice) 
     EXPECT_EQ(lava, 1);
     ASSERT_EQ(content.characterPrices.size(), 9u);
     EXPECT_EQ(content.characterPrices[0].amount, 0);
+    // The powerups screen shows five level slots, so five levels at most.
+    EXPECT_EQ(content.powerupShop.upgradesPrices.size(), 5u);
+    EXPECT_EQ(content.shopProducts.coinPacks.size(), 3u);
+    EXPECT_EQ(content.shopProducts.gemPacks.size(), 3u);
 }
 
 TEST(MenuContent, AStoreThatNeverInitialisesIsNullOrNegative) {
@@ -88,6 +92,32 @@ INSTANTIATE_TEST_SUITE_P(
                        "content: characters must list all 9 characters"},
         BadMenuContent{"UnknownCurrency", R"({"characters": [{"price": 5, "currency": "X"}]})",
                        "content: characters[0].currency must be one of C, G"},
+        BadMenuContent{"CharacterWithoutAds",
+                       R"({"characters": [{"price": 0, "currency": "C", "ads": 0},
+                                          {"price": 5, "currency": "C", "ads": 0},
+                                          {"price": 5, "currency": "C", "ads": 1},
+                                          {"price": 5, "currency": "C", "ads": 1},
+                                          {"price": 5, "currency": "C", "ads": 1},
+                                          {"price": 5, "currency": "C", "ads": 1},
+                                          {"price": 5, "currency": "C", "ads": 1},
+                                          {"price": 5, "currency": "C", "ads": 1},
+                                          {"price": 5, "currency": "C", "ads": 1}]})",
+                       "content: characters[1].ads must be at least 1: ads are the other way to "
+                       "unlock it"},
+        BadMenuContent{"SixUpgradeLevels",
+                       R"({"powerups": {"upgradesPrices": [0, 1, 2, 3, 4, 5]}})",
+                       "content: powerups.upgradesPrices must be a list of 1 to 5 whole numbers"},
+        BadMenuContent{"NegativePowerupPrice", R"({"powerups": {"prices": {"shield": -400}}})",
+                       "content: powerups.prices.shield must be a whole number from 0 to 1000000"},
+        BadMenuContent{
+            "PackWithoutPrice",
+            R"({"shopProducts": {"coinPacks": [{"id": "a", "amount": 5, "price": ""}]}})",
+            "content: shopProducts.coinPacks[0].price must be a text of 1 to 12 "
+            "characters"},
+        BadMenuContent{"FourGemPacks", R"({"shopProducts": {"gemPacks": [{}, {}, {}, {}]}})",
+                       "content: shopProducts.gemPacks must be a list of 1 to 3 entries"},
+        BadMenuContent{"DevelopmentAdsSwitchNotAFlag", R"({"developmentAds": {"enabled": 1}})",
+                       "content: developmentAds.enabled must be true or false"},
         BadMenuContent{"OfferLengthZero", R"({"specialOffers": {"monthlyMs": 0}})",
                        "content: specialOffers.monthlyMs must be a whole number from 1 to "
                        "316224000000"}),

@@ -10,8 +10,9 @@
 namespace leap::test {
 
 /// The cloud manager as a test drives it: signed in when the test says so, with the remote
-/// switches the test sets; records the powerup and special-offer pushes ("shield=5",
-/// "type=Weekly", "start=…"), the merges and the switch refreshes.
+/// switches the test sets; records the powerup, character, score and special-offer pushes
+/// ("shield=5", "shield level=3", "character 4=true", "score=120", "type=Weekly",
+/// "start=…"), the merges and the switch refreshes.
 class ScriptedCloud final : public CloudManager {
 public:
     bool isSignedIn() const override { return signedIn; }
@@ -19,6 +20,16 @@ public:
     void UpdateGems(std::int32_t) override {}
     void UpdatePowerupCount(std::string_view name, std::int32_t count) override {
         pushes.push_back(std::string(name) + "=" + std::to_string(count));
+    }
+    void UpdatePowerupUpgradeLevel(std::string_view name, std::int32_t level) override {
+        pushes.push_back(std::string(name) + " level=" + std::to_string(level));
+    }
+    void UpdateCharacters(std::int32_t number, bool isUnlock) override {
+        pushes.push_back("character " + std::to_string(number) + "=" +
+                         (isUnlock ? "true" : "false"));
+    }
+    void updateScoreFunc(std::int32_t score) override {
+        pushes.push_back("score=" + std::to_string(score));
     }
     void UpdateSpecialOfferType(std::string_view type) override {
         pushes.push_back("type=" + std::string(type));

@@ -1,0 +1,193 @@
+#include "menus/shop_menu.hpp"
+
+#include <cstddef>
+#include <string>
+
+#include "core/pref_keys.hpp"
+#include "core/pref_store.hpp"
+#include "core/services.hpp"
+#include "core/wallet.hpp"
+#include "gameplay/checked_steps.hpp"
+#include "menus/menu_handler.hpp"
+#include "menus/menu_screen_access.hpp"
+#include "menus/run_lookup.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+
+namespace leap {
+namespace {
+
+/// True when a powerup at `level` can still be upgraded: `prices` holds the price of the
+/// step from it. Levels start at 1; the list's length is the highest level.
+bool hasUpgrade(const std::vector<int>& prices, int level) {
+    return level >= 1 && static_cast<std::size_t>(level) < prices.size();
+}
+
+}  // namespace
+
+void ShopMenu::onEnable() {
+    // A popup left open when the player went to another screen is not shown again.
+    setActive(purchaseCompletePopup, false);
+    setActive(notEnoughCoinsPopup, false);
+    setActive(storeNotReadyPopup, false);
+    if (!isPowerupScreen) {
+        return;
+    }
+    for (const PowerupKind kind : kPowerupKinds) {
+        writeCount(kind);
+        const int level = powerupUpgradeLevel(kind);
+        writeUpgradePrice(kind, level);
+        writeLevelSlots(kind, level);
+    }
+}
+
+void ShopMenu::onClickBuyParabolaPowerup() {
+    buy(PowerupKind::Parabola);
+}
+
+void ShopMenu::onClickBuyShieldPowerup() {
+    buy(PowerupKind::Shield);
+}
+
+void ShopMenu::onClickBuyInvincibilityPowerup() {
+    buy(PowerupKind::Invincibility);
+}
+
+void ShopMenu::onClickUpgradeParabola() {
+    upgrade(PowerupKind::Parabola);
+}
+
+void ShopMenu::onClickUpgradeShield() {
+    upgrade(PowerupKind::Shield);
+}
+
+void ShopMenu::onClickUpgradeInvincibility() {
+    upgrade(PowerupKind::Invincibility);
+}
+
+void ShopMenu::onClickBuyProduct(std::string_view productId) {
+    playButtonClick();
+    // The purchase store cannot sell yet; the shop says so instead of taking the press
+    // silently.
+    logDebug("shop: the store is not ready; " + std::string(productId) + " cannot be bought yet");
+    setActive(storeNotReadyPopup, true);
+}
+
+void ShopMenu::onClickBack() {
+    playButtonClick();
+    if (MenuHandler::Instance) {
+        MenuHandler::Instance->switchMenu(MenuStates::MAINMENU);
+    }
+}
+
+void ShopMenu::buy(PowerupKind kind) {
+    playButtonClick();
+    const PowerupFields fields = fieldsOf(kind);
+    if (PrefStore::getInt(keys::kCoins) < fields.price) {
+        showFailure(true);
+        return;
+    }
+    spendCoins(fields.price);
+    addPowerups(kind, 1);
+    writeCount(kind);
+    showSuccess("You bought a " + std::string(fields.shownName) + " powerup!");
+}
+
+void ShopMenu::upgrade(PowerupKind kind) {
+    playButtonClick();
+    const int level = powerupUpgradeLevel(kind);
+    if (!hasUpgrade(upgradesPrices, level)) {
+        logWarning("shop: " + std::string(fieldsOf(kind).shownName) + " is at level " +
+                   std::to_string(level) + ", which has no upgrade; nothing is spent");
+        return;
+    }
+    const int price = upgradesPrices[static_cast<std::size_t>(level)];
+    if (PrefStore::getInt(keys::kGems) < price) {
+        showFailure(false);
+        return;
+    }
+    spendGems(price);
+    const int reached = level + 1;
+    const PowerupNames& names = powerupNames(kind);
+    PrefStore::setInt(names.upgradeKey, reached);
+    CloudManager& cloud = world().system<Services>().cloud();
+    if (cloud.isSignedIn()) {
+        cloud.UpdatePowerupUpgradeLevel(names.cloudName, reached);
+    }
+    writeUpgradePrice(kind, reached);
+    writeLevelSlots(kind, reached);
+    showSuccess("You upgraded " + std::string(fieldsOf(kind).shownName) + " powerup!");
+}
+
+void ShopMenu::writeUpgradePrice(PowerupKind kind, int level) {
+    const Ref<Text>& label = fieldsOf(kind).upgradePrice;
+    if (!label) {
+        return;
+    }
+    const bool canUpgrade = hasUpgrade(upgradesPrices, level);
+    label->setText(canUpgrade
+                       ? "  " + std::to_string(upgradesPrices[static_cast<std::size_t>(level)])
+                       : std::string("Upgraded"));
+    if (Image* icon = label->getComponentInChildren<Image>(true)) {
+        icon->gameObject().setActive(canUpgrade);
+    }
+    if (Button* button = label->getComponentInParent<Button>()) {
+        button->setInteractable(canUpgrade);
+    }
+}
+
+void ShopMenu::writeLevelSlots(PowerupKind kind, int level) {
+    const int current = level - 1;
+    const std::vector<Ref<GameObject>>& slots = fieldsOf(kind).slots;
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        if (!slots[index]) {
+            continue;
+        }
+        const int slot = static_cast<int>(index);
+        if (Image* look = slots[index]->getComponentInChildren<Image>(true)) {
+            look->setSprite(slot <= current ? upgradeDoneSprite : upgradeNotDoneSprite);
+        }
+        if (Text* label = slots[index]->getComponentInChildren<Text>(true)) {
+            label->gameObject().setActive(slot == current);
+        }
+    }
+}
+
+void ShopMenu::writeCount(PowerupKind kind) {
+    setText(fieldsOf(kind).count, std::to_string(powerupCount(kind)));
+}
+
+void ShopMenu::showFailure(bool coins) {
+    setActive(purchaseCompletePopup, false);
+    setText(notEnoughCoinsText,
+            coins ? "You don't have enough coins." : "You don't have enough gems.");
+    setActive(notEnoughCoinsButton, coins);
+    setActive(notEnoughGemsButton, !coins);
+    setActive(notEnoughCoinsPopup, true);
+}
+
+void ShopMenu::showSuccess(std::string_view message) {
+    setActive(notEnoughCoinsPopup, false);
+    setText(purchaseCompleteText, message);
+    setActive(purchaseCompletePopup, true);
+}
+
+ShopMenu::PowerupFields ShopMenu::fieldsOf(PowerupKind kind) const {
+    switch (kind) {
+        case PowerupKind::Parabola:
+            return {"precision", parabolaPowerupPrice, ParabolaCountText, ParabolaUpgradePrice,
+                    parabolaPowerUpUpgrades};
+        case PowerupKind::Shield:
+            return {"shield", shieldPowerupPrice, ShieldCountText, ShieldUpgradePrice,
+                    shieldPowerUpUpgrades};
+        case PowerupKind::Invincibility:
+            break;
+    }
+    return {"invincibility", invincibilityPowerupPrice, invincibilityCountText,
+            invincibilityUpgradePrice, invincibilityPowerUpUpgrades};
+}
+
+}  // namespace leap
