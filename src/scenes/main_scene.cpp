@@ -1,243 +1,64 @@
 #include "scenes/main_scene.hpp"
 
-#include <memory>
 #include <string>
 
-#include "core/characters.hpp"
 #include "core/level_handler.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
-#include "gameplay/background_parallax.hpp"
-#include "gameplay/camera_follow.hpp"
-#include "gameplay/gameplay_ui_handler.hpp"
 #include "gameplay/platform_spawner.hpp"
 #include "gameplay/scene_handler.hpp"
-#include "menus/level_complete_handler.hpp"
-#include "menus/level_fail_handler.hpp"
 #include "menus/menu_handler.hpp"
-#include "menus/pause_menu_handler.hpp"
-#include "menus/sound_manager.hpp"
-#include "platform/audio/audio_source.hpp"
-#include "platform/audio/game_clips.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
-#include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/physics_2d.hpp"
-#include "platform/render/camera.hpp"
-#include "platform/render/sprite_renderer.hpp"
-#include "platform/ui/button.hpp"
-#include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_renderer.hpp"
-#include "platform/ui/image.hpp"
-#include "platform/ui/rect_transform.hpp"
-#include "platform/ui/text.hpp"
-#include "scenes/art_library.hpp"
 #include "scenes/content.hpp"
-#include "scenes/hud_screen.hpp"
-#include "scenes/inapp_popup_screen.hpp"
-#include "scenes/level_complete_screen.hpp"
-#include "scenes/level_fail_screen.hpp"
-#include "scenes/menu_screens.hpp"
-#include "scenes/pause_screen.hpp"
-#include "scenes/placeholder_screens.hpp"
-#include "scenes/prefabs/character_prefab.hpp"
-#include "scenes/prefabs/hazard_prefabs.hpp"
+#include "scenes/main_canvas.hpp"
 #include "scenes/prefabs/physics_layers.hpp"
-#include "scenes/prefabs/platform_prefabs.hpp"
-#include "scenes/prefabs/prefab_parts.hpp"
+#include "scenes/run_controller_builder.hpp"
+#include "scenes/sound_manager_builder.hpp"
 
 namespace leap {
 
 namespace {
 
-constexpr int kEnvironmentCount = 3;
-/// How far right of the character the camera looks; the follower aims the same way.
-constexpr float kCameraLead = 1.7f;
-constexpr float kCameraZ = -10.0f;
-/// Width of the backdrop per unit of view height: wider than the portrait view, so a
-/// wider window still shows no edge.
-constexpr float kBackdropAspect = 0.75f;
-constexpr float kFallZoneDepth = 7.0f;
-constexpr float kFallZoneWidth = 10000.0f;
-/// Far layers follow the camera most (they seem distant), near layers less.
-constexpr float kFarFollow = 0.8f;
-constexpr float kNearFollow = 0.5f;
-/// Width of one tile of a parallax layer: its picture's width in world units.
-constexpr float kLayerTileWidth = 10.8f;
-
-void addClouds(World& world, Transform& tile, int environment) {
-    struct Cloud {
-        const char* art;
-        Vec3 at;
-        Vec2 size;
-    };
-    const char* small = environment == 1 ? "cloud_snow" : environment == 2 ? "smoke_0" : "cloud_1";
-    const char* large = environment == 1 ? "cloud_snow" : environment == 2 ? "smoke_0" : "cloud_0";
-    const Cloud clouds[] = {{large, {-3.4f, 5.6f, 0.0f}, {2.4f, 1.2f}},
-                            {small, {0.6f, 6.8f, 0.0f}, {1.8f, 0.9f}},
-                            {large, {3.6f, 5.0f, 0.0f}, {2.0f, 1.0f}}};
-    int count = 0;
-    for (const Cloud& cloud : clouds) {
-        prefab_parts::spriteChild(world, tile, "Cloud" + std::to_string(count++), cloud.art,
-                                  cloud.at, cloud.size, -40);
+/// The run controller ready to start `level` in `environment`; null, with a warning, when
+/// either does not exist or the main scene is not loaded.
+SceneHandler* runControllerFor(int level, int environment) {
+    if (level < 1) {
+        logWarning("run: level " + std::to_string(level) + " does not exist; levels start at 1");
+        return nullptr;
     }
+    if (environment < 0 || environment >= kEnvironmentCount) {
+        logWarning("run: environment " + std::to_string(environment) +
+                   " does not exist; use 0 (basic), 1 (snow) or 2 (lava)");
+        return nullptr;
+    }
+    if (!SceneHandler::exists()) {
+        logWarning("run: no run controller; load the main scene before starting a level");
+        return nullptr;
+    }
+    SceneHandler& run = SceneHandler::Instance();
+    if (!run.levelHandler || !run.platformSpawner) {
+        logWarning("run: the run controller has no level holder or platform spawner");
+        return nullptr;
+    }
+    return &run;
 }
 
-/// A layer that scrolls behind the row: three tiles of its picture, so the wrap of the
-/// parallax component never shows an edge.
-void parallaxLayer(World& world, Transform& environment, const std::string& name,
-                   const std::string& art, float y, float follow, int order, int cloudsOf) {
-    GameObject& layer = world.createObject(name, &environment);
-    layer.transform().setPosition({0.0f, y, 0.0f});
-    auto& renderer = layer.addComponent<SpriteRenderer>();
-    renderer.sprite = world.system<ArtLibrary>().sprite(art);
-    renderer.sortingOrder = order;
-    layer.addComponent<BackgroundParallax>().setParallaxMultiplyer({follow, 0.0f});
-    for (const float side : {-kLayerTileWidth, kLayerTileWidth}) {
-        GameObject& copy =
-            world.createObject(side < 0.0f ? "LeftTile" : "RightTile", &layer.transform());
-        copy.transform().setLocalPosition({side, 0.0f, 0.0f});
-        auto& picture = copy.addComponent<SpriteRenderer>();
-        picture.sprite = renderer.sprite;
-        picture.sortingOrder = order;
-        if (cloudsOf >= 0) {
-            addClouds(world, copy.transform(), cloudsOf);
-        }
+void play(SceneHandler& run, int level, int environment) {
+    run.levelHandler->levelNumber = level;
+    run.levelHandler->DifficultyNumber = level / 3 + 1;
+    run.platformSpawner->environmentNumber = environment;
+    run.selectedMode = 0;
+    MenuHandler* menu = MenuHandler::Instance.get();
+    if (menu != nullptr && menu->currentState == MenuStates::SPECIALOFFERS) {
+        menu->onClickCloseSpecialOffers();
     }
-    if (cloudsOf >= 0) {
-        addClouds(world, layer.transform(), cloudsOf);
+    run.startLevel();
+    if (menu != nullptr) {
+        menu->switchMenu(MenuStates::GAMEPLAY);
     }
-}
-
-CameraFollow& buildCamera(World& world, const GameContent& content, SceneHandler& run) {
-    GameObject& cameraObject = world.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition(
-        {content.player.position.x + kCameraLead, content.camera.height, kCameraZ});
-    auto& camera = cameraObject.addComponent<Camera>();
-    camera.orthographicSize = content.camera.size;
-    run.cam = camera;
-
-    auto& follower = cameraObject.addComponent<CameraFollow>();
-    const float size = content.camera.size;
-    const auto spawnPoint = [&](const char* name, Vec3 at) {
-        GameObject& point = world.createObject(name, &cameraObject.transform());
-        point.transform().setLocalPosition(at);
-        return Ref<GameObject>(point);
-    };
-    // Birds enter from the right above the row; snowballs and fireballs are thrown in from
-    // the upper right towards the character.
-    follower.birdSpawnPosition = spawnPoint("BirdSpawnPoint", {3.6f, size * 0.55f, 0.0f});
-    follower.SnowBallSpawnPosition = spawnPoint("SnowBallSpawnPoint", {3.0f, size * 0.7f, 0.0f});
-    follower.FireBallSpawnPosition = spawnPoint("FireBallSpawnPoint", {2.6f, size * 0.9f, 0.0f});
-    follower.BirdPrefab = makeBirdPrefab();
-    follower.SnowBallPrefab = makeSnowBallPrefab();
-    follower.FireBallPrefab = makeFireBallPrefab();
-    return follower;
-}
-
-void buildRunController(World& world, const GameContent& content) {
-    GameObject& controller = world.createObject("SceneHandler");
-    auto& run = controller.addComponent<SceneHandler>();
-    auto& levels = controller.addComponent<LevelHandler>();
-    auto& spawner = controller.addComponent<PlatformSpawner>();
-    run.levelHandler = levels;
-    run.platformSpawner = spawner;
-    run.playerPosition = content.player.position;
-    for (int character = 0; character < kCharacterCount; ++character) {
-        run.playerPrefabs.push_back(makeCharacterPrefab(character));
-    }
-    auto purchases = std::make_shared<PlayerPurchasingInfo>();
-    for (int character = 0; character < kCharacterCount; ++character) {
-        const CharacterPrice& price = content.characterPrices[static_cast<std::size_t>(character)];
-        purchases->playersInfo.push_back({character == 0, price.adsToUnlock, 0});
-    }
-    run.playersInfo = purchases;
-
-    CameraFollow& follower = buildCamera(world, content, run);
-    const float viewHeight = 2.0f * content.camera.size;
-    GameObject& backdrop = world.createObject("Backdrop", &follower.transform());
-    backdrop.transform().setLocalPosition({0.0f, 0.0f, 0.0f});
-    auto& picture = backdrop.addComponent<SpriteRenderer>();
-    picture.size = {viewHeight * kBackdropAspect, viewHeight};
-    picture.sortingOrder = -100;
-
-    const ArtLibrary& art = world.system<ArtLibrary>();
-    spawner.numberOfPlatformsAccToLevelNum = content.numberOfPlatformsAccToLevelNum;
-    spawner.minDistance = content.layout.minDistance;
-    spawner.maxDistance = content.layout.maxDistance;
-    spawner.initialPlatformPosition = {content.layout.initialPlatformX, content.layout.rowHeight,
-                                       0.0f};
-    spawner.BG = picture;
-    spawner.shieldPrefab = makeShieldFloor();
-    const float bottom = content.camera.height - content.camera.size;
-    for (int environment = 0; environment < kEnvironmentCount; ++environment) {
-        const std::string env(prefab_parts::environmentName(environment));
-        spawner.allPlatforms.push_back(makeRegularPlatforms(environment, content));
-        spawner.initialPlatform.push_back(makeInitialPlatform(environment));
-        spawner.lastPlatform.push_back(makeFinalPlatform(environment));
-        spawner.environmentBG.push_back(art.sprite("bg_" + env));
-
-        GameObject& layers = world.createObject("Environment" + std::to_string(environment));
-        parallaxLayer(world, layers.transform(), "FarLayer", "layer_far_" + env, bottom + 3.5f,
-                      kFarFollow, -60, environment);
-        parallaxLayer(world, layers.transform(), "NearLayer", "layer_near_" + env, bottom + 2.1f,
-                      kNearFollow, -50, -1);
-        layers.setActive(false);
-        spawner.cloudsForEnvironments[static_cast<std::size_t>(environment)] = layers;
-    }
-    picture.sprite = spawner.environmentBG[0];
-    spawner.platformParent = world.createObject("Platforms").transform();
-
-    GameObject& fall = world.createObject("FallZone");
-    fall.setTag("fall");
-    fall.setLayer(layers::kZone);
-    fall.transform().setPosition({0.0f, bottom - kFallZoneDepth, 0.0f});
-    prefab_parts::addBox(fall, {kFallZoneWidth, 2.0f}, {}, true);
-}
-
-void buildSoundManager(World& world) {
-    GameObject& object = world.createObject("SoundManager");
-    auto& sound = object.addComponent<SoundManager>();
-    const AudioClipMap& clips = makeGameClips();
-    const auto clip = [&clips](std::string_view name) {
-        const auto found = clips.find(name);
-        return found != clips.end() ? found->second : nullptr;
-    };
-    sound.buttonClick = clip(kButtonClickClip);
-    sound.jump = clip(kJumpClip);
-    sound.death = clip(kDeathClip);
-    sound.levelComplete = clip(kLevelCompleteClip);
-    sound.bgMusicGame = clip(kGameMusicClip);
-    sound.bgMusicHome = clip(kHomeMusicClip);
-    auto& music = world.createObject("Music", &object.transform()).addComponent<AudioSource>();
-    music.loop = true;
-    music.volume = 0.55f;
-    music.clip = sound.bgMusicHome;
-    sound.bg = music;
-    sound.sfx = world.createObject("Effects", &object.transform()).addComponent<AudioSource>();
-}
-
-void buildCanvas(World& world, const GameContent& content) {
-    GameObject& canvasObject = world.createObject("Canvas");
-    canvasObject.addComponent<Canvas>();
-    Transform& canvas = canvasObject.transform();
-    // The progress rewards screen hides itself on its start, which must come before the
-    // menu handler's start hides the screens, or it would hide itself on its first showing.
-    GameObject& progressRewards = buildProgressRewardsScreen(world, canvas, content);
-    auto& menu = world.createObject("MenuHandler").addComponent<MenuHandler>();
-    menu.ProgressRewardsScreen = progressRewards;
-
-    buildMenuScreens(world, canvas, menu, content);
-    menu.gamePlayUIHandler = buildGamePlayScreen(world, canvas, content);
-    menu.pauseMenuHandler = buildPauseScreen(world, canvas, false);
-    menu.pauseMenuHandlerWithNativeAd = buildPauseScreen(world, canvas, true);
-    menu.levelCompleteHandler = buildLevelCompleteScreen(world, canvas, false);
-    menu.levelCompleteHandlerWithNativeAd = buildLevelCompleteScreen(world, canvas, true);
-    menu.levelFailHandler = buildLevelFailScreen(world, canvas, false);
-    menu.levelFailHandlerWithNativeAd = buildLevelFailScreen(world, canvas, true);
-    buildInappPopup(world, canvas, menu, content);
-    buildMenuOverlays(world, canvas, menu);
 }
 
 }  // namespace
@@ -250,43 +71,27 @@ void buildMainScene(World& world) {
     CanvasRenderer::install(world);
     buildSoundManager(world);
     buildRunController(world, content);
-    buildCanvas(world, content);
+    buildMainCanvas(world, content);
+}
+
+bool playClassicLevel(int level, int environment) {
+    SceneHandler* run = runControllerFor(level, environment);
+    if (run == nullptr) {
+        return false;
+    }
+    play(*run, level, environment);
+    return true;
 }
 
 bool startClassicLevel(int level, int environment) {
-    if (level < 1) {
-        logWarning("run: level " + std::to_string(level) + " does not exist; levels start at 1");
+    SceneHandler* run = runControllerFor(level, environment);
+    if (run == nullptr) {
         return false;
     }
-    if (environment < 0 || environment >= kEnvironmentCount) {
-        logWarning("run: environment " + std::to_string(environment) +
-                   " does not exist; use 0 (basic), 1 (snow) or 2 (lava)");
-        return false;
-    }
-    if (!SceneHandler::exists()) {
-        logWarning("run: no run controller; load the main scene before starting a level");
-        return false;
-    }
-    SceneHandler& run = SceneHandler::Instance();
-    if (!run.levelHandler || !run.platformSpawner) {
-        logWarning("run: the run controller has no level holder or platform spawner");
-        return false;
-    }
-    run.levelHandler->levelNumber = level;
-    run.levelHandler->DifficultyNumber = level / 3 + 1;
-    run.platformSpawner->environmentNumber = environment;
-    run.selectedMode = 0;
     if (level <= 5) {
         PrefStore::deleteKey(keys::kIsTutorialShown);
     }
-    MenuHandler* menu = MenuHandler::Instance.get();
-    if (menu != nullptr && menu->currentState == MenuStates::SPECIALOFFERS) {
-        menu->onClickCloseSpecialOffers();
-    }
-    run.startLevel();
-    if (menu != nullptr) {
-        menu->switchMenu(MenuStates::GAMEPLAY);
-    }
+    play(*run, level, environment);
     return true;
 }
 

@@ -4,20 +4,10 @@ namespace leap {
 
 class World;
 
-/// Builds the main scene: the run's camera with its follower and hazard spawn points, the
-/// backdrop and the layers of each environment, the run controller with its level holder
-/// and platform spawner and all templates, the fall zone, the sound manager, and the canvas
-/// with every screen of a Classic run wired to the menu handler.
-///
-/// Scene roots: "Main Camera" (children BirdSpawnPoint, SnowBallSpawnPoint,
-/// FireBallSpawnPoint, Backdrop, Clouds0–2), "Environment0" … "Environment2" (the layers
-/// the layout shows per environment), "SceneHandler" (run controller, level holder,
-/// platform spawner), "Platforms" (parent of the laid-out row), "FallZone",
-/// "SoundManager" (Music, Effects), "MenuHandler", "MenuVideo" (unless one lives on from
-/// the splash), "Canvas" (ProgressRewardsScreen, the menu screens of `buildMenuScreens`,
-/// GamePlayScreen, PauseScreen, PauseScreenWithNativeAd, LevelCompleteScreen,
-/// LevelCompleteScreenWithNativeAd, GameOverScreen, GameOverScreenWithNativeAd,
-/// InappPopup, then the overlays of `buildMenuOverlays`).
+/// Builds the main scene (index 1): the world's gravity and collision layers, the sound
+/// manager (`buildSoundManager`), the run (`buildRunController`) and the canvas with every
+/// screen wired to the menu handler (`buildMainCanvas`); "MenuVideo" comes with the canvas
+/// unless one lives on from the splash.
 void buildMainScene(World& world);
 
 /// Starts Classic level `level` (1 or more) in environment `environment` (0 basic, 1 snow,
@@ -26,5 +16,9 @@ void buildMainScene(World& world);
 /// if they are open, the run controller starts it and the menus show the HUD. Call it
 /// after the scene's first frame. Bad values are logged and refused.
 bool startClassicLevel(int level, int environment);
+
+/// `startClassicLevel`, as the main menu's play button does it: the saved tutorial flag
+/// is left as it is, so a level 1–5 whose tutorial was seen starts at once.
+bool playClassicLevel(int level, int environment);
 
 }  // namespace leap

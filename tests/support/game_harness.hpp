@@ -1,36 +1,58 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
+#include "core/level_handler.hpp"
+#include "core/pref_keys.hpp"
 #include "core/services.hpp"
+#include "gameplay/camera_follow.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
+#include "gameplay/platform_spawner.hpp"
 #include "gameplay/player_controller.hpp"
 #include "gameplay/scene_handler.hpp"
+#include "menus/level_complete_handler.hpp"
+#include "menus/level_fail_handler.hpp"
 #include "menus/menu_handler.hpp"
+#include "menus/pause_menu_handler.hpp"
+#include "menus/sound_manager.hpp"
+#include "platform/app/application.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/engine/random.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/services/recording_analytics_sink.hpp"
+#include "platform/services/settable_clock.hpp"
 #include "platform/storage/memory_store.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_registry.hpp"
 #include "platform/ui/event_system.hpp"
+#include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
 #include "scenes/game_purchase_store.hpp"
 #include "scenes/game_scenes.hpp"
 #include "scenes/main_scene.hpp"
 #include "support/borrowed.hpp"
+#include "support/scripted_ads.hpp"
+#include "support/scripted_cloud.hpp"
 
 namespace leap::test {
 
-/// The real main scene in a 540x960 headless world, with an in-memory store, a recording
-/// analytics sink and a seeded generator, driven as a player would: frames and game
-/// seconds, taps on the screen and presses of buttons by object path through the event
-/// system.
+/// The real game in a 540x960 headless world, built by the game's own scene builders,
+/// driven as a player would: frames and game seconds, taps on the screen and presses of
+/// buttons by object path through the event system. Its services are the test's: an
+/// in-memory store, a recording analytics sink, a clock that runs in real time until a
+/// test sets it, the game's purchase store, and scripted cloud and ad managers that answer
+/// as the offline ones do until a test says otherwise. They outlive a restart, as saved
+/// data does.
 class GameHarness final {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -41,33 +63,68 @@ public:
     /// a launch does.
     enum class Opening { MainScene, Splash };
 
+    struct Options {
+        std::uint32_t seed = 1234;
+        /// Fills the store before the first start, as a previous session would have left it.
+        std::function<void(MemoryStore&)> prepare;
+        Opening opening = Opening::MainScene;
+        /// False: nothing is built until `start`, so a test can first set the saved data and
+        /// the doubles the start reads.
+        bool startNow = true;
+    };
+
     MemoryStore store;
     RecordingAnalyticsSink analytics;
+    SettableClock clock;
+    ScriptedAds ads;
+    ScriptedCloud cloud;
+    /// What the purchase store reported; the splash's purchase listener answers instead
+    /// once it lives.
+    OfflinePurchaseManager purchases;
 
-    /// Builds the scene and runs its first frame. `prepare` may fill the store first, as a
-    /// previous session would have left it.
-    explicit GameHarness(std::uint32_t seed = 1234, void (*prepare)(MemoryStore&) = nullptr,
-                         Opening opening = Opening::MainScene)
-        : opening_(opening) {
-        Random::seed(seed);
-        if (prepare != nullptr) {
-            prepare(store);
+    explicit GameHarness(Options options) : opening_(options.opening) {
+        Random::seed(options.seed);
+        if (options.prepare) {
+            options.prepare(store);
         }
-        boot();
+        if (options.startNow) {
+            start();
+        }
     }
+    /// Builds the opening scene and runs its first frame.
+    explicit GameHarness(std::uint32_t seed = 1234,
+                         std::function<void(MemoryStore&)> prepare = nullptr,
+                         Opening opening = Opening::MainScene)
+        : GameHarness(Options{seed, std::move(prepare), opening, true}) {}
     ~GameHarness() { world_.reset(); }
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
-    World& world() { return *world_; }
-
-    /// Quits and starts the game again on the same saved data, as a player would.
-    void restart() {
+    /// Starts the game: builds the opening scene and runs its first frame.
+    void start() {
         world_.reset();
-        boot();
+        world_ = std::make_unique<World>();
+        Services& services = world_->system<Services>();
+        services.useStore(borrowed(store));
+        services.useAnalytics(borrowed(analytics));
+        services.useClock(borrowed<const Clock>(clock));
+        services.usePurchaseStore(makeGamePurchaseStore());
+        services.useAds(borrowed<AdManager>(ads));
+        services.useCloud(borrowed<CloudManager>(cloud));
+        services.usePurchases(borrowed<PurchaseManager>(purchases));
+        world_->system<Application>().setUrlOpener([](const std::string&) { return true; });
+        world_->system<Input>().setScreenSize(540, 960);
+        registerGameScenes(*world_);
+        world_->scenes().loadNow(opening_ == Opening::Splash ? 0 : 1);
+        frames(1);
     }
+    /// Quits and starts the game again on the same saved data, as a player would.
+    void restart() { start(); }
 
-    void frames(int count) {
+    World& world() { return *world_; }
+    Services& services() { return world_->system<Services>(); }
+
+    void frames(int count = 1) {
         for (int i = 0; i < count; ++i) {
             world_->step(kFrameSeconds);
         }
@@ -99,9 +156,20 @@ public:
         return done();
     }
 
-    /// Starts Classic level `level` in `environment` as the menu would.
+    /// Starts Classic level `level` in `environment` as the command line does: an early
+    /// level shows its tutorial.
     bool startLevel(int level, int environment = 0) {
         const bool started = startClassicLevel(level, environment);
+        frames(1);
+        return started;
+    }
+    /// Starts Classic level `level` in `environment` as the play button does, past the
+    /// tutorial phase when `pastTutorial` (otherwise the saved tutorial flag decides).
+    bool playLevel(int level, bool pastTutorial = false, int environment = 0) {
+        if (pastTutorial) {
+            store.setInt(keys::kIsTutorialShown, 1);
+        }
+        const bool started = playClassicLevel(level, environment);
         frames(1);
         return started;
     }
@@ -122,7 +190,7 @@ public:
         return object != nullptr ? world_->system<EventSystem>().clickability(*object)
                                  : Clickability::Inactive;
     }
-    /// Taps the button at `path` as a finger would (press, release, one more frame);
+    /// Taps the button at `path` as a finger would (press, release, then three frames);
     /// false, with nothing tapped, when it cannot be pressed.
     bool press(std::string_view path) {
         const GameObject* object = find(path);
@@ -144,13 +212,59 @@ public:
     }
     /// A tap in the open upper middle of the screen, over no control.
     bool tapToJump() { return tap({600.0f, 1500.0f}); }
+    /// Presses and releases the back key.
+    void backKey() {
+        world_->system<Input>().pressKey(Key::Escape);
+        frames(1);
+        world_->system<Input>().releaseKey(Key::Escape);
+        frames(1);
+    }
 
     int pref(std::string_view key, int fallback = 0) const { return store.getInt(key, fallback); }
-    const HeadlessAudioDevice& audio() { return *world_->system<AudioSystem>().headless(); }
+    HeadlessAudioDevice& audio() { return *world_->system<AudioSystem>().headless(); }
+    /// Progression events sent so far, each as "status:name:name".
+    std::vector<std::string> progressionEvents() const {
+        std::vector<std::string> found;
+        for (const AnalyticsEvent& event : analytics.events()) {
+            if (event.kind != "progression") {
+                continue;
+            }
+            std::string text;
+            for (const AnalyticsField& field : event.fields) {
+                if (!text.empty()) {
+                    text += ':';
+                }
+                if (const auto* number = std::get_if<std::int64_t>(&field.value)) {
+                    text += std::to_string(*number);
+                } else {
+                    text += std::get<std::string>(field.value);
+                }
+            }
+            found.push_back(text);
+        }
+        return found;
+    }
 
     SceneHandler& run() { return SceneHandler::Instance(); }
+    LevelHandler& levels() { return *run().levelHandler; }
+    PlatformSpawner& spawner() { return *run().platformSpawner; }
+    CameraFollow& follower() { return *run().cam->gameObject().getComponent<CameraFollow>(); }
     MenuHandler& menu() { return *MenuHandler::Instance; }
-    GameplayUIHandler& hud() { return *MenuHandler::Instance->gamePlayUIHandler; }
+    GameplayUIHandler& hud() { return *menu().gamePlayUIHandler; }
+    Slider& bar() { return *hud().powerSlider; }
+    PauseMenuHandler& pause(bool withNativeAd = false) {
+        return withNativeAd ? *menu().pauseMenuHandlerWithNativeAd : *menu().pauseMenuHandler;
+    }
+    LevelCompleteHandler& levelComplete(bool withNativeAd = false) {
+        return withNativeAd ? *menu().levelCompleteHandlerWithNativeAd
+                            : *menu().levelCompleteHandler;
+    }
+    LevelFailHandler& levelFail(bool withNativeAd = false) {
+        return withNativeAd ? *menu().levelFailHandlerWithNativeAd : *menu().levelFailHandler;
+    }
+    SoundManager& sound() { return SoundManager::Instance(); }
+    AudioSource& music() { return *sound().bg; }
+    AudioSource& sfx() { return *sound().sfx; }
     PlayerController* player() {
         const Ref<GameObject>& body = run().spawnedPlayer;
         return body ? body->getComponent<PlayerController>() : nullptr;
@@ -162,18 +276,6 @@ public:
     }
 
 private:
-    void boot() {
-        world_ = std::make_unique<World>();
-        Services& services = world_->system<Services>();
-        services.useStore(borrowed(store));
-        services.useAnalytics(borrowed(analytics));
-        services.usePurchaseStore(makeGamePurchaseStore());
-        world_->system<Input>().setScreenSize(540, 960);
-        registerGameScenes(*world_);
-        world_->scenes().loadNow(opening_ == Opening::Splash ? 0 : 1);
-        frames(1);
-    }
-
     Opening opening_;
     std::unique_ptr<World> world_;
 };

@@ -1,0 +1,44 @@
+#include "scenes/main_canvas.hpp"
+
+#include "gameplay/gameplay_ui_handler.hpp"
+#include "menus/level_complete_handler.hpp"
+#include "menus/level_fail_handler.hpp"
+#include "menus/menu_handler.hpp"
+#include "menus/pause_menu_handler.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/ui/canvas.hpp"
+#include "scenes/content.hpp"
+#include "scenes/hud_screen.hpp"
+#include "scenes/inapp_popup_screen.hpp"
+#include "scenes/level_complete_screen.hpp"
+#include "scenes/level_fail_screen.hpp"
+#include "scenes/menu_screens.hpp"
+#include "scenes/pause_screen.hpp"
+#include "scenes/placeholder_screens.hpp"
+
+namespace leap {
+
+MenuHandler& buildMainCanvas(World& world, const GameContent& content) {
+    GameObject& canvasObject = world.createObject("Canvas");
+    canvasObject.addComponent<Canvas>();
+    Transform& canvas = canvasObject.transform();
+    // The progress rewards screen hides itself on its start, which must come before the
+    // menu handler's start hides the screens, or it would hide itself on its first showing.
+    GameObject& progressRewards = buildProgressRewardsScreen(world, canvas, content);
+    auto& menu = world.createObject("MenuHandler").addComponent<MenuHandler>();
+    menu.ProgressRewardsScreen = progressRewards;
+
+    buildMenuScreens(world, canvas, menu, content);
+    menu.gamePlayUIHandler = buildGamePlayScreen(world, canvas, content);
+    menu.pauseMenuHandler = buildPauseScreen(world, canvas, false);
+    menu.pauseMenuHandlerWithNativeAd = buildPauseScreen(world, canvas, true);
+    menu.levelCompleteHandler = buildLevelCompleteScreen(world, canvas, false);
+    menu.levelCompleteHandlerWithNativeAd = buildLevelCompleteScreen(world, canvas, true);
+    menu.levelFailHandler = buildLevelFailScreen(world, canvas, false);
+    menu.levelFailHandlerWithNativeAd = buildLevelFailScreen(world, canvas, true);
+    buildInappPopup(world, canvas, menu, content);
+    buildMenuOverlays(world, canvas, menu);
+    return menu;
+}
+
+}  // namespace leap
