@@ -55,6 +55,14 @@ GameplayUIHandler* hud() {
     return MenuHandler::Instance ? MenuHandler::Instance->gamePlayUIHandler.get() : nullptr;
 }
 
+/// Lets the power bar swing again once the character touches a platform. A paused run keeps
+/// it still: the frame in which the pause button is pressed may still run a physics step.
+void freeTheBar(GameplayUIHandler& ui) {
+    if (!SceneHandler::Instance().isPause) {
+        ui.moveSlider = true;
+    }
+}
+
 CameraFollow* cameraFollower() {
     const Ref<Camera>& cam = SceneHandler::Instance().cam;
     return cam ? cam->getComponent<CameraFollow>() : nullptr;
@@ -302,7 +310,7 @@ void PlayerController::onCollisionEnter2D(const Collision2D& collision) {
                 completeByLanding();
             }
         } else if (GameplayUIHandler* ui = hud()) {
-            ui->moveSlider = true;
+            freeTheBar(*ui);
         }
         return;
     }
@@ -343,7 +351,7 @@ void PlayerController::onTriggerEnter2D(Collider2D& other) {
     } else if (object.compareTag("platform")) {
         isGrounded = true;
         if (GameplayUIHandler* ui = hud()) {
-            ui->moveSlider = true;
+            freeTheBar(*ui);
         }
         platformHandler* platform = platformOf(object);
         if (platform != nullptr) {
@@ -371,7 +379,7 @@ void PlayerController::onTriggerStay2D(Collider2D& other) {
     }
     isGrounded = true;
     if (GameplayUIHandler* ui = hud(); ui != nullptr && !ui->stopingSliderForTutorial) {
-        ui->moveSlider = true;
+        freeTheBar(*ui);
     }
     rememberRevivePlatform(object);
 }

@@ -5,13 +5,33 @@
 #include "core/powerup_kind.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
-#include "gameplay/run_fixture.hpp"
 #include "platform/engine/time.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "support/game_harness.hpp"
 
 namespace leap {
 namespace {
 
-using HudTest = RunFixture;
+bool interactable(const Ref<GameObject>& button) {
+    return button && button->getComponent<Button>()->interactable();
+}
+
+float fill(const Ref<GameObject>& button) {
+    return button->getComponent<Image>()->fillAmount();
+}
+
+/// The main menu of a player who has had the first-run gift, so a run starts without
+/// powerups, with the special offers of the start closed.
+class HudTest : public ::testing::Test {
+protected:
+    HudTest() { game.closeSpecialOffers(); }
+    static void giftAlreadyGiven(MemoryStore& store) {
+        store.setInt(keys::kFreePowerupsGiven, 1);
+    }
+    test::GameHarness game{1234, giftAlreadyGiven};
+};
 
 TEST_F(HudTest, TutorialLevelsShowOnlyTheirGroupAndPowerup) {
     struct Case {
@@ -25,31 +45,31 @@ TEST_F(HudTest, TutorialLevelsShowOnlyTheirGroupAndPowerup) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        run->backToMenu();
+        game.run().backToMenu();
         PrefStore::deleteKey(keys::kIsTutorialShown);
-        startLevel(c.level);
+        ASSERT_TRUE(game.playLevel(c.level));
         for (int group = 1; group <= 5; ++group) {
-            EXPECT_EQ(shown("Canvas/HUD/Tutorial" + std::to_string(group)), group == c.level)
+            EXPECT_EQ(game.isShown("Canvas/GamePlayScreen/Tutorial" + std::to_string(group)), group == c.level)
                 << "group " << group;
         }
-        EXPECT_EQ(shown("Canvas/HUD/ParabolaPowerUp/Button"), c.parabola);
-        EXPECT_EQ(shown("Canvas/HUD/ShieldPowerUp/Button"), c.shield);
-        EXPECT_EQ(shown("Canvas/HUD/InvincibilityPowerUp/Button"), c.invincibility);
-        EXPECT_EQ(shown("Canvas/HUD/ShieldPowerUp/Count"), c.counts && c.shield);
-        EXPECT_FALSE(run->spawnedPlayer) << "the tutorial phase has no character yet";
+        EXPECT_EQ(game.isShown("Canvas/GamePlayScreen/ParabolaPowerUp/Button"), c.parabola);
+        EXPECT_EQ(game.isShown("Canvas/GamePlayScreen/ShieldPowerUp/Button"), c.shield);
+        EXPECT_EQ(game.isShown("Canvas/GamePlayScreen/InvincibilityPowerUp/Button"), c.invincibility);
+        EXPECT_EQ(game.isShown("Canvas/GamePlayScreen/ShieldPowerUp/Count"), c.counts && c.shield);
+        EXPECT_FALSE(game.run().spawnedPlayer) << "the tutorial phase has no character yet";
     }
 }
 
 TEST_F(HudTest, LevelOneLessonHoldsTheBarAtFullPowerAfterTapToPlay) {
-    startLevel(1);
-    press("Canvas/HUD/Tutorial1/TapToPlay");
-    ASSERT_TRUE(run->spawnedPlayer);
-    EXPECT_FALSE(shown("Canvas/HUD/Tutorial1"));
-    EXPECT_FALSE(hud->moveSlider);
-    EXPECT_TRUE(hud->stopingSliderForTutorial);
-    EXPECT_TRUE(shown("Canvas/HUD/JumpText"));
-    EXPECT_FLOAT_EQ(bar->value(), 0.0f);
-    EXPECT_FLOAT_EQ(hud->jumpPower, 100.0f);
+    ASSERT_TRUE(game.playLevel(1));
+    ASSERT_TRUE(game.press("Canvas/GamePlayScreen/Tutorial1/TapToPlay"));
+    ASSERT_TRUE(game.run().spawnedPlayer);
+    EXPECT_FALSE(game.isShown("Canvas/GamePlayScreen/Tutorial1"));
+    EXPECT_FALSE(game.hud().moveSlider);
+    EXPECT_TRUE(game.hud().stopingSliderForTutorial);
+    EXPECT_TRUE(game.isShown("Canvas/GamePlayScreen/JumpHint"));
+    EXPECT_FLOAT_EQ(game.bar().value(), 0.0f);
+    EXPECT_FLOAT_EQ(game.hud().jumpPower, 100.0f);
 }
 
 TEST_F(HudTest, LevelTwoBarStopsOnlyOnAStepInsideTheCentreBand) {
@@ -61,69 +81,69 @@ TEST_F(HudTest, LevelTwoBarStopsOnlyOnAStepInsideTheCentreBand) {
     const Case cases[] = {{2.5f, true}, {7.0f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
-        levels->levelNumber = 2;
+        game.levels().levelNumber = 2;
         PrefStore::setInt(keys::kIsTutorialShown, 1);
-        hud->sliderSpeed = c.speed;
-        run->restartLevel();
-        ASSERT_TRUE(hud->moveSlider);
-        ASSERT_FLOAT_EQ(bar->value(), -100.0f);
+        game.hud().sliderSpeed = c.speed;
+        game.run().restartLevel();
+        ASSERT_TRUE(game.hud().moveSlider);
+        ASSERT_FLOAT_EQ(game.bar().value(), -100.0f);
         const int stepsToTop = static_cast<int>(200.0f / c.speed);
         bool stopped = false;
         for (int i = 0; i < stepsToTop && !stopped; ++i) {
-            frame();
-            stopped = hud->stopingSliderForTutorial;
+            game.frames();
+            stopped = game.hud().stopingSliderForTutorial;
             if (!stopped) {
-                EXPECT_GT(std::fabs(bar->value()), 1.0f);
+                EXPECT_GT(std::fabs(game.bar().value()), 1.0f);
             }
         }
         EXPECT_EQ(stopped, c.stops);
         if (stopped) {
-            EXPECT_FLOAT_EQ(bar->value(), 0.0f);
-            EXPECT_FALSE(hud->moveSlider);
-            EXPECT_TRUE(shown("Canvas/HUD/JumpText"));
+            EXPECT_FLOAT_EQ(game.bar().value(), 0.0f);
+            EXPECT_FALSE(game.hud().moveSlider);
+            EXPECT_TRUE(game.isShown("Canvas/GamePlayScreen/JumpHint"));
         }
     }
 }
 
 TEST_F(HudTest, BarSwingsBetweenItsTurningPointsAndPowerFallsOffTowardsTheEnds) {
-    startLevel(7);
-    hud->sliderSpeed = 40.0f;
-    bar->setValue(0.0f);
-    hud->increaseSlider = true;
-    hud->decreaseSlider = false;
+    ASSERT_TRUE(game.playLevel(7));
+    game.hud().sliderSpeed = 40.0f;
+    game.bar().setValue(0.0f);
+    game.hud().increaseSlider = true;
+    game.hud().decreaseSlider = false;
     const float expected[] = {40.0f, 80.0f, 100.0f, 60.0f, 20.0f, -20.0f, -60.0f, -100.0f, -60.0f};
     for (float value : expected) {
-        frame();
-        EXPECT_FLOAT_EQ(bar->value(), value);
-        EXPECT_FLOAT_EQ(hud->jumpPower, 100.0f - std::fabs(value));
+        game.frames();
+        EXPECT_FLOAT_EQ(game.bar().value(), value);
+        EXPECT_FLOAT_EQ(game.hud().jumpPower, 100.0f - std::fabs(value));
     }
 }
 
 /// Frames of 1/8 s real time at the run's time scale 2 are 0.25 s of game time: one use
 /// step each, so use lengths count exactly.
-class PowerupTest : public RunFixture {
+class PowerupTest : public HudTest {
 protected:
     static constexpr float kUseFrame = 0.125f;
     void useFrames(int count) {
         for (int i = 0; i < count; ++i) {
-            world.step(kUseFrame);
+            game.world().step(kUseFrame);
         }
     }
     bool isOn(PowerupKind kind) {
         switch (kind) {
             case PowerupKind::Parabola:
-                return player()->isParabolaPowerup;
+                return game.player()->isParabolaPowerup;
             case PowerupKind::Shield:
-                return player()->isShieldPowerup && spawner->shieldPowerUp->activeSelf();
+                return game.player()->isShieldPowerup && game.spawner().shieldPowerUp->activeSelf();
             case PowerupKind::Invincibility:
                 break;
         }
-        return hud->isInvincible && player()->isInvincibilityPowerup;
+        return game.hud().isInvincible && game.player()->isInvincibilityPowerup;
     }
     Ref<GameObject> buttonOf(PowerupKind kind) {
-        return kind == PowerupKind::Parabola ? hud->parabolaPowerUpButton
-               : kind == PowerupKind::Shield ? hud->shieldPowerUpButton
-                                             : hud->invincibilityPowerUpButton;
+        return kind == PowerupKind::Parabola ? game.hud().parabolaPowerUpButton
+               : kind == PowerupKind::Shield ? game.hud().shieldPowerUpButton
+                                             : game.hud().invincibilityPowerUpButton;
     }
 };
 
@@ -135,11 +155,11 @@ TEST_F(PowerupTest, UseLastsItsUpgradeLengthThenEndsByKindAndFreesTheButton) {
         int endSteps;  // 0.25 s steps after the timer: shield blinks 3 s, invincibility 1 s
     };
     const Case cases[] = {
-        {PowerupKind::Parabola, 1, "Canvas/HUD/ParabolaPowerUp/Button", 0},
-        {PowerupKind::Shield, 1, "Canvas/HUD/ShieldPowerUp/Button", 12},
-        {PowerupKind::Invincibility, 1, "Canvas/HUD/InvincibilityPowerUp/Button", 4},
-        {PowerupKind::Shield, 2, "Canvas/HUD/ShieldPowerUp/Button", 12},
-        {PowerupKind::Parabola, 3, "Canvas/HUD/ParabolaPowerUp/Button", 0},
+        {PowerupKind::Parabola, 1, "Canvas/GamePlayScreen/ParabolaPowerUp/Button", 0},
+        {PowerupKind::Shield, 1, "Canvas/GamePlayScreen/ShieldPowerUp/Button", 12},
+        {PowerupKind::Invincibility, 1, "Canvas/GamePlayScreen/InvincibilityPowerUp/Button", 4},
+        {PowerupKind::Shield, 2, "Canvas/GamePlayScreen/ShieldPowerUp/Button", 12},
+        {PowerupKind::Parabola, 3, "Canvas/GamePlayScreen/ParabolaPowerUp/Button", 0},
     };
     int usedToday = 0;
     for (const Case& c : cases) {
@@ -147,10 +167,10 @@ TEST_F(PowerupTest, UseLastsItsUpgradeLengthThenEndsByKindAndFreesTheButton) {
         const PowerupNames& names = powerupNames(c.kind);
         PrefStore::setInt(names.countKey, 2);
         PrefStore::setInt(names.upgradeKey, c.upgrade);
-        run->backToMenu();
-        startLevel(7, true);
-        ASSERT_NE(player(), nullptr);
-        press(c.path);
+        game.run().backToMenu();
+        ASSERT_TRUE(game.playLevel(7, true));
+        ASSERT_NE(game.player(), nullptr);
+        ASSERT_TRUE(game.press(c.path));
         ++usedToday;
         EXPECT_EQ(PrefStore::getInt(names.countKey), 1);
         EXPECT_EQ(PrefStore::getInt(keys::kPowerupsUsedToday), usedToday);
@@ -172,14 +192,15 @@ TEST_F(PowerupTest, UseLastsItsUpgradeLengthThenEndsByKindAndFreesTheButton) {
 
 TEST_F(PowerupTest, ShieldFloorMovesUnderTheCharacterAndBlinksThreeTimesAtTheEnd) {
     PrefStore::setInt(keys::kShieldCount, 1);
-    startLevel(7, true);
-    run->spawnedPlayer->transform().setPosition({12.5f, 0.0f, 0.0f});
-    press("Canvas/HUD/ShieldPowerUp/Button");
-    const Vec3 floor = spawner->shieldPowerUp->transform().position();
+    ASSERT_TRUE(game.playLevel(7, true));
+    game.run().spawnedPlayer->transform().setPosition({12.5f, 0.0f, 0.0f});
+    const float laidOutY = game.spawner().shieldPowerUp->transform().position().y;
+    ASSERT_TRUE(game.press("Canvas/GamePlayScreen/ShieldPowerUp/Button"));
+    const Vec3 floor = game.spawner().shieldPowerUp->transform().position();
     EXPECT_FLOAT_EQ(floor.x, 12.5f);
-    EXPECT_FLOAT_EQ(floor.y, -6.0f);
+    EXPECT_FLOAT_EQ(floor.y, laidOutY) << "the floor keeps the height the layout gave it";
 
-    SpriteRenderer* visible = spawner->shieldPowerUp->transform()
+    SpriteRenderer* visible = game.spawner().shieldPowerUp->transform()
                                   .find("platform")
                                   ->gameObject()
                                   .getComponent<SpriteRenderer>();
@@ -194,7 +215,7 @@ TEST_F(PowerupTest, ShieldFloorMovesUnderTheCharacterAndBlinksThreeTimesAtTheEnd
     ASSERT_NE(firstOff, std::string::npos) << blinks;
     EXPECT_GE(firstOff, 1u) << blinks;
     EXPECT_EQ(blinks.substr(firstOff, 11), "00110011001") << blinks;
-    EXPECT_FALSE(spawner->shieldPowerUp->activeSelf());
+    EXPECT_FALSE(game.spawner().shieldPowerUp->activeSelf());
 }
 
 TEST_F(PowerupTest, TutorialUseStartsTheLevelAndStaysOnForFree) {
@@ -204,23 +225,23 @@ TEST_F(PowerupTest, TutorialUseStartsTheLevelAndStaysOnForFree) {
         const char* path;
     };
     const Case cases[] = {
-        {2, PowerupKind::Parabola, "Canvas/HUD/ParabolaPowerUp/Button"},
-        {3, PowerupKind::Shield, "Canvas/HUD/ShieldPowerUp/Button"},
-        {4, PowerupKind::Invincibility, "Canvas/HUD/InvincibilityPowerUp/Button"},
+        {2, PowerupKind::Parabola, "Canvas/GamePlayScreen/ParabolaPowerUp/Button"},
+        {3, PowerupKind::Shield, "Canvas/GamePlayScreen/ShieldPowerUp/Button"},
+        {4, PowerupKind::Invincibility, "Canvas/GamePlayScreen/InvincibilityPowerUp/Button"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        run->backToMenu();
+        game.run().backToMenu();
         PrefStore::deleteKey(keys::kIsTutorialShown);
-        startLevel(c.level);
-        ASSERT_FALSE(run->spawnedPlayer);
-        press(c.path);
-        ASSERT_NE(player(), nullptr) << "the level did not start";
-        EXPECT_FALSE(shown(c.path));
-        EXPECT_FALSE(shown("Canvas/HUD/Tutorial" + std::to_string(c.level)));
+        ASSERT_TRUE(game.playLevel(c.level));
+        ASSERT_FALSE(game.run().spawnedPlayer);
+        ASSERT_TRUE(game.press(c.path));
+        ASSERT_NE(game.player(), nullptr) << "the level did not start";
+        EXPECT_FALSE(game.isShown(c.path));
+        EXPECT_FALSE(game.isShown("Canvas/GamePlayScreen/Tutorial" + std::to_string(c.level)));
         EXPECT_TRUE(isOn(c.kind));
         if (c.kind == PowerupKind::Shield) {
-            EXPECT_FLOAT_EQ(spawner->shieldPowerUp->transform().position().x, 0.0f)
+            EXPECT_FLOAT_EQ(game.spawner().shieldPowerUp->transform().position().x, 0.0f)
                 << "a tutorial floor stays where the template put it";
         }
         useFrames(400);
@@ -231,50 +252,50 @@ TEST_F(PowerupTest, TutorialUseStartsTheLevelAndStaysOnForFree) {
 }
 
 TEST_F(PowerupTest, NoneOwnedOutsideItsTutorialLevelDoesNothing) {
-    startLevel(7, true);
-    press("Canvas/HUD/ShieldPowerUp/Button");
+    ASSERT_TRUE(game.playLevel(7, true));
+    ASSERT_TRUE(game.press("Canvas/GamePlayScreen/ShieldPowerUp/Button"));
     EXPECT_FALSE(isOn(PowerupKind::Shield));
-    EXPECT_TRUE(interactable(hud->shieldPowerUpButton));
-    EXPECT_FALSE(hud->shieldPowerupCoroutine);
+    EXPECT_TRUE(interactable(game.hud().shieldPowerUpButton));
+    EXPECT_FALSE(game.hud().shieldPowerupCoroutine);
 }
 
 TEST_F(PowerupTest, PauseFreezesTheBarTimeAndARunningUseUntilResume) {
     PrefStore::setInt(keys::kInvincibilityCount, 1);
-    startLevel(7, true);
-    press("Canvas/HUD/InvincibilityPowerUp/Button");
+    ASSERT_TRUE(game.playLevel(7, true));
+    ASSERT_TRUE(game.press("Canvas/GamePlayScreen/InvincibilityPowerUp/Button"));
     useFrames(8);
-    const float fillBefore = fill(hud->invincibilityPowerUpButton);
-    press("Canvas/HUD/Pause");
+    const float fillBefore = fill(game.hud().invincibilityPowerUpButton);
+    ASSERT_TRUE(game.press("Canvas/GamePlayScreen/PauseButton"));
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
-    EXPECT_TRUE(run->isPause);
-    EXPECT_FALSE(hud->moveSlider);
-    EXPECT_TRUE(shown("Canvas/Pause"));
-    EXPECT_FALSE(shown("Canvas/PauseWithNativeAd"));
-    const float barBefore = bar->value();
+    EXPECT_TRUE(game.run().isPause);
+    EXPECT_FALSE(game.hud().moveSlider);
+    EXPECT_TRUE(game.isShown("Canvas/PauseScreen"));
+    EXPECT_FALSE(game.isShown("Canvas/PauseScreenWithNativeAd"));
+    const float barBefore = game.bar().value();
     useFrames(400);
-    EXPECT_FLOAT_EQ(fill(hud->invincibilityPowerUpButton), fillBefore);
-    EXPECT_FLOAT_EQ(bar->value(), barBefore);
+    EXPECT_FLOAT_EQ(fill(game.hud().invincibilityPowerUpButton), fillBefore);
+    EXPECT_FLOAT_EQ(game.bar().value(), barBefore);
     EXPECT_TRUE(isOn(PowerupKind::Invincibility));
 
-    press("Canvas/Pause/Resume");
+    ASSERT_TRUE(game.press("Canvas/PauseScreen/Panel/ResumeButton"));
     EXPECT_FLOAT_EQ(Time::timeScale(), 2.0f);
-    EXPECT_FALSE(run->isPause);
-    EXPECT_TRUE(hud->moveSlider);
-    EXPECT_FALSE(shown("Canvas/Pause"));
+    EXPECT_FALSE(game.run().isPause);
+    EXPECT_TRUE(game.hud().moveSlider);
+    EXPECT_FALSE(game.isShown("Canvas/PauseScreen"));
     useFrames(4);
-    EXPECT_LT(fill(hud->invincibilityPowerUpButton), fillBefore);
+    EXPECT_LT(fill(game.hud().invincibilityPowerUpButton), fillBefore);
 }
 
 TEST_F(HudTest, WalkButtonsHoldWhilePressed) {
-    startLevel(7, true);
-    ASSERT_TRUE(shown("Canvas/HUD/Right"));
-    GameObject* right = world.findPath("Canvas/HUD/Right");
-    ASSERT_TRUE(world.system<EventSystem>().tapObject(*right));
-    frame();
-    EXPECT_TRUE(player()->isWalkingRight);
-    EXPECT_FALSE(player()->isWalkingLeft);
-    frame();
-    EXPECT_FALSE(player()->isWalkingRight);
+    ASSERT_TRUE(game.playLevel(7, true));
+    ASSERT_TRUE(game.isShown("Canvas/GamePlayScreen/WalkRightButton"));
+    GameObject* right = game.world().findPath("Canvas/GamePlayScreen/WalkRightButton");
+    ASSERT_TRUE(game.world().system<EventSystem>().tapObject(*right));
+    game.frames();
+    EXPECT_TRUE(game.player()->isWalkingRight);
+    EXPECT_FALSE(game.player()->isWalkingLeft);
+    game.frames();
+    EXPECT_FALSE(game.player()->isWalkingRight);
 }
 
 }  // namespace

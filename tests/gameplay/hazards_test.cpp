@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/run_scene.hpp"
+#include "gameplay/egg_controller.hpp"
+#include "support/game_harness.hpp"
 #include "platform/engine/time.hpp"
 
-namespace leap::testing {
+namespace leap {
 namespace {
 
 /// A whole-second wait ends on the first frame at or after its second, so each second of a
@@ -30,21 +31,30 @@ void PrintTo(const HazardCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+/// Starts level `level` in `environment` with no character in the hazards' way: one that is
+/// hit falls and respawns, and a respawn restarts the hazard's timer.
+void startWithoutCharacter(test::GameHarness& game, int level, int environment) {
+    game.storeLevel(level);
+    game.spawner().environmentNumber = environment;
+    game.run().startLevel();
+    if (game.run().spawnedPlayer) {
+        destroy(*game.run().spawnedPlayer);
+    }
+}
+
 class HazardTiming : public ::testing::TestWithParam<HazardCase> {};
 
 TEST_P(HazardTiming, FirstSpawnAndIntervalsFollowTheEnvironment) {
     const HazardCase& c = GetParam();
-    RunScene scene;
-    scene.storeLevel(10);
-    scene.spawner->environmentNumber = c.environment;
-    scene.run->startLevel();
+    test::GameHarness game;
+    startWithoutCharacter(game, 10, c.environment);
     const double laidOut = Time::time();
 
     std::vector<double> spawns;
     Ref<GameObject> current;
     while (spawns.size() < 3 && Time::time() - laidOut < 60.0) {
-        scene.step();
-        GameObject* found = scene.world.findPath(c.name);
+        game.frames();
+        GameObject* found = game.world().findPath(c.name);
         if (found != nullptr && found != current.get()) {
             current = found;
             spawns.push_back(Time::time() - laidOut);
@@ -63,7 +73,7 @@ TEST_P(HazardTiming, FirstSpawnAndIntervalsFollowTheEnvironment) {
     }
     for (const char* other : {"Bird", "SnowBall", "FireBall"}) {
         if (std::string(other) != c.name) {
-            EXPECT_EQ(scene.world.findPath(other), nullptr) << other;
+            EXPECT_EQ(game.world().findPath(other), nullptr) << other;
         }
     }
 }
@@ -77,80 +87,84 @@ INSTANTIATE_TEST_SUITE_P(Environments, HazardTiming,
                          });
 
 TEST(HazardTiming, PausedSecondsDoNotCount) {
-    RunScene scene;
-    scene.storeLevel(10);
-    scene.spawner->environmentNumber = 2;
-    scene.run->startLevel();
-    ASSERT_TRUE(scene.stepUntil([&] { return scene.world.findPath("FireBall") != nullptr; }));
-    const Ref<GameObject> first = scene.world.findPath("FireBall");
+    test::GameHarness game;
+    startWithoutCharacter(game, 10, 2);
+    ASSERT_TRUE(game.frameUntil([&] { return game.world().findPath("FireBall") != nullptr; }));
+    const Ref<GameObject> first = game.world().findPath("FireBall");
     const double firstAt = Time::time();
-    scene.run->isPause = true;
-    scene.step(90);
-    scene.run->isPause = false;
-    ASSERT_TRUE(scene.stepUntil([&] { return !first; }, 2000));
+    game.run().isPause = true;
+    game.frames(90);
+    game.run().isPause = false;
+    // The next fireball is the one that counts: the first may end by its own timer.
+    ASSERT_TRUE(game.frameUntil(
+        [&] {
+            const GameObject* next = game.world().findPath("FireBall");
+            return next != nullptr && next != first.get();
+        },
+        2000));
     EXPECT_TRUE(withinInterval(Time::time() - firstAt, 15)) << Time::time() - firstAt;
 }
 
 TEST(HazardTiming, NoHazardOnOtherLevels) {
     for (int level : {5, 12}) {
-        RunScene scene;
-        scene.storeLevel(level);
-        scene.run->startLevel();
-        scene.step(360);
-        EXPECT_EQ(scene.world.findPath("Bird"), nullptr) << "level " << level;
+        test::GameHarness game;
+        game.storeLevel(level);
+        game.run().startLevel();
+        game.frames(360);
+        EXPECT_EQ(game.world().findPath("Bird"), nullptr) << "level " << level;
     }
 }
 
 TEST(CameraFollow, StopRemovesTheBirdAndSpawnsNoMore) {
-    RunScene scene;
-    scene.follower->StopHurdleCoroutines();
-    scene.storeLevel(10);
-    scene.run->startLevel();
-    ASSERT_TRUE(scene.stepUntil([&] { return scene.world.findPath("Bird") != nullptr; }));
-    scene.follower->StopHurdleCoroutines();
-    scene.step();
-    EXPECT_EQ(scene.world.findPath("Bird"), nullptr);
-    scene.step(20 * 30);
-    EXPECT_EQ(scene.world.findPath("Bird"), nullptr);
+    test::GameHarness game;
+    game.follower().StopHurdleCoroutines();
+    game.storeLevel(10);
+    game.run().startLevel();
+    ASSERT_TRUE(game.frameUntil([&] { return game.world().findPath("Bird") != nullptr; }));
+    game.follower().StopHurdleCoroutines();
+    game.frames();
+    EXPECT_EQ(game.world().findPath("Bird"), nullptr);
+    game.frames(20 * 30);
+    EXPECT_EQ(game.world().findPath("Bird"), nullptr);
 }
 
 TEST(CameraFollow, RestartingTheBirdRoutineRestartsItsFirstDelay) {
-    RunScene scene;
-    scene.storeLevel(10);
-    scene.run->startLevel();
-    scene.step(15);
-    scene.follower->spawnBirdHurdle();
+    test::GameHarness game;
+    game.storeLevel(10);
+    game.run().startLevel();
+    game.frames(15);
+    game.follower().spawnBirdHurdle();
     const double restarted = Time::time();
-    ASSERT_TRUE(scene.stepUntil([&] { return scene.world.findPath("Bird") != nullptr; }));
+    ASSERT_TRUE(game.frameUntil([&] { return game.world().findPath("Bird") != nullptr; }));
     EXPECT_GE(Time::time() - restarted, 1.0 - 1e-3);
 }
 
 TEST(BirdController, FliesLeftAndDropsOneEggThatExpires) {
-    RunScene scene;
-    scene.storeLevel(10);
-    scene.run->startLevel();
-    ASSERT_TRUE(scene.stepUntil([&] { return scene.world.findPath("Bird") != nullptr; }));
-    const Ref<GameObject> bird = scene.world.findPath("Bird");
+    test::GameHarness game;
+    game.storeLevel(10);
+    game.run().startLevel();
+    ASSERT_TRUE(game.frameUntil([&] { return game.world().findPath("Bird") != nullptr; }));
+    const Ref<GameObject> bird = game.world().findPath("Bird");
     const double spawnedAt = Time::time();
     const float startX = bird->transform().position().x;
 
-    ASSERT_TRUE(scene.stepUntil([&] { return scene.world.findPath("Egg") != nullptr; }, 400));
+    ASSERT_TRUE(game.frameUntil([&] { return game.world().findPath("Egg") != nullptr; }, 400));
     const double eggAfter = Time::time() - spawnedAt;
     // The egg comes 1 s plus 2–6 counted seconds after the bird, each quarter-second wait
     // ending on a frame.
     EXPECT_GE(eggAfter, 3.0);
     EXPECT_LE(eggAfter, 7.0 + 25 * kGameFrame);
-    const Ref<GameObject> egg = scene.world.findPath("Egg");
+    const Ref<GameObject> egg = game.world().findPath("Egg");
     const double droppedAt = Time::time();
-    ASSERT_TRUE(scene.stepUntil([&] { return !egg; }, 400));
+    ASSERT_TRUE(game.frameUntil([&] { return !egg; }, 400));
     EXPECT_NEAR(Time::time() - droppedAt, 4.0, 2 * kGameFrame);
 
     const double flown = Time::time() - spawnedAt;
     EXPECT_NEAR(startX - bird->transform().position().x, 0.8 * flown, 0.1);
     ASSERT_TRUE(
-        scene.stepUntil([&] { return scene.world.findPath("Bird") != bird.get(); }, 20 * 30));
-    EXPECT_EQ(scene.world.findObjectsOfType<eggController>().size(), 0u);
+        game.frameUntil([&] { return game.world().findPath("Bird") != bird.get(); }, 20 * 30));
+    EXPECT_EQ(game.world().findObjectsOfType<eggController>().size(), 0u);
 }
 
 }  // namespace
-}  // namespace leap::testing
+}  // namespace leap

@@ -3,17 +3,23 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/run_scene.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/physics/physics_2d.hpp"
+#include "platform/render/line_renderer.hpp"
+#include "scenes/prefabs/physics_layers.hpp"
+#include "support/game_harness.hpp"
 
-namespace leap::testing {
+namespace leap {
 namespace {
 
 constexpr int kEmptyLayer = 20;
+constexpr int kPlatformLayer = layers::kPlatform;
 
 /// The preview as defined, sampling the whole flight: every point up to `numPoints`
 /// seconds, stopping at the first point whose 0.2 circle meets a collider of the mask.
-std::vector<Vec3> fullPreview(RunScene& scene, const PlayerController& player, float power) {
-    Physics2D& physics = scene.world.system<Physics2D>();
+std::vector<Vec3> fullPreview(test::GameHarness& game, const PlayerController& player, float power) {
+    Physics2D& physics = game.world().system<Physics2D>();
     const Vec3 p = player.transform().position();
     const Vec2 v{power * 0.75f / 17.5f, power * 2.5f / 17.5f};
     const float g = physics.gravity().y;
@@ -45,26 +51,26 @@ class TrajectoryPreview : public ::testing::TestWithParam<PreviewCase> {};
 
 TEST_P(TrajectoryPreview, DrawsThePointsUpToTheFirstHit) {
     const PreviewCase& c = GetParam();
-    RunScene scene;
-    scene.storeLevel(7);
-    scene.run->startLevel();
-    ASSERT_TRUE(scene.settle());
-    PlayerController& player = *scene.player();
+    test::GameHarness game;
+    game.storeLevel(7);
+    game.run().startLevel();
+    ASSERT_TRUE(game.settle());
+    PlayerController& player = *game.player();
     if (c.obstacle.x != 0.0f) {
-        GameObject& box = scene.world.createObject("Obstacle");
+        GameObject& box = game.world().createObject("Obstacle");
         box.setLayer(kPlatformLayer);
         box.transform().setPosition(player.transform().position() + Vec3(c.obstacle));
         box.addComponent<BoxCollider2D>().setSize({0.5f, 0.5f});
     }
     player.CollidableLayers = c.mask;
-    scene.hud->sliderSpeed = 0.0f;
-    scene.powerSlider->setValue(0.0f);
+    game.hud().sliderSpeed = 0.0f;
+    game.bar().setValue(0.0f);
     player.isParabolaPowerup = true;
     player.lineRenderer->setEnabled(true);
-    scene.step(2);
-    ASSERT_TRUE(scene.hud->moveSlider);
+    game.frames(2);
+    ASSERT_TRUE(game.hud().moveSlider);
 
-    const std::vector<Vec3> expected = fullPreview(scene, player, 100.0f);
+    const std::vector<Vec3> expected = fullPreview(game, player, 100.0f);
     const LineRenderer& line = *player.lineRenderer;
     ASSERT_EQ(line.positionCount(), static_cast<int>(expected.size()));
     EXPECT_GE(line.positionCount(), c.minPoints);
@@ -93,34 +99,36 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(TrajectoryPreview, NotDrawnWhileTheBarIsStopped) {
-    RunScene scene;
-    scene.storeLevel(7);
-    scene.run->startLevel();
-    ASSERT_TRUE(scene.settle());
-    PlayerController& player = *scene.player();
+    test::GameHarness game;
+    game.storeLevel(7);
+    game.run().startLevel();
+    ASSERT_TRUE(game.settle());
+    PlayerController& player = *game.player();
     player.isParabolaPowerup = true;
     player.lineRenderer->setPositionCount(3);
-    scene.hud->moveSlider = false;
-    scene.world.system<Physics2D>().setGravity({0.0f, 0.0f});
-    scene.step();
+    // Held as the jump lessons hold it: standing on a platform frees the bar otherwise.
+    game.hud().moveSlider = false;
+    game.hud().stopingSliderForTutorial = true;
+    game.world().system<Physics2D>().setGravity({0.0f, 0.0f});
+    game.frames();
     EXPECT_EQ(player.lineRenderer->positionCount(), 3);
 }
 
 TEST(PlayerController, CoinCountsOnceAlthoughEveryColliderMeetsIt) {
-    RunScene scene;
-    scene.storeLevel(7);
-    scene.run->startLevel();
-    ASSERT_TRUE(scene.settle());
-    GameObject& coin = scene.world.createObject("coin");
+    test::GameHarness game;
+    game.storeLevel(7);
+    game.run().startLevel();
+    ASSERT_TRUE(game.settle());
+    GameObject& coin = game.world().createObject("coin");
     coin.setTag("coin");
-    coin.transform().setPosition(scene.player()->transform().position());
+    coin.transform().setPosition(game.player()->transform().position());
     coin.addComponent<CircleCollider2D>().setIsTrigger(true);
     const Ref<GameObject> handle = coin;
-    scene.step(3);
+    game.frames(3);
     EXPECT_FALSE(handle);
-    EXPECT_EQ(scene.player()->coinsCollected, 1);
-    EXPECT_EQ(scene.hud->coinCount->text(), "1");
+    EXPECT_EQ(game.player()->coinsCollected, 1);
+    EXPECT_EQ(game.hud().coinCount->text(), "1");
 }
 
 }  // namespace
-}  // namespace leap::testing
+}  // namespace leap

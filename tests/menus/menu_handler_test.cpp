@@ -4,24 +4,23 @@
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
-#include "core/services.hpp"
-#include "gameplay/run_fixture.hpp"
-#include "support/scripted_ads.hpp"
-#include "support/scripted_cloud.hpp"
+#include "support/game_harness.hpp"
 
 namespace leap {
 namespace {
 
-class VariantRuleTest : public RunFixture {
+/// The main menu with the special offers of the start closed, its remote switches and
+/// native ads scripted by the test.
+class MenuTest : public ::testing::Test {
 protected:
-    VariantRuleTest() {
-        world.system<Services>().useCloud(switchesShare);
-        world.system<Services>().useAds(adsShare);
-    }
-    std::shared_ptr<test::ScriptedCloud> switchesShare = std::make_shared<test::ScriptedCloud>();
-    test::ScriptedCloud& switches = *switchesShare;
-    std::shared_ptr<test::ScriptedAds> adsShare = std::make_shared<test::ScriptedAds>();
-    test::ScriptedAds& ads = *adsShare;
+    MenuTest() { game.closeSpecialOffers(); }
+    test::GameHarness game;
+};
+
+class VariantRuleTest : public MenuTest {
+protected:
+    test::ScriptedCloud& switches = game.cloud;
+    test::ScriptedAds& ads = game.ads;
 };
 
 TEST_F(VariantRuleTest, PicksThePlainOrNativeAdVariantOfTheLevelCompleteScreen) {
@@ -40,21 +39,21 @@ TEST_F(VariantRuleTest, PicksThePlainOrNativeAdVariantOfTheLevelCompleteScreen) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        completePlain->gameObject().setActive(false);
-        completeWithAd->gameObject().setActive(false);
+        game.levelComplete().gameObject().setActive(false);
+        game.levelComplete(true).gameObject().setActive(false);
         PrefStore::setInt(keys::kSpecialOffer, c.adFree ? 2 : 0);
         switches.canPlayNativeAd_LevelCompleteScreen = c.switchOn;
         switches.refreshes = 0;
         ads.nativeLoaded = c.loaded;
         ads.boundTo.clear();
         ads.requests = 0;
-        menu->isNativeAdAlreadyLoadedOnLevelCompleteScreen = c.shownBefore;
+        game.menu().isNativeAdAlreadyLoadedOnLevelCompleteScreen = c.shownBefore;
 
-        menu->showLevelCompleteScreen();
-        EXPECT_EQ(shown("Canvas/LevelCompleteWithNativeAd"), c.nativeVariant);
-        EXPECT_EQ(shown("Canvas/LevelComplete"), !c.nativeVariant);
-        EXPECT_EQ(ads.boundTo, c.bound ? "Canvas/LevelCompleteWithNativeAd/NativeAd" : "");
-        EXPECT_EQ(menu->isNativeAdAlreadyLoadedOnLevelCompleteScreen, c.shownBefore || c.bound);
+        game.menu().showLevelCompleteScreen();
+        EXPECT_EQ(game.isShown("Canvas/LevelCompleteScreenWithNativeAd"), c.nativeVariant);
+        EXPECT_EQ(game.isShown("Canvas/LevelCompleteScreen"), !c.nativeVariant);
+        EXPECT_EQ(ads.boundTo, c.bound ? "Canvas/LevelCompleteScreenWithNativeAd/Panel/NativeAdPanel" : "");
+        EXPECT_EQ(game.menu().isNativeAdAlreadyLoadedOnLevelCompleteScreen, c.shownBefore || c.bound);
         EXPECT_EQ(switches.refreshes, c.refreshed ? 1 : 0);
         EXPECT_EQ(ads.requests, c.requests);
     }
@@ -63,48 +62,49 @@ TEST_F(VariantRuleTest, PicksThePlainOrNativeAdVariantOfTheLevelCompleteScreen) 
 TEST_F(VariantRuleTest, EachRunScreenReadsItsOwnSwitch) {
     ads.nativeLoaded = true;
     switches.canPlayNativeAd_PauseScreen = true;
-    menu->showPauseScreen();
+    game.menu().showPauseScreen();
     ads.nativeLoaded = true;
-    menu->showLevelFailScreen();
-    EXPECT_TRUE(shown("Canvas/PauseWithNativeAd"));
-    EXPECT_TRUE(shown("Canvas/LevelFail"));
-    EXPECT_FALSE(shown("Canvas/LevelFailWithNativeAd"));
-    EXPECT_TRUE(menu->isNativeAdAlreadyLoadedOnPauseScreen);
-    EXPECT_FALSE(menu->isNativeAdAlreadyLoadedOnLevelFailScreen);
+    game.menu().showLevelFailScreen();
+    EXPECT_TRUE(game.isShown("Canvas/PauseScreenWithNativeAd"));
+    EXPECT_TRUE(game.isShown("Canvas/GameOverScreen"));
+    EXPECT_FALSE(game.isShown("Canvas/GameOverScreenWithNativeAd"));
+    EXPECT_TRUE(game.menu().isNativeAdAlreadyLoadedOnPauseScreen);
+    EXPECT_FALSE(game.menu().isNativeAdAlreadyLoadedOnLevelFailScreen);
 }
 
 TEST_F(VariantRuleTest, ButtonInterstitialsRefreshTheSwitchesOnlyForPlayersWithAds) {
     for (const bool adFree : {false, true}) {
         SCOPED_TRACE(adFree);
         PrefStore::setInt(keys::kAdsRemoved, adFree ? 1 : 0);
-        startLevel(7, true);
-        menu->showLevelFailScreen();
-        frame();
+        ASSERT_TRUE(game.playLevel(7, true));
+        game.menu().showLevelFailScreen();
+        game.frames();
         switches.refreshes = 0;
-        press(shown("Canvas/LevelFail") ? "Canvas/LevelFail/Restart"
-                                        : "Canvas/LevelFailWithNativeAd/Restart");
+        ASSERT_TRUE(game.press(game.isShown("Canvas/GameOverScreen")
+                                   ? "Canvas/GameOverScreen/Panel/RestartButton"
+                                   : "Canvas/GameOverScreenWithNativeAd/Panel/RestartButton"));
         EXPECT_EQ(switches.refreshes, adFree ? 0 : 1);
     }
 }
 
-using MenuTest = RunFixture;
-
 TEST_F(MenuTest, SwitchMenuShowsTheHudForGameplayAndLeavesTutorialStateAlone) {
-    menu->switchMenu(MenuStates::GAMEPLAY);
-    EXPECT_TRUE(shown("Canvas/HUD"));
-    EXPECT_EQ(menu->currentState, MenuStates::GAMEPLAY);
-    menu->switchMenu(MenuStates::TUTORIAL);
-    EXPECT_FALSE(shown("Canvas/HUD"));
-    EXPECT_EQ(menu->currentState, MenuStates::GAMEPLAY);
-    menu->switchMenu(MenuStates::MAINMENU);
-    EXPECT_EQ(menu->currentState, MenuStates::MAINMENU);
+    game.menu().switchMenu(MenuStates::GAMEPLAY);
+    EXPECT_TRUE(game.isShown("Canvas/GamePlayScreen"));
+    EXPECT_EQ(game.menu().currentState, MenuStates::GAMEPLAY);
+    game.menu().switchMenu(MenuStates::TUTORIAL);
+    EXPECT_FALSE(game.isShown("Canvas/GamePlayScreen"));
+    EXPECT_EQ(game.menu().currentState, MenuStates::GAMEPLAY);
+    game.menu().switchMenu(MenuStates::MAINMENU);
+    EXPECT_EQ(game.menu().currentState, MenuStates::MAINMENU);
 }
 
 TEST_F(MenuTest, ASecondMenuHandlerRemovesItself) {
-    GameObject& other = world.createObject("Other");
+    const MenuHandler* scenes = MenuHandler::Instance.get();
+    ASSERT_NE(scenes, nullptr);
+    GameObject& other = game.world().createObject("Other");
     other.addComponent<MenuHandler>();
-    frame();
-    EXPECT_EQ(MenuHandler::Instance.get(), menu);
+    game.frames();
+    EXPECT_EQ(MenuHandler::Instance.get(), scenes);
     EXPECT_EQ(other.getComponent<MenuHandler>(), nullptr);
 }
 

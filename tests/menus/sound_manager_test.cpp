@@ -4,14 +4,20 @@
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
-#include "gameplay/run_fixture.hpp"
 #include "menus/settings_menu.hpp"
+#include "platform/audio/game_clips.hpp"
 #include "platform/ui/toggle.hpp"
+#include "support/game_harness.hpp"
 
 namespace leap {
 namespace {
 
-using SoundTest = RunFixture;
+class SoundTest : public ::testing::Test {
+protected:
+    test::GameHarness game;
+    SoundManager& sound = game.sound();
+    AudioSource& music = game.music();
+};
 
 TEST_F(SoundTest, SavedSwitchesGateEffectsAndMusic) {
     struct Case {
@@ -24,31 +30,31 @@ TEST_F(SoundTest, SavedSwitchesGateEffectsAndMusic) {
                           {0, 1, false, true},
                           {7, 7, false, true},
                           {1, 1, true, true}};
-    HeadlessAudioDevice& device = *world.system<AudioSystem>().headless();
+    HeadlessAudioDevice& device = game.audio();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.music) + "/" + std::to_string(c.effects));
         PrefStore::setInt(keys::kIsMusicOn, c.music);
         PrefStore::setInt(keys::kIsSoundOn, c.effects);
-        music->clip = sound->bgMusicHome;
-        sound->setState();
+        music.clip = sound.bgMusicHome;
+        sound.setState();
         device.clearPlays();
-        sound->playOnce(SoundEffects::BUTTONCLICK);
-        frame();
+        sound.playOnce(SoundEffects::BUTTONCLICK);
+        game.frames();
         EXPECT_EQ(device.playCount(kButtonClickClip), c.clickHeard ? 1u : 0u);
-        EXPECT_EQ(music->isPlaying(), c.musicPlays);
-        EXPECT_EQ(music->enabled(), c.musicPlays);
+        EXPECT_EQ(music.isPlaying(), c.musicPlays);
+        EXPECT_EQ(music.enabled(), c.musicPlays);
     }
 }
 
 TEST_F(SoundTest, EveryEffectPlaysItsOwnClipOverlapping) {
-    HeadlessAudioDevice& device = *world.system<AudioSystem>().headless();
+    HeadlessAudioDevice& device = game.audio();
     device.clearPlays();
     for (SoundEffects effect :
          {SoundEffects::BUTTONCLICK, SoundEffects::JUMP, SoundEffects::LEVELFAIL,
           SoundEffects::LEVELCOMPLETE, SoundEffects::BUTTONCLICK}) {
-        sound->playOnce(effect);
+        sound.playOnce(effect);
     }
-    frame();
+    game.frames();
     EXPECT_EQ(device.playCount(kButtonClickClip), 2u);
     EXPECT_EQ(device.playCount(kJumpClip), 1u);
     EXPECT_EQ(device.playCount(kDeathClip), 1u);
@@ -56,43 +62,26 @@ TEST_F(SoundTest, EveryEffectPlaysItsOwnClipOverlapping) {
 }
 
 TEST_F(SoundTest, SettingsTogglesSaveTheSwitchesAndApplyThem) {
-    GameObject& screen = world.createObject("Settings", &canvasObject->transform());
-    screen.addComponent<RectTransform>().setSizeDelta({600.0f, 600.0f});
-    screen.setActive(false);
-    auto& settings = screen.addComponent<SettingsMenu>();
-    const auto toggle = [&](const std::string& name, float y) -> Toggle& {
-        GameObject& object = world.createObject(name, &screen.transform());
-        auto& rect = object.addComponent<RectTransform>();
-        rect.setSizeDelta({120.0f, 120.0f});
-        rect.setAnchoredPosition({0.0f, y});
-        object.addComponent<Image>();
-        return object.addComponent<Toggle>();
-    };
-    Toggle& musicToggle = toggle("Music", 100.0f);
-    Toggle& effectsToggle = toggle("Effects", -100.0f);
-    musicToggle.setIsOnWithoutNotify(true);
-    effectsToggle.setIsOnWithoutNotify(true);
-    musicToggle.onValueChanged().addListener([&](bool) { settings.toggleMusic(); });
-    effectsToggle.onValueChanged().addListener([&](bool) { settings.toggleSFX(); });
-    settings.musicToggle = musicToggle;
-    settings.SFXToggle = effectsToggle;
-    settings.musicOn = world.createObject("MusicOn", &screen.transform());
+    SettingsMenu& settings = *game.menu().settingsMenu;
+    Toggle& musicToggle = *settings.musicToggle;
+    Toggle& effectsToggle = *settings.SFXToggle;
+    constexpr const char* kMusicToggle = "Canvas/SettingsScreen/Panel/MusicToggle";
 
-    music->clip = sound->bgMusicHome;
+    music.clip = sound.bgMusicHome;
     PrefStore::setInt(keys::kIsSoundOn, 0);
-    screen.setActive(true);
-    frame();
+    ASSERT_TRUE(game.closeSpecialOffers());
+    ASSERT_TRUE(game.press("Canvas/MainMenu/SettingsButton"));
     EXPECT_FALSE(effectsToggle.isOn()) << "the saved switch reaches the toggle";
-    EXPECT_FALSE(sfx->enabled());
+    EXPECT_FALSE(game.sfx().enabled());
 
-    press("Canvas/Settings/Music");
+    ASSERT_TRUE(game.press(kMusicToggle));
     EXPECT_FALSE(musicToggle.isOn());
     EXPECT_EQ(PrefStore::getInt(keys::kIsMusicOn), 0);
     EXPECT_FALSE(settings.musicOn->activeSelf());
-    EXPECT_FALSE(music->enabled());
-    press("Canvas/Settings/Music");
+    EXPECT_FALSE(music.enabled());
+    ASSERT_TRUE(game.press(kMusicToggle));
     EXPECT_EQ(PrefStore::getInt(keys::kIsMusicOn), 1);
-    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(music.isPlaying());
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
     /// Frames a wait may spend with game time frozen (time scale 0) before giving up.
     static constexpr int kFrozenFramesAllowed = 600;
+    /// Frames a loading screen (6.25 game seconds) may take at any time scale.
+    static constexpr int kLoadingFramesAllowed = 1200;
 
     /// The scene the game opens with: the main scene, as most tests want, or the splash, as
     /// a launch does.
@@ -164,14 +166,23 @@ public:
         return started;
     }
     /// Starts Classic level `level` in `environment` as the play button does, past the
-    /// tutorial phase when `pastTutorial` (otherwise the saved tutorial flag decides).
+    /// tutorial phase when `pastTutorial` (otherwise the saved tutorial flag decides). A
+    /// loading screen that is up is waited out first, as a player must.
     bool playLevel(int level, bool pastTutorial = false, int environment = 0) {
+        frameUntil([this] { return !isLoading(); }, kLoadingFramesAllowed);
         if (pastTutorial) {
             store.setInt(keys::kIsTutorialShown, 1);
         }
         const bool started = playClassicLevel(level, environment);
         frames(1);
         return started;
+    }
+
+    /// Gives the level holder `level` and its difficulty class, as a previous run would
+    /// have left them.
+    void storeLevel(int level) {
+        levels().levelNumber = level;
+        levels().DifficultyNumber = level / 3 + 1;
     }
 
     GameObject* find(std::string_view path) const { return world_->findPath(path); }
@@ -212,6 +223,9 @@ public:
     }
     /// A tap in the open upper middle of the screen, over no control.
     bool tapToJump() { return tap({600.0f, 1500.0f}); }
+    /// Closes the special offers a fresh start opens over the main menu, as the player's
+    /// first tap does; false when they are not up.
+    bool closeSpecialOffers() { return press("Canvas/SpecialOffersScreen/Panel/CloseButton"); }
     /// Presses and releases the back key.
     void backKey() {
         world_->system<Input>().pressKey(Key::Escape);
@@ -268,6 +282,13 @@ public:
     PlayerController* player() {
         const Ref<GameObject>& body = run().spawnedPlayer;
         return body ? body->getComponent<PlayerController>() : nullptr;
+    }
+    /// True while either loading screen is up.
+    bool isLoading() {
+        const MenuHandler& menus = menu();
+        return (menus.loadingScreen && menus.loadingScreen->activeInHierarchy()) ||
+               (menus.loadingScreenWithNativeAd &&
+                menus.loadingScreenWithNativeAd->activeInHierarchy());
     }
     /// Runs until the character stands on a platform with the bar free to move.
     bool settle() {
