@@ -6,6 +6,7 @@
 #include "menus/main_menu.hpp"
 #include "menus/menu_handler.hpp"
 #include "monetisation/native_ad_display.hpp"
+#include "platform/anim/animator.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -174,6 +175,9 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
     images.specialOfferShine =
         image(world, "Shine", offer.transform(), "Shine3", {0.0f, offerSize.y * 0.12f},
               {offerSize.y * 0.95f, offerSize.y * 0.95f});
+    // The card's animated child, which the start stops when the offers are bought out.
+    images.specialOfferShine->gameObject().addComponent<Animator>().addState(
+        "shine", AnimationClip::pulse(0.08f, 1.6f));
     label(world, "Label", offer.transform(), "OFFERS", {0.0f, -offerSize.y * 0.2f},
           {offerSize.x * 0.8f, offerSize.y * 0.4f}, withNativeAd ? 34 : 50, kPaper);
     menu.specialOffersButton.push_back(offer);

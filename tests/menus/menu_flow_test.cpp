@@ -7,44 +7,80 @@
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
-#include "core/purchase_manager.hpp"
-#include "core/services.hpp"
 #include "core/tick_text.hpp"
 #include "core/wallet.hpp"
 #include "gameplay/dont_destroy_video_on_load.hpp"
-#include "menu_fixture.hpp"
 #include "menus/addressable_manager.hpp"
-#include "platform/services/settable_clock.hpp"
+#include "menus/character_selection.hpp"
+#include "menus/main_menu.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/engine/time.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/video/video_player.hpp"
+#include "progression/progress_reward_handler.hpp"
+#include "support/game_harness.hpp"
 
 namespace leap {
 namespace {
 
-class MenuFlowTest : public MenuFixture {
+/// Counts its object's hiding into a shared list, to check the order screens are hidden.
+class HideRecorder final : public Component {
+public:
+    /// Shared, since the objects outlive the test's own locals at teardown.
+    std::shared_ptr<std::vector<std::string>> hidden;
+    void onDisable() override {
+        if (hidden) {
+            hidden->push_back(gameObject().name());
+        }
+    }
+};
+
+SpritePtr picture(const std::string& name) {
+    return std::make_shared<Sprite>(name, nullptr);
+}
+
+const std::string kProgressButton = "Canvas/MainMenu/ProgressRewardsButton";
+constexpr const char* kCharacters = "Canvas/CharacterSelectionScreen/Panel";
+constexpr const char* kEnvironments = "Canvas/EnvironmentSelectionScreen";
+
+/// The state screens of the main scene, in the order the menus hide them.
+constexpr const char* kStateScreens[] = {"MainMenu",
+                                         "MainMenuWithNativeAd",
+                                         "ShopScreen",
+                                         "ShopScreenWithNativeAd",
+                                         "SettingsScreen",
+                                         "SettingsScreenWithNativeAd",
+                                         "GamePlayScreen",
+                                         "CharacterSelectionScreen",
+                                         "CharacterSelectionScreenWithNativeAd",
+                                         "EnvironmentSelectionScreen",
+                                         "EnvironmentSelectionScreenWithNativeAd",
+                                         "DailyRewardsScreen",
+                                         "PowerupsScreen",
+                                         "TutorialScreen",
+                                         "DailyMissionsScreen",
+                                         "ProgressRewardsScreen",
+                                         "LeaderboardScreen"};
+
+/// The real main scene, which each test starts once it has prepared the saved data and the
+/// doubles the menus' start reads.
+class MenuFlowTest : public ::testing::Test {
 protected:
-    MenuFlowTest() { world.system<Services>().useClock(clock); }
-    Services& services() { return world.system<Services>(); }
-    std::shared_ptr<SettableClock> clock = std::make_shared<SettableClock>();
-    /// Starts the menus again on an empty store (the previous handler is removed first).
+    /// Starts the game, or starts it again on what the store holds.
+    void boot() { game.start(); }
+    /// Empties the store, so the next start is a fresh install's.
     void rebootFresh() {
-        if (menu != nullptr) {
-            world.destroy(menu->gameObject());
-            frame();
+        for (const StoreEntry& entry : game.store.entries()) {
+            game.store.remove(entry.key);
         }
-        for (const StoreEntry& entry : menuStore.entries()) {
-            menuStore.remove(entry.key);
-        }
-        specialOffers->setActive(false);
     }
     /// The state screens on show, by name.
     std::vector<std::string> shownStateScreens() {
         std::vector<std::string> names;
-        for (const char* name :
-             {"MainMenu", "MainMenuWithNativeAd", "Shop", "ShopWithNativeAd", "Settings",
-              "SettingsWithNativeAd", "HUD", "Characters", "CharactersWithNativeAd", "Environments",
-              "EnvironmentsWithNativeAd", "DailyRewards", "Powerups", "Tutorial", "DailyMissions",
-              "ProgressRewards", "Leaderboard"}) {
-            if (shown(std::string("Canvas/") + name)) {
+        for (const char* name : kStateScreens) {
+            if (game.isShown(std::string("Canvas/") + name)) {
                 names.emplace_back(name);
             }
         }
@@ -52,16 +88,34 @@ protected:
     }
     void bootToMainMenu() {
         boot();
-        press("Canvas/SpecialOffers/Close");
+        ASSERT_TRUE(game.closeSpecialOffers());
     }
-};
+    MainMenu& mainPlain() { return *game.menu().mainMenu; }
+    /// Gives the progress rewards the table these tests picture, with pictures of their own:
+    /// the snow environment at level 5, character 3 at level 10, and every other level the
+    /// default reward.
+    void useProgressTable() {
+        auto& progress = *game.menu().ProgressRewardsScreen->getComponent<ProgressRewardHandler>();
+        progress.allProgressRewards.assign(50, progressRewards{});
+        progress.allProgressRewards[4] = {5, RewardType::ENVIRONMENTUNLOCK1, 0};
+        progress.allProgressRewards[9] = {10, RewardType::CHARACTERUNLOCK, 3};
+        progress.gemSprite = gem;
+        progress.coinsSprite = coins;
+        progress.environmentSprite1 = snow;
+        progress.environmentSprite2 = lava;
+        progress.characterSprites = characterPictures;
+    }
 
-class OwnedPurchases final : public PurchaseManager {
-public:
-    OwnedPurchases() {
-        isInappsDataLoaded = true;
-        nonConsumableItemsUnlocked = {true, true, false};
-    }
+    SpritePtr gem = picture("gem");
+    SpritePtr coins = picture("coins");
+    SpritePtr snow = picture("snow");
+    SpritePtr lava = picture("lava");
+    std::vector<SpritePtr> characterPictures{picture("character2"), picture("character3")};
+
+    test::GameHarness game{test::GameHarness::Options{.seed = 1234,
+                                                      .prepare = nullptr,
+                                                      .opening = test::GameHarness::Opening::MainScene,
+                                                      .startNow = false}};
 };
 
 /// The menus with every native-ad switch on and native ads a test loads by hand.
@@ -75,11 +129,9 @@ protected:
                         switches.canPlayNativeAd_EnvironmentSelectionScreen =
                             switches.canPlayNativeAd_LoadingScreen =
                                 switches.canPlayNativeAd_ExitConfirmationScreen = true;
-        services().useCloud(switchesShare);
     }
-    test::ScriptedAds& ads = network;
-    std::shared_ptr<test::ScriptedCloud> switchesShare = std::make_shared<test::ScriptedCloud>();
-    test::ScriptedCloud& switches = *switchesShare;
+    test::ScriptedAds& ads = game.ads;
+    test::ScriptedCloud& switches = game.cloud;
 };
 
 TEST_F(MenuFlowTest, FirstRunGiftOverwritesCountsToFiveOnlyBelowFiveParabolasAndShields) {
@@ -120,17 +172,17 @@ TEST_F(MenuFlowTest, FirstRunGiftOverwritesCountsToFiveOnlyBelowFiveParabolasAnd
         preset(keys::kShieldCount, c.shield);
         preset(keys::kInvincibilityCount, c.invincibility);
         preset(keys::kFreePowerupsGiven, c.given);
-        auto session = std::make_shared<test::ScriptedCloud>();
-        session->signedIn = c.signedIn;
-        services().useCloud(session);
+        test::ScriptedCloud& session = game.cloud;
+        session.signedIn = c.signedIn;
+        session.pushes.clear();
+        session.reconciles = 0;
         boot();
-        services().useCloud(nullptr);
         EXPECT_EQ(PrefStore::getInt(keys::kParabolaCount), c.wantParabola);
         EXPECT_EQ(PrefStore::getInt(keys::kShieldCount), c.wantShield);
         EXPECT_EQ(PrefStore::getInt(keys::kInvincibilityCount), c.wantInvincibility);
         EXPECT_EQ(PrefStore::getInt(keys::kFreePowerupsGiven), c.wantGiven);
-        EXPECT_EQ(session->pushes, c.pushes);
-        EXPECT_EQ(session->reconciles, c.signedIn ? 1 : 0);
+        EXPECT_EQ(session.pushes, c.pushes);
+        EXPECT_EQ(session.reconciles, c.signedIn ? 1 : 0);
     }
 }
 
@@ -138,36 +190,36 @@ TEST_F(MenuFlowTest, AFreshStartShowsTheMainMenuWithHomeMusicAndTheSpecialOffers
     PrefStore::setInt(keys::kCoins, 120);
     boot();
     EXPECT_EQ(shownStateScreens(), std::vector<std::string>{"MainMenu"});
-    EXPECT_TRUE(shown("Canvas/SpecialOffers"));
-    EXPECT_EQ(menu->currentState, MenuStates::SPECIALOFFERS);
-    EXPECT_EQ(text("Canvas/MainMenu/Coins").text(), "120");
-    EXPECT_EQ(text("Canvas/MainMenuWithNativeAd/Coins").text(), "120");
-    EXPECT_EQ(music->clip, sound->bgMusicHome);
-    EXPECT_TRUE(music->isPlaying());
-    EXPECT_EQ(network.interstitialSlots, std::vector<int>{0});
-    EXPECT_EQ(network.nativeRequests, 1);
-    EXPECT_GE(network.bannerRequests, 1);
+    EXPECT_TRUE(game.isShown("Canvas/SpecialOffersScreen"));
+    EXPECT_EQ(game.menu().currentState, MenuStates::SPECIALOFFERS);
+    EXPECT_EQ(game.text("Canvas/MainMenu/CoinBar/CoinsText"), "120");
+    EXPECT_EQ(game.text("Canvas/MainMenuWithNativeAd/CoinBar/CoinsText"), "120");
+    EXPECT_EQ(game.music().clip, game.sound().bgMusicHome);
+    EXPECT_TRUE(game.music().isPlaying());
+    EXPECT_EQ(game.ads.interstitialSlots, std::vector<int>{0});
+    EXPECT_EQ(game.ads.nativeRequests, 1);
+    EXPECT_GE(game.ads.bannerRequests, 1);
 
-    press("Canvas/SpecialOffers/Close");
-    EXPECT_FALSE(shown("Canvas/SpecialOffers"));
-    EXPECT_EQ(menu->currentState, MenuStates::MAINMENU);
+    ASSERT_TRUE(game.closeSpecialOffers());
+    EXPECT_FALSE(game.isShown("Canvas/SpecialOffersScreen"));
+    EXPECT_EQ(game.menu().currentState, MenuStates::MAINMENU);
 }
 
 TEST_F(MenuFlowTest, OwningAdRemovalAndAllPlayersClearsTheOfferAndDisablesTheOfferButtons) {
-    services().usePurchases(std::make_shared<OwnedPurchases>());
-    auto session = std::make_shared<test::ScriptedCloud>();
-    session->signedIn = true;
-    services().useCloud(session);
+    game.purchases.nonConsumableItemsUnlocked = {true, true, false};
+    test::ScriptedCloud& session = game.cloud;
+    session.signedIn = true;
     PrefStore::setInt(keys::kSpecialOffer, 2);
     PrefStore::setString(keys::kSpecialOfferStartTime, tickTextNow());
     boot();
     EXPECT_EQ(PrefStore::getInt(keys::kSpecialOffer, -1), -1);
     EXPECT_EQ(PrefStore::getString(keys::kSpecialOfferStartTime, "absent"), "absent");
-    EXPECT_EQ(session->pushes, (std::vector<std::string>{"precision=5", "shield=5",
+    EXPECT_EQ(session.pushes, (std::vector<std::string>{"precision=5", "shield=5",
                                                          "invincibility=5", "start=", "type="}));
-    EXPECT_FALSE(shown("Canvas/SpecialOffers"));
-    EXPECT_EQ(menu->currentState, MenuStates::MAINMENU);
-    for (Button* button : offerButtons) {
+    EXPECT_FALSE(game.isShown("Canvas/SpecialOffersScreen"));
+    EXPECT_EQ(game.menu().currentState, MenuStates::MAINMENU);
+    ASSERT_FALSE(game.menu().specialOffersButton.empty());
+    for (const Ref<Button>& button : game.menu().specialOffersButton) {
         EXPECT_FALSE(button->interactable());
         EXPECT_FALSE(button->gameObject().transform().find("Shine")->gameObject().activeSelf());
     }
@@ -199,120 +251,112 @@ TEST_F(MenuFlowTest, ASpecialOfferLastsItsLengthAndAnActiveOneKeepsTheOffersScre
         if (c.start) {
             PrefStore::setString(keys::kSpecialOfferStartTime, tickText(*c.start));
         }
-        clock->set(c.now);
+        game.clock.set(c.now);
         boot();
         EXPECT_EQ(PrefStore::getInt(keys::kSpecialOffer), c.kept ? c.offer : 0);
-        EXPECT_EQ(shown("Canvas/SpecialOffers"), !c.kept);
-        EXPECT_EQ(menu->currentState, c.kept ? MenuStates::MAINMENU : MenuStates::SPECIALOFFERS);
-        EXPECT_EQ(network.bannerRequests > 0, !c.kept);
-        network.bannerRequests = 0;
+        EXPECT_EQ(game.isShown("Canvas/SpecialOffersScreen"), !c.kept);
+        EXPECT_EQ(game.menu().currentState,
+                  c.kept ? MenuStates::MAINMENU : MenuStates::SPECIALOFFERS);
+        EXPECT_EQ(game.ads.bannerRequests > 0, !c.kept);
+        game.ads.bannerRequests = 0;
     }
 }
 
 TEST_F(MenuFlowTest, TheLoadingBarTakes125StepsAndStandsStillWhileAnAdIsLoadingOverIt) {
     bootToMainMenu();
-    menu->loadingScreenShow();
-    EXPECT_TRUE(shown("Canvas/Loading"));
-    EXPECT_FALSE(music->isPlaying());
+    // The ad network's loading screen, which the test puts up and takes down.
+    GameObject& adLoadingScreen = game.world().createObject(
+        "AdLoadingScreen", &game.find("Canvas")->transform());
+    adLoadingScreen.setActive(false);
+    game.ads.AdLoadingScreen = adLoadingScreen;
+    Slider& loadingBar = *game.menu().loadingBar;
+    game.menu().loadingScreenShow();
+    EXPECT_TRUE(game.isShown("Canvas/LoadingScreen"));
+    EXPECT_FALSE(game.music().isPlaying());
     int steps = 0;
     int framesCovered = 0;
-    float last = loadingPlain->value();
+    float last = loadingBar.value();
     EXPECT_EQ(last, 0.0f);
-    while (shown("Canvas/Loading")) {
+    while (game.isShown("Canvas/LoadingScreen")) {
         ASSERT_LT(Time::frameCount(), 100000u);
         if (steps == 40 && framesCovered == 0) {
-            adLoadingScreen->setActive(true);
+            adLoadingScreen.setActive(true);
         }
-        frame();
-        if (adLoadingScreen->activeSelf()) {
-            EXPECT_EQ(loadingPlain->value(), last) << "the bar moved under the ad";
+        game.frames();
+        if (adLoadingScreen.activeSelf()) {
+            EXPECT_EQ(loadingBar.value(), last) << "the bar moved under the ad";
             if (++framesCovered == 90) {
-                adLoadingScreen->setActive(false);
+                adLoadingScreen.setActive(false);
             }
         }
-        if (loadingPlain->value() != last) {
-            EXPECT_NEAR(loadingPlain->value() - last, 0.08f, 1e-4f);
-            last = loadingPlain->value();
+        if (loadingBar.value() != last) {
+            EXPECT_NEAR(loadingBar.value() - last, 0.08f, 1e-4f);
+            last = loadingBar.value();
             ++steps;
         }
     }
     EXPECT_EQ(steps, 125);
     EXPECT_EQ(framesCovered, 90);
-    EXPECT_FLOAT_EQ(loadingPlain->value(), 10.0f);
-    EXPECT_FALSE(shown("Canvas/LoadingWithNativeAd"));
+    EXPECT_FLOAT_EQ(loadingBar.value(), 10.0f);
+    EXPECT_FALSE(game.isShown("Canvas/LoadingScreenWithNativeAd"));
     EXPECT_EQ(Time::timeScale(), 2.0f);
-    EXPECT_EQ(music->clip, sound->bgMusicHome);
-    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(game.music().clip, game.sound().bgMusicHome);
+    EXPECT_TRUE(game.music().isPlaying());
 }
 
 TEST_F(MenuFlowTest, TheBackKeyAsksToExitOnlyInTheMainMenu) {
     boot();
-    backKey();
-    EXPECT_FALSE(shown("Canvas/Exit")) << "special offers open";
-    press("Canvas/SpecialOffers/Close");
+    game.backKey();
+    EXPECT_FALSE(game.isShown("Canvas/ExitConfirmationPopup")) << "special offers open";
+    ASSERT_TRUE(game.closeSpecialOffers());
     for (const MenuStates state : {MenuStates::TUTORIAL, MenuStates::GAMEPLAY}) {
         SCOPED_TRACE(static_cast<int>(state));
         if (state == MenuStates::TUTORIAL) {
-            mainPlain->onClicktutorialBtn();
+            mainPlain().onClicktutorialBtn();
         } else {
-            menu->switchMenu(state);
+            game.menu().switchMenu(state);
         }
-        backKey();
-        EXPECT_FALSE(shown("Canvas/Exit"));
-        EXPECT_FALSE(shown("Canvas/ExitWithNativeAd"));
+        game.backKey();
+        EXPECT_FALSE(game.isShown("Canvas/ExitConfirmationPopup"));
+        EXPECT_FALSE(game.isShown("Canvas/ExitConfirmationPopupWithNativeAd"));
     }
-    mainPlain->onClicktutorialCloseBtn();
-    backKey();
-    EXPECT_TRUE(shown("Canvas/Exit"));
-    EXPECT_EQ(menu->currentState, MenuStates::MAINMENU);
-    EXPECT_FALSE(world.system<Application>().quitRequested());
-    press("Canvas/Exit/Yes");
-    EXPECT_TRUE(world.system<Application>().quitRequested());
+    mainPlain().onClicktutorialCloseBtn();
+    game.backKey();
+    EXPECT_TRUE(game.isShown("Canvas/ExitConfirmationPopup"));
+    EXPECT_EQ(game.menu().currentState, MenuStates::MAINMENU);
+    EXPECT_FALSE(game.world().system<Application>().quitRequested());
+    ASSERT_TRUE(game.press("Canvas/ExitConfirmationPopup/Panel/YesButton"));
+    EXPECT_TRUE(game.world().system<Application>().quitRequested());
 }
 
 TEST_F(MenuFlowTest, RateUsOpensTheStorePageThenQuits) {
     bootToMainMenu();
-    backKey();
-    press("Canvas/Exit/RateUs");
-    EXPECT_EQ(world.system<Application>().openedUrls(), std::vector<std::string>{kStorePage});
-    EXPECT_TRUE(world.system<Application>().quitRequested());
+    game.backKey();
+    ASSERT_TRUE(game.press("Canvas/ExitConfirmationPopup/Panel/RateUsButton"));
+    EXPECT_EQ(game.world().system<Application>().openedUrls(),
+              std::vector<std::string>{game.menu().storePageUrl});
+    EXPECT_TRUE(game.world().system<Application>().quitRequested());
 }
 
 TEST_F(MenuFlowTest, HidingTheStateScreensFollowsTheirOrderAndLeavesTheOverlays) {
-    hud->gameObject().addComponent<HideRecorder>().hidden = hidden;
     bootToMainMenu();
-    for (const char* name : {"MainMenuWithNativeAd",
-                             "Shop",
-                             "ShopWithNativeAd",
-                             "Settings",
-                             "SettingsWithNativeAd",
-                             "HUD",
-                             "Characters",
-                             "CharactersWithNativeAd",
-                             "Environments",
-                             "EnvironmentsWithNativeAd",
-                             "DailyRewards",
-                             "Powerups",
-                             "Tutorial",
-                             "DailyMissions",
-                             "ProgressRewards",
-                             "Leaderboard",
-                             "Pause",
-                             "Loading",
-                             "Exit",
-                             "SpecialOffers"}) {
-        world.findPath(std::string("Canvas/") + name)->setActive(true);
+    const auto hidden = std::make_shared<std::vector<std::string>>();
+    for (const char* name : kStateScreens) {
+        game.find(std::string("Canvas/") + name)->addComponent<HideRecorder>().hidden = hidden;
+    }
+    const char* overlays[] = {"PauseScreen", "LoadingScreen", "ExitConfirmationPopup",
+                              "SpecialOffersScreen"};
+    for (const char* name : kStateScreens) {
+        game.find(std::string("Canvas/") + name)->setActive(true);
+    }
+    for (const char* overlay : overlays) {
+        game.find(std::string("Canvas/") + overlay)->setActive(true);
     }
     hidden->clear();
-    menu->setAllMenusActiveFalse();
-    EXPECT_EQ(*hidden,
-              (std::vector<std::string>{
-                  "MainMenu", "MainMenuWithNativeAd", "Shop", "ShopWithNativeAd", "Settings",
-                  "SettingsWithNativeAd", "HUD", "Characters", "CharactersWithNativeAd",
-                  "Environments", "EnvironmentsWithNativeAd", "DailyRewards", "Powerups",
-                  "Tutorial", "DailyMissions", "ProgressRewards", "Leaderboard"}));
-    for (const char* overlay : {"Pause", "Loading", "Exit", "SpecialOffers"}) {
-        EXPECT_TRUE(shown(std::string("Canvas/") + overlay)) << overlay;
+    game.menu().setAllMenusActiveFalse();
+    EXPECT_EQ(*hidden, std::vector<std::string>(std::begin(kStateScreens), std::end(kStateScreens)));
+    for (const char* overlay : overlays) {
+        EXPECT_TRUE(game.isShown(std::string("Canvas/") + overlay)) << overlay;
     }
 }
 
@@ -326,18 +370,21 @@ TEST_F(MenuAdsTest, EachStateShowsOneVariantOfItsScreen) {
     };
     const Case cases[] = {
         {MenuStates::MAINMENU, "MainMenu", "MainMenuWithNativeAd",
-         "Canvas/MainMenuWithNativeAd/NativeAd"},
-        {MenuStates::SETTINGS, "Settings", "SettingsWithNativeAd",
-         "Canvas/SettingsWithNativeAd/NativeAd"},
-        {MenuStates::SHOP, "Shop", "ShopWithNativeAd", "Canvas/ShopWithNativeAd/NativeAd"},
-        {MenuStates::CHARACTERSELECTION, "Characters", "CharactersWithNativeAd",
-         "Canvas/CharactersWithNativeAd/NativeAd"},
-        {MenuStates::ENVIRONMENTSELECTION, "Environments", "EnvironmentsWithNativeAd",
-         "Canvas/EnvironmentsWithNativeAd/NativeAd"},
-        {MenuStates::DAILYMISSIONS, "DailyMissions", nullptr, nullptr},
-        {MenuStates::PROGRESSREWARDS, "ProgressRewards", nullptr, nullptr},
-        {MenuStates::LEADERBOARD, "Leaderboard", nullptr, nullptr},
-        {MenuStates::GAMEPLAY, "HUD", nullptr, nullptr},
+         "Canvas/MainMenuWithNativeAd/NativeAdPanel"},
+        {MenuStates::SETTINGS, "SettingsScreen", "SettingsScreenWithNativeAd",
+         "Canvas/SettingsScreenWithNativeAd/Panel/NativeAdPanel"},
+        {MenuStates::SHOP, "ShopScreen", "ShopScreenWithNativeAd",
+         "Canvas/ShopScreenWithNativeAd/Panel/NativeAdPanel"},
+        {MenuStates::CHARACTERSELECTION, "CharacterSelectionScreen",
+         "CharacterSelectionScreenWithNativeAd",
+         "Canvas/CharacterSelectionScreenWithNativeAd/NativeAdPanel"},
+        {MenuStates::ENVIRONMENTSELECTION, "EnvironmentSelectionScreen",
+         "EnvironmentSelectionScreenWithNativeAd",
+         "Canvas/EnvironmentSelectionScreenWithNativeAd/NativeAdPanel"},
+        {MenuStates::DAILYMISSIONS, "DailyMissionsScreen", nullptr, nullptr},
+        {MenuStates::PROGRESSREWARDS, "ProgressRewardsScreen", nullptr, nullptr},
+        {MenuStates::LEADERBOARD, "LeaderboardScreen", nullptr, nullptr},
+        {MenuStates::GAMEPLAY, "GamePlayScreen", nullptr, nullptr},
     };
     for (const bool adFree : {false, true}) {
         PrefStore::setInt(keys::kAdsRemoved, adFree ? 1 : 0);
@@ -345,15 +392,15 @@ TEST_F(MenuAdsTest, EachStateShowsOneVariantOfItsScreen) {
             SCOPED_TRACE(std::string(c.plain) + (adFree ? ", ad-free" : ""));
             ads.nativeLoaded = true;
             ads.boundTo.clear();
-            menu->switchMenu(c.state);
+            game.menu().switchMenu(c.state);
             const bool native = c.withAd != nullptr && !adFree;
             EXPECT_EQ(shownStateScreens(), std::vector<std::string>{native ? c.withAd : c.plain});
             EXPECT_EQ(ads.boundTo, native ? c.panel : "");
-            EXPECT_EQ(menu->currentState, c.state);
+            EXPECT_EQ(game.menu().currentState, c.state);
         }
     }
-    EXPECT_TRUE(menu->isNativeAdAlreadyLoadedOnSettingsScreen);
-    EXPECT_TRUE(menu->isNativeAdAlreadyLoadedOnEnvironmentSelectionScreen);
+    EXPECT_TRUE(game.menu().isNativeAdAlreadyLoadedOnSettingsScreen);
+    EXPECT_TRUE(game.menu().isNativeAdAlreadyLoadedOnEnvironmentSelectionScreen);
 }
 
 TEST_F(MenuAdsTest, DailyRewardsAndPowerupsTakeTheirLayoutByTheVariantRule) {
@@ -370,43 +417,50 @@ TEST_F(MenuAdsTest, DailyRewardsAndPowerupsTakeTheirLayoutByTheVariantRule) {
         {"no ad, none shown yet", false, true, false, false, false, false},
         {"no ad, one shown earlier", false, true, false, true, true, false},
     };
+    MenuHandler& menu = game.menu();
+    const Ref<GameObject>& scroll = menu.PowerupsUpgradeSectionScrollView;
+    const float scrollWidth = scroll->getComponent<RectTransform>()->sizeDelta().x;
+    GameObject& buyPanelAd =
+        menu.PowerupsScreenPowerupsBuyPanel->transform().find("NativeAdPanel")->gameObject();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PrefStore::setInt(keys::kAdsRemoved, c.adFree ? 1 : 0);
         switches.canPlayNativeAd_DailyRewardScreen = c.switchOn;
         switches.canPlayNativeAd_PowerupsScreen = c.switchOn;
-        powerupsBuy->transform().find("NativeAd")->gameObject().setActive(true);
+        buyPanelAd.setActive(true);
 
         ads.nativeLoaded = c.loaded;
         ads.boundTo.clear();
-        menu->isNativeAdAlreadyLoadedOnDailyRewardScreen = c.shownBefore;
+        menu.isNativeAdAlreadyLoadedOnDailyRewardScreen = c.shownBefore;
         switches.refreshes = 0;
-        menu->switchMenu(MenuStates::DAILYREWARDS);
-        EXPECT_EQ(menu->currentState, MenuStates::DAILYREWARDS);
-        EXPECT_TRUE(shown("Canvas/DailyRewards"));
-        EXPECT_EQ(dailyRewardsWith->activeSelf(), c.withAd);
-        EXPECT_EQ(dailyRewardsNativeAd->activeSelf(), c.withAd);
-        EXPECT_EQ(dailyRewardsWithout->activeSelf(), !c.withAd);
-        EXPECT_EQ(dailyRewardsInside->transform().localPosition().y, c.withAd ? 124.0f : -63.0f);
-        EXPECT_EQ(ads.boundTo, c.bound ? "Canvas/DailyRewards/NativeAdHolder/NativeAd" : "");
+        menu.switchMenu(MenuStates::DAILYREWARDS);
+        EXPECT_EQ(menu.currentState, MenuStates::DAILYREWARDS);
+        EXPECT_TRUE(game.isShown("Canvas/DailyRewardsScreen"));
+        EXPECT_EQ(menu.DailyRewardsPopupWithNativeAd->activeSelf(), c.withAd);
+        EXPECT_EQ(menu.DailyRewardsScreenNativeAd->activeSelf(), c.withAd);
+        EXPECT_EQ(menu.DailyRewardsPopupWithoutNativeAd->activeSelf(), !c.withAd);
+        EXPECT_EQ(menu.DailyRewardsInsidePanelForPositioning->transform().localPosition().y,
+                  c.withAd ? 124.0f : -63.0f);
+        EXPECT_EQ(ads.boundTo,
+                  c.bound ? "Canvas/DailyRewardsScreen/NativeAd/NativeAdPanel" : "");
         EXPECT_EQ(switches.refreshes, c.adFree ? 0 : 1);
 
         ads.nativeLoaded = c.loaded;
         ads.boundTo.clear();
-        menu->isNativeAdAlreadyLoadedOnPowerupsScreen = c.shownBefore;
-        menu->switchMenu(MenuStates::POWERUPS);
-        EXPECT_EQ(shownStateScreens(), std::vector<std::string>{"Powerups"});
-        EXPECT_EQ(powerupsIfAd->activeSelf(), c.withAd);
-        EXPECT_EQ(powerupsIfNotAd->activeSelf(), !c.withAd);
-        EXPECT_EQ(powerupsPanel->transform().localPosition().y, c.withAd ? 145.0f : 0.0f);
-        EXPECT_EQ(powerupsScroll->transform().localPosition().y, c.withAd ? -237.0f : -82.0f);
-        EXPECT_EQ(powerupsScroll->getComponent<RectTransform>()->sizeDelta().y,
+        menu.isNativeAdAlreadyLoadedOnPowerupsScreen = c.shownBefore;
+        menu.switchMenu(MenuStates::POWERUPS);
+        EXPECT_EQ(shownStateScreens(), std::vector<std::string>{"PowerupsScreen"});
+        EXPECT_EQ(menu.powerupsPopupIfNativeAd->activeSelf(), c.withAd);
+        EXPECT_EQ(menu.powerupsPopupIfNotNativeAd->activeSelf(), !c.withAd);
+        EXPECT_EQ(menu.powerupsPanel->transform().localPosition().y, c.withAd ? 145.0f : 0.0f);
+        EXPECT_EQ(scroll->transform().localPosition().y, c.withAd ? -237.0f : -82.0f);
+        EXPECT_EQ(scroll->getComponent<RectTransform>()->sizeDelta().y,
                   c.withAd ? 1037.0f : 714.0f);
-        EXPECT_EQ(powerupsScroll->getComponent<RectTransform>()->sizeDelta().x, 900.0f);
-        EXPECT_EQ(ads.boundTo, c.bound ? "Canvas/Powerups/BuyPanel/NativeAd" : "");
+        EXPECT_EQ(scroll->getComponent<RectTransform>()->sizeDelta().x, scrollWidth);
+        EXPECT_EQ(ads.boundTo,
+                  c.bound ? "Canvas/PowerupsScreen/PowerupsPanel/BuyPanel/NativeAdPanel" : "");
         const bool panelsHidden = c.adFree || !c.switchOn;
-        EXPECT_EQ(powerupsBuy->transform().find("NativeAd")->gameObject().activeSelf(),
-                  !panelsHidden);
+        EXPECT_EQ(buyPanelAd.activeSelf(), !panelsHidden);
     }
 }
 
@@ -414,19 +468,20 @@ TEST_F(MenuAdsTest, TheUpgradeTabBindsAWaitingAdOnceThePowerupsScreenShowedOne) 
     bootToMainMenu();
     ads.requests = 0;
     ads.nativeLoaded = true;
-    menu->onClickPowerupUpgrades();
+    game.menu().onClickPowerupUpgrades();
     EXPECT_EQ(ads.boundTo, "") << "no ad shown on the screen yet";
     ads.nativeLoaded = false;
-    menu->onClickPowerupUpgrades();
+    game.menu().onClickPowerupUpgrades();
     EXPECT_EQ(ads.requests, 1);
-    menu->isNativeAdAlreadyLoadedOnPowerupsScreen = true;
+    game.menu().isNativeAdAlreadyLoadedOnPowerupsScreen = true;
     ads.nativeLoaded = true;
-    menu->onClickPowerupUpgrades();
-    EXPECT_EQ(ads.boundTo, "Canvas/Powerups/UpgradePanel/NativeAd");
+    game.menu().onClickPowerupUpgrades();
+    EXPECT_EQ(ads.boundTo, "Canvas/PowerupsScreen/PowerupsPanel/UpgradePanel/NativeAdPanel");
 }
 
 TEST_F(MenuFlowTest, TheProgressButtonPicturesTheWaitingOrNextReward) {
     bootToMainMenu();
+    useProgressTable();
     struct Case {
         const char* name;
         int level;
@@ -459,152 +514,160 @@ TEST_F(MenuFlowTest, TheProgressButtonPicturesTheWaitingOrNextReward) {
         for (const int level : c.claimed) {
             PrefStore::setInt(keys::isRewardeClaimed(level), 1);
         }
-        levels->levelNumber = c.level;
-        menu->switchMenu(MenuStates::MAINMENU);
-        EXPECT_EQ(shown("Canvas/MainMenu/GoldCrown"), c.gold);
-        EXPECT_EQ(shown("Canvas/MainMenu/SilverCrown"), !c.gold);
-        EXPECT_EQ(text("Canvas/MainMenu/ProgressLevel").text(), c.pictured);
-        EXPECT_EQ(text("Canvas/MainMenu/ProgressAmount").text(), c.amount);
-        EXPECT_EQ(mainPlain->RewardImageOnProgressLevelButton->sprite(), *c.picture);
-        EXPECT_EQ(shown("Canvas/MainMenu/Notice"), c.notice);
+        game.levels().levelNumber = c.level;
+        game.menu().switchMenu(MenuStates::MAINMENU);
+        EXPECT_EQ(game.isShown(kProgressButton + "/GoldCrown"), c.gold);
+        EXPECT_EQ(game.isShown(kProgressButton + "/SilverCrown"), !c.gold);
+        EXPECT_EQ(game.text(kProgressButton + "/LevelText"), c.pictured);
+        EXPECT_EQ(game.text(kProgressButton + "/RewardAmount"), c.amount);
+        EXPECT_EQ(mainPlain().RewardImageOnProgressLevelButton->sprite(), *c.picture);
+        EXPECT_EQ(game.isShown(kProgressButton + "/NoticeMark"), c.notice);
     }
 }
 
 TEST_F(MenuFlowTest, ALevelPastTheRewardTableKeepsTheLastPicture) {
     bootToMainMenu();
+    useProgressTable();
     PrefStore::setInt(keys::isRewardeClaimed(51), 1);
-    levels->levelNumber = 52;
-    menu->switchMenu(MenuStates::MAINMENU);
-    EXPECT_EQ(text("Canvas/MainMenu/ProgressLevel").text(), "52");
-    EXPECT_EQ(text("Canvas/MainMenu/ProgressAmount").text(), "50");
-    EXPECT_TRUE(shown("Canvas/MainMenu/SilverCrown"));
+    game.levels().levelNumber = 52;
+    game.menu().switchMenu(MenuStates::MAINMENU);
+    EXPECT_EQ(game.text(kProgressButton + "/LevelText"), "52");
+    EXPECT_EQ(game.text(kProgressButton + "/RewardAmount"), "50");
+    EXPECT_TRUE(game.isShown(kProgressButton + "/SilverCrown"));
 }
 
 TEST_F(MenuFlowTest, InfiniteOpensFromLevelSix) {
     bootToMainMenu();
     for (const int level : {1, 5, 6, 30}) {
         SCOPED_TRACE(level);
-        levels->levelNumber = level;
-        menu->switchMenu(MenuStates::MAINMENU);
-        EXPECT_EQ(mainPlain->infiniteModeBtn->interactable(), level > 5);
-        EXPECT_EQ(shown("Canvas/MainMenu/InfiniteLock"), level <= 5);
+        game.levels().levelNumber = level;
+        game.menu().switchMenu(MenuStates::MAINMENU);
+        EXPECT_EQ(mainPlain().infiniteModeBtn->interactable(), level > 5);
+        EXPECT_EQ(game.isShown("Canvas/MainMenu/InfiniteButton/InfiniteLock"), level <= 5);
     }
 }
 
 TEST_F(MenuFlowTest, PlayGoesThroughCharactersAndEnvironmentsAndStartsTheRunFiveSecondsLater) {
     PrefStore::setString(keys::characterFlag(1), "true");
     bootToMainMenu();
-    press("Canvas/MainMenu/Classic");
-    EXPECT_EQ(run->selectedMode, 0);
-    EXPECT_EQ(menu->currentState, MenuStates::CHARACTERSELECTION);
-    gameSeconds(0.05);
-    EXPECT_TRUE(shown("Canvas/Characters/Character0"));
-    EXPECT_TRUE(shown("Canvas/Characters/Selected"));
-    press("Canvas/Characters/Next");
-    EXPECT_TRUE(shown("Canvas/Characters/Character1"));
-    EXPECT_TRUE(shown("Canvas/Characters/Select"));
-    press("Canvas/Characters/Select");
+    const std::string characters = kCharacters;
+    ASSERT_TRUE(game.press("Canvas/MainMenu/PlayButton"));
+    EXPECT_EQ(game.run().selectedMode, 0);
+    EXPECT_EQ(game.menu().currentState, MenuStates::CHARACTERSELECTION);
+    game.gameSeconds(0.05);
+    EXPECT_TRUE(game.isShown(characters + "/Card/Characters/Character0"));
+    EXPECT_TRUE(game.isShown(characters + "/SelectedButton"));
+    ASSERT_TRUE(game.press(characters + "/NextButton"));
+    EXPECT_TRUE(game.isShown(characters + "/Card/Characters/Character1"));
+    EXPECT_TRUE(game.isShown(characters + "/SelectButton"));
+    ASSERT_TRUE(game.press(characters + "/SelectButton"));
     EXPECT_EQ(PrefStore::getInt(keys::kSelectedCharacter), 1);
-    EXPECT_EQ(run->selectedPlayerNumber, 1);
-    EXPECT_EQ(shownStateScreens(), std::vector<std::string>{"Environments"});
+    EXPECT_EQ(game.run().selectedPlayerNumber, 1);
+    EXPECT_EQ(shownStateScreens(), std::vector<std::string>{"EnvironmentSelectionScreen"});
 
-    press("Canvas/Environments/Play1");
-    EXPECT_TRUE(shown("Canvas/Loading"));
-    EXPECT_EQ(network.bannerDestroys, 1);
-    gameSeconds(4.9);
-    EXPECT_FALSE(shown("Canvas/HUD"));
-    gameSeconds(0.2);
-    EXPECT_TRUE(shown("Canvas/HUD"));
-    EXPECT_EQ(menu->currentState, MenuStates::GAMEPLAY);
-    EXPECT_TRUE(run->isGamePlay);
-    EXPECT_EQ(spawner->environmentNumber, 0);
+    ASSERT_TRUE(game.press(std::string(kEnvironments) + "/Cards/BasicCard/PlayButton"));
+    EXPECT_TRUE(game.isShown("Canvas/LoadingScreen"));
+    EXPECT_EQ(game.ads.bannerDestroys, 1);
+    game.gameSeconds(4.9);
+    EXPECT_FALSE(game.isShown("Canvas/GamePlayScreen"));
+    game.gameSeconds(0.2);
+    EXPECT_TRUE(game.isShown("Canvas/GamePlayScreen"));
+    EXPECT_EQ(game.menu().currentState, MenuStates::GAMEPLAY);
+    EXPECT_TRUE(game.run().isGamePlay);
+    EXPECT_EQ(game.spawner().environmentNumber, 0);
     EXPECT_EQ(Time::timeScale(), 2.0f);
 }
 
 TEST_F(MenuFlowTest, ALockedCharacterCannotBeSelected) {
     bootToMainMenu();
-    press("Canvas/MainMenu/Classic");
-    gameSeconds(0.05);
-    press("Canvas/Characters/Next");
-    EXPECT_TRUE(shown("Canvas/Characters/Unlock"));
-    EXPECT_FALSE(shown("Canvas/Characters/Select"));
-    charactersPlain->SelectCharacter();
-    frame();
-    EXPECT_EQ(menu->currentState, MenuStates::CHARACTERSELECTION);
+    const std::string characters = kCharacters;
+    ASSERT_TRUE(game.press("Canvas/MainMenu/PlayButton"));
+    game.gameSeconds(0.05);
+    ASSERT_TRUE(game.press(characters + "/NextButton"));
+    EXPECT_TRUE(game.isShown(characters + "/UnlockButton"));
+    EXPECT_FALSE(game.isShown(characters + "/SelectButton"));
+    game.menu().characterSelectioncreen->SelectCharacter();
+    game.frames();
+    EXPECT_EQ(game.menu().currentState, MenuStates::CHARACTERSELECTION);
     EXPECT_EQ(PrefStore::getInt(keys::kSelectedCharacter, -1), -1);
 }
 
 TEST_F(MenuFlowTest, ALockedEnvironmentDoesNotPlayAndAnUnlockedOneDoes) {
     bootToMainMenu();
-    menu->switchMenu(MenuStates::ENVIRONMENTSELECTION);
-    frame();
-    press("Canvas/Environments/Play3");
-    EXPECT_TRUE(shown("Canvas/Environments/CantPlay"));
-    EXPECT_EQ(text("Canvas/Environments/CantPlay/Text").text(), "THIS ENVIRONMENT IS LOCKED");
-    gameSeconds(6.0);
-    EXPECT_FALSE(shown("Canvas/Loading"));
-    EXPECT_FALSE(shown("Canvas/HUD"));
-    EXPECT_EQ(menu->currentState, MenuStates::ENVIRONMENTSELECTION);
+    const std::string environments = kEnvironments;
+    game.menu().switchMenu(MenuStates::ENVIRONMENTSELECTION);
+    game.frames();
+    // The lava card is the third: two swipes bring it on screen.
+    for (int card = 0; card < 2; ++card) {
+        game.swipe({800.0f, 900.0f}, {300.0f, 900.0f});
+        game.gameSeconds(0.5);
+    }
+    ASSERT_TRUE(game.press(environments + "/Cards/LavaCard/PlayButton"));
+    EXPECT_TRUE(game.isShown(environments + "/CantPlayPopup"));
+    EXPECT_EQ(game.text(environments + "/CantPlayPopup/Text"), "THIS ENVIRONMENT IS LOCKED");
+    game.gameSeconds(6.0);
+    EXPECT_FALSE(game.isShown("Canvas/LoadingScreen"));
+    EXPECT_FALSE(game.isShown("Canvas/GamePlayScreen"));
+    EXPECT_EQ(game.menu().currentState, MenuStates::ENVIRONMENTSELECTION);
 
     PrefStore::setInt(keys::kEnv3, 1);
-    press("Canvas/Environments/Play3");
-    EXPECT_FALSE(shown("Canvas/Environments/CantPlay"));
-    EXPECT_EQ(spawner->environmentNumber, 2);
-    gameSeconds(5.1);
-    EXPECT_EQ(menu->currentState, MenuStates::GAMEPLAY);
+    ASSERT_TRUE(game.press(environments + "/Cards/LavaCard/PlayButton"));
+    EXPECT_FALSE(game.isShown(environments + "/CantPlayPopup"));
+    EXPECT_EQ(game.spawner().environmentNumber, 2);
+    game.gameSeconds(5.1);
+    EXPECT_EQ(game.menu().currentState, MenuStates::GAMEPLAY);
 }
 
 TEST_F(MenuFlowTest, HomeFromARunReturnsToTheMainMenuWithTheNewBalances) {
     bootToMainMenu();
-    startLevel(7, true);
-    menu->switchMenu(MenuStates::GAMEPLAY);
+    ASSERT_TRUE(game.playLevel(7, true));
+    game.menu().switchMenu(MenuStates::GAMEPLAY);
     addCoins(250);
     addGems(3);
-    press("Canvas/HUD/Pause");
-    press("Canvas/Pause/Home");
-    EXPECT_EQ(menu->currentState, MenuStates::MAINMENU);
+    ASSERT_TRUE(game.press("Canvas/GamePlayScreen/PauseButton"));
+    ASSERT_TRUE(game.press("Canvas/PauseScreen/Panel/HomeButton"));
+    EXPECT_EQ(game.menu().currentState, MenuStates::MAINMENU);
     EXPECT_EQ(shownStateScreens(), std::vector<std::string>{"MainMenu"});
-    EXPECT_EQ(text("Canvas/MainMenu/Coins").text(), "250");
-    EXPECT_EQ(text("Canvas/MainMenuWithNativeAd/Gems").text(), "3");
-    EXPECT_FALSE(run->isGamePlay);
+    EXPECT_EQ(game.text("Canvas/MainMenu/CoinBar/CoinsText"), "250");
+    EXPECT_EQ(game.text("Canvas/MainMenuWithNativeAd/GemBar/GemsText"), "3");
+    EXPECT_FALSE(game.run().isGamePlay);
 }
 
 TEST_F(MenuFlowTest, WalletRefreshesReachBothMainMenus) {
     bootToMainMenu();
     PrefStore::setInt(keys::kGems, 40);
     refreshMenus();
-    EXPECT_EQ(text("Canvas/MainMenu/Gems").text(), "40");
-    EXPECT_EQ(text("Canvas/MainMenuWithNativeAd/Gems").text(), "40");
+    EXPECT_EQ(game.text("Canvas/MainMenu/GemBar/GemsText"), "40");
+    EXPECT_EQ(game.text("Canvas/MainMenuWithNativeAd/GemBar/GemsText"), "40");
 }
 
 TEST_F(MenuFlowTest, TheStartGivesTheScreensTheirInterfaceArt) {
-    world.createObject("AddressableManager").addComponent<AddressableManager>().sprites = {
-        picture("Title")};
-    world.beginConstruction();
-    Image& title = world.createObject("Title", &mainPlain->transform()).addComponent<Image>();
-    world.endConstruction();
-    boot([&title](MenuHandler& m) { m.imageSlots.MainMenuTitle = title; });
-    ASSERT_NE(title.sprite(), nullptr);
-    EXPECT_EQ(title.sprite()->name(), "Title");
+    const SpritePtr title = picture("Title");
+    game.start([&title](World& world) {
+        world.createObject("AddressableManager").addComponent<AddressableManager>().sprites = {
+            title};
+    });
+    EXPECT_EQ(game.menu().imageSlots.MainMenuTitle->sprite(), title);
 }
 
 TEST_F(MenuFlowTest, TheStillBackgroundGivesWayOnlyToAPlayingVideo) {
     for (const bool withVideo : {false, true}) {
         SCOPED_TRACE(withVideo);
         rebootFresh();
-        mainPlain->StaticBG->setActive(true);
-        if (withVideo) {
-            world.beginConstruction();
-            GameObject& backdrop = world.createObject("VideoBG");
-            backdrop.addComponent<Image>();
-            backdrop.addComponent<VideoPlayer>().clip = std::make_shared<VideoClip>(
-                "menu", std::vector<SpritePtr>{picture("frame")}, 10.0f);
-            backdrop.addComponent<DontDestroyVideoOnLoad>();
-            world.endConstruction();
-        }
-        bootToMainMenu();
-        gameSeconds(6.0);
-        EXPECT_EQ(shown("Canvas/MainMenu/StaticBG"), !withVideo);
+        // Without a playing video: a backdrop lives on whose clip never came.
+        game.start([withVideo](World& world) {
+            if (!withVideo) {
+                world.beginConstruction();
+                GameObject& backdrop = world.createObject("VideoBG");
+                backdrop.addComponent<Image>();
+                backdrop.addComponent<VideoPlayer>();
+                backdrop.addComponent<DontDestroyVideoOnLoad>();
+                world.endConstruction();
+            }
+        });
+        ASSERT_TRUE(game.closeSpecialOffers());
+        game.gameSeconds(6.0);
+        EXPECT_EQ(game.isShown("Canvas/MainMenu/StaticBG"), !withVideo);
     }
 }
 

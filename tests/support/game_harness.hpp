@@ -70,8 +70,9 @@ public:
         /// Fills the store before the first start, as a previous session would have left it.
         std::function<void(MemoryStore&)> prepare;
         Opening opening = Opening::MainScene;
-        /// False: nothing is built until `start`, so a test can first set the saved data and
-        /// the doubles the start reads.
+        /// False: no scene is built until `start`, so a test can first set the saved data
+        /// and the doubles the start reads; until then the world is empty, but the game's
+        /// store and clock already reach the harness's.
         bool startNow = true;
     };
 
@@ -91,6 +92,8 @@ public:
         }
         if (options.startNow) {
             start();
+        } else {
+            makeWorld();
         }
     }
     /// Builds the opening scene and runs its first frame.
@@ -102,19 +105,14 @@ public:
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
-    /// Starts the game: builds the opening scene and runs its first frame.
-    void start() {
-        world_.reset();
-        world_ = std::make_unique<World>();
-        Services& services = world_->system<Services>();
-        services.useStore(borrowed(store));
-        services.useAnalytics(borrowed(analytics));
-        services.useClock(borrowed<const Clock>(clock));
-        services.usePurchaseStore(makeGamePurchaseStore());
-        services.useAds(borrowed<AdManager>(ads));
-        services.useCloud(borrowed<CloudManager>(cloud));
-        services.usePurchases(borrowed<PurchaseManager>(purchases));
-        world_->system<Application>().setUrlOpener([](const std::string&) { return true; });
+    /// Starts the game: builds the opening scene in a new world and runs its first frame.
+    /// `beforeScene`, when given, runs on the new world first, as the splash's managers that
+    /// live on would.
+    void start(const std::function<void(World&)>& beforeScene = {}) {
+        makeWorld();
+        if (beforeScene) {
+            beforeScene(*world_);
+        }
         world_->system<Input>().setScreenSize(540, 960);
         registerGameScenes(*world_);
         world_->scenes().loadNow(opening_ == Opening::Splash ? 0 : 1);
@@ -221,6 +219,25 @@ public:
         frames(3);
         return true;
     }
+    /// Drags a finger across the screen from `from` to `to` (reference canvas points) in
+    /// six moves, one frame each, then lifts it.
+    void swipe(Vec2 from, Vec2 to) {
+        Input& input = world_->system<Input>();
+        const auto window = [this](Vec2 canvasPoint) {
+            return world_->system<CanvasRegistry>().canvases().front()->canvasToScreen(
+                canvasPoint);
+        };
+        constexpr int kMoves = 6;
+        input.pressPointer(0, window(from));
+        frames(1);
+        for (int move = 1; move <= kMoves; ++move) {
+            const float t = static_cast<float>(move) / kMoves;
+            input.movePointer(0, window(from + (to - from) * t));
+            frames(1);
+        }
+        input.releasePointer(0, window(to));
+        frames(3);
+    }
     /// A tap in the open upper middle of the screen, over no control.
     bool tapToJump() { return tap({600.0f, 1500.0f}); }
     /// Closes the special offers a fresh start opens over the main menu, as the player's
@@ -297,6 +314,21 @@ public:
     }
 
 private:
+    /// A new, empty world (ending the current one) whose services are the harness's.
+    void makeWorld() {
+        world_.reset();
+        world_ = std::make_unique<World>();
+        Services& services = world_->system<Services>();
+        services.useStore(borrowed(store));
+        services.useAnalytics(borrowed(analytics));
+        services.useClock(borrowed<const Clock>(clock));
+        services.usePurchaseStore(makeGamePurchaseStore());
+        services.useAds(borrowed<AdManager>(ads));
+        services.useCloud(borrowed<CloudManager>(cloud));
+        services.usePurchases(borrowed<PurchaseManager>(purchases));
+        world_->system<Application>().setUrlOpener([](const std::string&) { return true; });
+    }
+
     Opening opening_;
     std::unique_ptr<World> world_;
 };
