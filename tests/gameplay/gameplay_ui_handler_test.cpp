@@ -27,9 +27,7 @@ float fill(const Ref<GameObject>& button) {
 class HudTest : public ::testing::Test {
 protected:
     HudTest() { game.closeSpecialOffers(); }
-    static void giftAlreadyGiven(MemoryStore& store) {
-        store.setInt(keys::kFreePowerupsGiven, 1);
-    }
+    static void giftAlreadyGiven(MemoryStore& store) { store.setInt(keys::kFreePowerupsGiven, 1); }
     test::GameHarness game{1234, giftAlreadyGiven};
 };
 
@@ -49,12 +47,14 @@ TEST_F(HudTest, TutorialLevelsShowOnlyTheirGroupAndPowerup) {
         PrefStore::deleteKey(keys::kIsTutorialShown);
         ASSERT_TRUE(game.playLevel(c.level));
         for (int group = 1; group <= 5; ++group) {
-            EXPECT_EQ(game.isShown("Canvas/GamePlayScreen/Tutorial" + std::to_string(group)), group == c.level)
+            EXPECT_EQ(game.isShown("Canvas/GamePlayScreen/Tutorial" + std::to_string(group)),
+                      group == c.level)
                 << "group " << group;
         }
         EXPECT_EQ(game.isShown("Canvas/GamePlayScreen/ParabolaPowerUp/Button"), c.parabola);
         EXPECT_EQ(game.isShown("Canvas/GamePlayScreen/ShieldPowerUp/Button"), c.shield);
-        EXPECT_EQ(game.isShown("Canvas/GamePlayScreen/InvincibilityPowerUp/Button"), c.invincibility);
+        EXPECT_EQ(game.isShown("Canvas/GamePlayScreen/InvincibilityPowerUp/Button"),
+                  c.invincibility);
         EXPECT_EQ(game.isShown("Canvas/GamePlayScreen/ShieldPowerUp/Count"), c.counts && c.shield);
         EXPECT_FALSE(game.run().spawnedPlayer) << "the tutorial phase has no character yet";
     }
@@ -200,7 +200,8 @@ TEST_F(PowerupTest, ShieldFloorMovesUnderTheCharacterAndBlinksThreeTimesAtTheEnd
     EXPECT_FLOAT_EQ(floor.x, 12.5f);
     EXPECT_FLOAT_EQ(floor.y, laidOutY) << "the floor keeps the height the layout gave it";
 
-    SpriteRenderer* visible = game.spawner().shieldPowerUp->transform()
+    SpriteRenderer* visible = game.spawner()
+                                  .shieldPowerUp->transform()
                                   .find("platform")
                                   ->gameObject()
                                   .getComponent<SpriteRenderer>();

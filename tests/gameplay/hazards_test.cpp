@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "gameplay/egg_controller.hpp"
-#include "support/game_harness.hpp"
 #include "platform/engine/time.hpp"
+#include "support/game_harness.hpp"
 
 namespace leap {
 namespace {

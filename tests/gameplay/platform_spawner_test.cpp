@@ -103,8 +103,7 @@ TEST_P(LevelLayout, PlacesCountHeightGapsAndScaleOfTheLevel) {
         GameObject& initial = *all[1];
         EXPECT_EQ(initial.name(), "InitialPlatform");
         EXPECT_FLOAT_EQ(initial.transform().position().y, -4.0f);
-        EXPECT_FLOAT_EQ(initial.transform().position().x,
-                        game.spawner().initialPlatformPosition.x);
+        EXPECT_FLOAT_EQ(initial.transform().position().x, game.spawner().initialPlatformPosition.x);
 
         const std::vector<GameObject*> regular = regularPlatforms(game.spawner());
         EXPECT_GE(static_cast<int>(regular.size()), minCount);
@@ -187,8 +186,7 @@ TEST(PlatformSpawner, LaterLevelsKeepTheBandAndHeightTheLastEarlyLevelLeft) {
     game.spawner().spawnPlatformForLevel();
     for (GameObject* platform : regularPlatforms(game.spawner())) {
         const bool lowered = templateIndex(game.spawner(), *platform) == 2;
-        EXPECT_NEAR(platform->transform().position().y, rowY - (lowered ? 0.5f : 0.0f),
-                    kTolerance);
+        EXPECT_NEAR(platform->transform().position().y, rowY - (lowered ? 0.5f : 0.0f), kTolerance);
         EXPECT_NEAR(platform->transform().localScale().x, 1.2f, kTolerance);
     }
 }

@@ -8,12 +8,12 @@
 #include "core/pref_store.hpp"
 #include "core/services.hpp"
 #include "gameplay/platform_handler.hpp"
+#include "platform/engine/time.hpp"
+#include "platform/input/input.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
 #include "platform/ui/button.hpp"
 #include "scenes/prefabs/hazard_prefabs.hpp"
 #include "support/game_harness.hpp"
-#include "platform/engine/time.hpp"
-#include "platform/input/input.hpp"
 
 namespace leap {
 namespace {

@@ -18,7 +18,8 @@ constexpr int kPlatformLayer = layers::kPlatform;
 
 /// The preview as defined, sampling the whole flight: every point up to `numPoints`
 /// seconds, stopping at the first point whose 0.2 circle meets a collider of the mask.
-std::vector<Vec3> fullPreview(test::GameHarness& game, const PlayerController& player, float power) {
+std::vector<Vec3> fullPreview(test::GameHarness& game, const PlayerController& player,
+                              float power) {
     Physics2D& physics = game.world().system<Physics2D>();
     const Vec3 p = player.transform().position();
     const Vec2 v{power * 0.75f / 17.5f, power * 2.5f / 17.5f};

@@ -16,9 +16,7 @@ namespace {
 class EndScreenTest : public ::testing::Test {
 protected:
     EndScreenTest() { game.closeSpecialOffers(); }
-    static void giftAlreadyGiven(MemoryStore& store) {
-        store.setInt(keys::kFreePowerupsGiven, 1);
-    }
+    static void giftAlreadyGiven(MemoryStore& store) { store.setInt(keys::kFreePowerupsGiven, 1); }
 
     /// Level `level` completed with `coins` picked up, the level-complete screen shown.
     void complete(int level, int coins) {
@@ -70,7 +68,8 @@ TEST_F(EndScreenTest, NextRestartsAfterADelayUnlessAdFree) {
         ASSERT_TRUE(game.world().system<EventSystem>().tapObject(*next));
         game.frames(2);
         EXPECT_EQ(game.levelComplete().isInvoking("playNextLevelWithDelay"), !adFree);
-        EXPECT_EQ(game.run().spawnedPlayer == before, !adFree) << "an ad-free restart comes at once";
+        EXPECT_EQ(game.run().spawnedPlayer == before, !adFree)
+            << "an ad-free restart comes at once";
         game.frames(2);
         EXPECT_FALSE(game.run().spawnedPlayer == before);
     }
@@ -99,7 +98,8 @@ TEST_F(EndScreenTest, WatchedDoubleRewardDoublesCoinsAndGemsOncePerShowing) {
     game.frames(2);
     game.menu().showLevelCompleteScreen();
     game.frames();
-    EXPECT_TRUE(game.levelComplete().rewardBtn->interactable()) << "the next showing may double again";
+    EXPECT_TRUE(game.levelComplete().rewardBtn->interactable())
+        << "the next showing may double again";
 }
 
 TEST_F(EndScreenTest, NextButtonTakesTheRewardLookBeforeEveryFifthLevel) {
@@ -115,8 +115,10 @@ TEST_F(EndScreenTest, NextButtonTakesTheRewardLookBeforeEveryFifthLevel) {
         SCOPED_TRACE(c.level);
         game.levelComplete().gameObject().setActive(false);
         complete(c.level, 0);
-        EXPECT_EQ(game.levelComplete().nextBtn->sprite(), c.reward ? SpritePtr(purple) : SpritePtr(blue));
-        EXPECT_EQ(game.isShown("Canvas/LevelCompleteScreen/Panel/NextButton/RewardBadge"), c.reward);
+        EXPECT_EQ(game.levelComplete().nextBtn->sprite(),
+                  c.reward ? SpritePtr(purple) : SpritePtr(blue));
+        EXPECT_EQ(game.isShown("Canvas/LevelCompleteScreen/Panel/NextButton/RewardBadge"),
+                  c.reward);
     }
 }
 

@@ -112,10 +112,11 @@ protected:
     SpritePtr lava = picture("lava");
     std::vector<SpritePtr> characterPictures{picture("character2"), picture("character3")};
 
-    test::GameHarness game{test::GameHarness::Options{.seed = 1234,
-                                                      .prepare = nullptr,
-                                                      .opening = test::GameHarness::Opening::MainScene,
-                                                      .startNow = false}};
+    test::GameHarness game{
+        test::GameHarness::Options{.seed = 1234,
+                                   .prepare = nullptr,
+                                   .opening = test::GameHarness::Opening::MainScene,
+                                   .startNow = false}};
 };
 
 /// The menus with every native-ad switch on and native ads a test loads by hand.
@@ -215,7 +216,7 @@ TEST_F(MenuFlowTest, OwningAdRemovalAndAllPlayersClearsTheOfferAndDisablesTheOff
     EXPECT_EQ(PrefStore::getInt(keys::kSpecialOffer, -1), -1);
     EXPECT_EQ(PrefStore::getString(keys::kSpecialOfferStartTime, "absent"), "absent");
     EXPECT_EQ(session.pushes, (std::vector<std::string>{"precision=5", "shield=5",
-                                                         "invincibility=5", "start=", "type="}));
+                                                        "invincibility=5", "start=", "type="}));
     EXPECT_FALSE(game.isShown("Canvas/SpecialOffersScreen"));
     EXPECT_EQ(game.menu().currentState, MenuStates::MAINMENU);
     ASSERT_FALSE(game.menu().specialOffersButton.empty());
@@ -265,8 +266,8 @@ TEST_F(MenuFlowTest, ASpecialOfferLastsItsLengthAndAnActiveOneKeepsTheOffersScre
 TEST_F(MenuFlowTest, TheLoadingBarTakes125StepsAndStandsStillWhileAnAdIsLoadingOverIt) {
     bootToMainMenu();
     // The ad network's loading screen, which the test puts up and takes down.
-    GameObject& adLoadingScreen = game.world().createObject(
-        "AdLoadingScreen", &game.find("Canvas")->transform());
+    GameObject& adLoadingScreen =
+        game.world().createObject("AdLoadingScreen", &game.find("Canvas")->transform());
     adLoadingScreen.setActive(false);
     game.ads.AdLoadingScreen = adLoadingScreen;
     Slider& loadingBar = *game.menu().loadingBar;
@@ -354,7 +355,8 @@ TEST_F(MenuFlowTest, HidingTheStateScreensFollowsTheirOrderAndLeavesTheOverlays)
     }
     hidden->clear();
     game.menu().setAllMenusActiveFalse();
-    EXPECT_EQ(*hidden, std::vector<std::string>(std::begin(kStateScreens), std::end(kStateScreens)));
+    EXPECT_EQ(*hidden,
+              std::vector<std::string>(std::begin(kStateScreens), std::end(kStateScreens)));
     for (const char* overlay : overlays) {
         EXPECT_TRUE(game.isShown(std::string("Canvas/") + overlay)) << overlay;
     }
@@ -441,8 +443,7 @@ TEST_F(MenuAdsTest, DailyRewardsAndPowerupsTakeTheirLayoutByTheVariantRule) {
         EXPECT_EQ(menu.DailyRewardsPopupWithoutNativeAd->activeSelf(), !c.withAd);
         EXPECT_EQ(menu.DailyRewardsInsidePanelForPositioning->transform().localPosition().y,
                   c.withAd ? 124.0f : -63.0f);
-        EXPECT_EQ(ads.boundTo,
-                  c.bound ? "Canvas/DailyRewardsScreen/NativeAd/NativeAdPanel" : "");
+        EXPECT_EQ(ads.boundTo, c.bound ? "Canvas/DailyRewardsScreen/NativeAd/NativeAdPanel" : "");
         EXPECT_EQ(switches.refreshes, c.adFree ? 0 : 1);
 
         ads.nativeLoaded = c.loaded;

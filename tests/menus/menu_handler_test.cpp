@@ -52,8 +52,10 @@ TEST_F(VariantRuleTest, PicksThePlainOrNativeAdVariantOfTheLevelCompleteScreen) 
         game.menu().showLevelCompleteScreen();
         EXPECT_EQ(game.isShown("Canvas/LevelCompleteScreenWithNativeAd"), c.nativeVariant);
         EXPECT_EQ(game.isShown("Canvas/LevelCompleteScreen"), !c.nativeVariant);
-        EXPECT_EQ(ads.boundTo, c.bound ? "Canvas/LevelCompleteScreenWithNativeAd/Panel/NativeAdPanel" : "");
-        EXPECT_EQ(game.menu().isNativeAdAlreadyLoadedOnLevelCompleteScreen, c.shownBefore || c.bound);
+        EXPECT_EQ(ads.boundTo,
+                  c.bound ? "Canvas/LevelCompleteScreenWithNativeAd/Panel/NativeAdPanel" : "");
+        EXPECT_EQ(game.menu().isNativeAdAlreadyLoadedOnLevelCompleteScreen,
+                  c.shownBefore || c.bound);
         EXPECT_EQ(switches.refreshes, c.refreshed ? 1 : 0);
         EXPECT_EQ(ads.requests, c.requests);
     }

@@ -224,8 +224,7 @@ public:
     void swipe(Vec2 from, Vec2 to) {
         Input& input = world_->system<Input>();
         const auto window = [this](Vec2 canvasPoint) {
-            return world_->system<CanvasRegistry>().canvases().front()->canvasToScreen(
-                canvasPoint);
+            return world_->system<CanvasRegistry>().canvases().front()->canvasToScreen(canvasPoint);
         };
         constexpr int kMoves = 6;
         input.pressPointer(0, window(from));
