@@ -13,6 +13,8 @@
 #include "menus/addressable_manager.hpp"
 #include "menus/character_selection.hpp"
 #include "menus/main_menu.hpp"
+#include "menus/shop_menu.hpp"
+#include "monetisation/native_ad_display.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/ui/button.hpp"
@@ -131,6 +133,12 @@ protected:
                             switches.canPlayNativeAd_LoadingScreen =
                                 switches.canPlayNativeAd_ExitConfirmationScreen = true;
     }
+    /// The native-ad panel of the powerups screen's buy (0) or upgrade (1) tab.
+    GameObject& powerupsTabPanel(int tab) {
+        const ShopMenu& powerups = *game.menu().powerupsScreen->getComponent<ShopMenu>();
+        return powerups.nativeAdPanelsForPowerUpScreen[static_cast<std::size_t>(tab)]->gameObject();
+    }
+
     test::ScriptedAds& ads = game.ads;
     test::ScriptedCloud& switches = game.cloud;
 };
@@ -422,8 +430,7 @@ TEST_F(MenuAdsTest, DailyRewardsAndPowerupsTakeTheirLayoutByTheVariantRule) {
     MenuHandler& menu = game.menu();
     const Ref<GameObject>& scroll = menu.PowerupsUpgradeSectionScrollView;
     const float scrollWidth = scroll->getComponent<RectTransform>()->sizeDelta().x;
-    GameObject& buyPanelAd =
-        menu.PowerupsScreenPowerupsBuyPanel->transform().find("NativeAdPanel")->gameObject();
+    GameObject& buyPanelAd = powerupsTabPanel(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PrefStore::setInt(keys::kAdsRemoved, c.adFree ? 1 : 0);
@@ -458,8 +465,7 @@ TEST_F(MenuAdsTest, DailyRewardsAndPowerupsTakeTheirLayoutByTheVariantRule) {
         EXPECT_EQ(scroll->getComponent<RectTransform>()->sizeDelta().y,
                   c.withAd ? 1037.0f : 714.0f);
         EXPECT_EQ(scroll->getComponent<RectTransform>()->sizeDelta().x, scrollWidth);
-        EXPECT_EQ(ads.boundTo,
-                  c.bound ? "Canvas/PowerupsScreen/PowerupsPanel/BuyPanel/NativeAdPanel" : "");
+        EXPECT_EQ(ads.boundTo, c.bound ? powerupsTabPanel(0).path() : "");
         const bool panelsHidden = c.adFree || !c.switchOn;
         EXPECT_EQ(buyPanelAd.activeSelf(), !panelsHidden);
     }
@@ -477,7 +483,7 @@ TEST_F(MenuAdsTest, TheUpgradeTabBindsAWaitingAdOnceThePowerupsScreenShowedOne) 
     game.menu().isNativeAdAlreadyLoadedOnPowerupsScreen = true;
     ads.nativeLoaded = true;
     game.menu().onClickPowerupUpgrades();
-    EXPECT_EQ(ads.boundTo, "Canvas/PowerupsScreen/PowerupsPanel/UpgradePanel/NativeAdPanel");
+    EXPECT_EQ(ads.boundTo, powerupsTabPanel(1).path());
 }
 
 TEST_F(MenuFlowTest, TheProgressButtonPicturesTheWaitingOrNextReward) {
