@@ -1,6 +1,10 @@
 #include "gameplay/platform_spawner.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cassert>
 #include <cstddef>
+#include <limits>
 #include <string>
 
 #include "core/level_handler.hpp"
@@ -16,52 +20,92 @@ namespace leap {
 
 namespace {
 
-/// Height of the initial and final platforms.
+/// Height of the initial and final platforms, in world units.
 constexpr float kEndPlatformY = -4.0f;
 
+/// The gap band between neighbouring platforms and the row height of regular platforms,
+/// in world units, of the levels up to `lastLevel`.
 struct LevelBand {
+    int lastLevel = 0;
     float minGap = 0.0f;
     float maxGap = 0.0f;
     float rowY = 0.0f;
 };
+/// Levels 1–14; later levels keep what the spawner's fields hold.
+constexpr std::array kEarlyLevelBands{
+    LevelBand{4, 3.2f, 3.5f, -4.7f},   LevelBand{5, 3.4f, 3.6f, -4.7f},
+    LevelBand{8, 3.4f, 3.7f, -4.5f},   LevelBand{12, 3.6f, 4.0f, -4.5f},
+    LevelBand{14, 3.8f, 4.2f, -4.25f},
+};
 
-/// Gap band and row height of levels 1–14; later levels keep what the fields hold.
-bool bandForLevel(int level, LevelBand& band) {
-    if (level <= 4) {
-        band = {3.2f, 3.5f, -4.7f};
-    } else if (level == 5) {
-        band = {3.4f, 3.6f, -4.7f};
-    } else if (level <= 8) {
-        band = {3.4f, 3.7f, -4.5f};
-    } else if (level <= 12) {
-        band = {3.6f, 4.0f, -4.5f};
-    } else if (level <= 14) {
-        band = {3.8f, 4.2f, -4.25f};
-    } else {
-        return false;
+/// Past the count table, a level draws base, base + 1 or base + 2 regular platforms.
+struct DrawnCount {
+    int lastLevel = 0;
+    int base = 0;
+    /// The base of every fifth level (one with hazards, from level 10 on).
+    int fifthLevelBase = 0;
+};
+constexpr std::array kDrawnCounts{DrawnCount{40, 9, 6},
+                                  DrawnCount{std::numeric_limits<int>::max(), 12, 9}};
+constexpr int kDrawnCountChoices = 3;
+
+/// Regular platforms are scaled to 1.5 on levels 1–4 and 0.1 less every 5 levels, up to
+/// level 25; later ones keep their template's scale.
+constexpr float kLargestPlatformScale = 1.5f;
+constexpr int kLevelsPerScaleStep = 5;
+constexpr float kScaleStepsPerUnit = 10.0f;
+constexpr int kLastScaledLevel = 25;
+
+/// The template that stands lower on early levels, and how much lower, in world units, up
+/// to `lastLevel`.
+constexpr std::size_t kLoweredTemplate = 2;
+struct Lowering {
+    int lastLevel = 0;
+    float depth = 0.0f;
+};
+constexpr std::array kTemplateLowering{Lowering{9, 1.0f}, Lowering{14, 0.75f}, Lowering{19, 0.5f}};
+
+/// The gap before the final platform: fixed on the first levels, later drawn between the
+/// band's min plus `kFinalGapMinExtra` and its max plus `kFinalGapMaxExtra`.
+constexpr int kLastFixedFinalGapLevel = 2;
+constexpr float kFixedFinalGap = 6.0f;
+constexpr float kFinalGapMinExtra = 2.0f;
+constexpr float kFinalGapMaxExtra = 1.0f;
+
+/// Airborne hazards come on every fifth level after the tutorials.
+constexpr int kHazardLevelInterval = 5;
+constexpr int kLastLevelWithoutHazards = 5;
+
+const LevelBand* earlyBandOf(int level) {
+    for (const LevelBand& band : kEarlyLevelBands) {
+        if (level <= band.lastLevel) {
+            return &band;
+        }
     }
-    return true;
+    return nullptr;
 }
 
 int platformCountForLevel(const std::vector<int>& table, int level) {
     if (level >= 0 && static_cast<std::size_t>(level) < table.size()) {
         return table[static_cast<std::size_t>(level)];
     }
-    const bool fifth = level % 5 == 0;
-    const int base = level <= 40 ? (fifth ? 6 : 9) : (fifth ? 9 : 12);
-    return Random::range(base, base + 3);
+    const auto drawn = std::ranges::find_if(
+        kDrawnCounts, [level](const DrawnCount& count) { return level <= count.lastLevel; });
+    const int base = level % kHazardLevelInterval == 0 ? drawn->fifthLevelBase : drawn->base;
+    return Random::range(base, base + kDrawnCountChoices);
 }
 
-/// How far a template-2 platform is lowered on early levels; 0 when it is not.
-float loweringForTemplate2(int level) {
-    if (level <= 9) {
-        return 1.0f;
-    }
-    if (level <= 14) {
-        return 0.75f;
-    }
-    if (level <= 19) {
-        return 0.5f;
+float platformScaleOf(int level) {
+    const int steps = level / kLevelsPerScaleStep;  // whole steps only
+    return kLargestPlatformScale - static_cast<float>(steps) / kScaleStepsPerUnit;
+}
+
+/// How far the lowered template stands lower on `level`; 0 when it does not.
+float loweringOf(int level) {
+    for (const Lowering& lowering : kTemplateLowering) {
+        if (level <= lowering.lastLevel) {
+            return lowering.depth;
+        }
     }
     return 0.0f;
 }
@@ -97,9 +141,37 @@ void PlatformSpawner::spawnPlatformForLevel() {
         return;
     }
     const int level = levels->levelNumber;
-    const int difficulty = levels->DifficultyNumber;
-    Transform* parent = platformParent.get();
 
+    showBackdrop(environment, true);
+    spawnShieldFloor();
+    if (!spawnInitialPlatform(environment)) {
+        return;
+    }
+    const int count = platformCountForLevel(numberOfPlatformsAccToLevelNum, level);
+    if (const LevelBand* band = earlyBandOf(level)) {
+        minDistance = band->minGap;
+        maxDistance = band->maxGap;
+        initialPlatformPosition.y = band->rowY;
+    }
+    for (int i = 0; i < count; ++i) {
+        spawnRegularPlatform(environment, level, levels->DifficultyNumber);
+    }
+    const float finalGap =
+        level <= kLastFixedFinalGapLevel
+            ? kFixedFinalGap
+            : Random::range(minDistance + kFinalGapMinExtra, maxDistance + kFinalGapMaxExtra);
+    startHazardsOfLevel(level);
+
+    const Prefab& last = lastPlatform[environment];
+    if (!last) {
+        logWarning("run: no final platform template for environment " +
+                   std::to_string(environmentNumber));
+        return;
+    }
+    appendPlatform(last, finalGap, kEndPlatformY);
+}
+
+void PlatformSpawner::showBackdrop(std::size_t environment, bool withClouds) {
     if (BG && environment < environmentBG.size()) {
         BG->sprite = environmentBG[environment];
     }
@@ -108,103 +180,93 @@ void PlatformSpawner::spawnPlatformForLevel() {
             clouds->setActive(false);
         }
     }
-    if (environment < cloudsForEnvironments.size() && cloudsForEnvironments[environment]) {
+    if (withClouds && environment < cloudsForEnvironments.size() &&
+        cloudsForEnvironments[environment]) {
         cloudsForEnvironments[environment]->setActive(true);
     }
+}
 
-    if (shieldPrefab) {
-        GameObject& shield = world().instantiate(shieldPrefab, parent);
-        allSpawnedPlatforms.emplace_back(shield);
-        shield.setActive(false);
-        shieldPowerUp = shield;
-    } else {
+void PlatformSpawner::spawnShieldFloor() {
+    if (!shieldPrefab) {
         logWarning("run: no shield floor template; the shield powerup will show no floor");
+        return;
     }
+    GameObject& shield = world().instantiate(shieldPrefab, platformParent.get());
+    allSpawnedPlatforms.emplace_back(shield);
+    shield.setActive(false);
+    shieldPowerUp = shield;
+}
 
+bool PlatformSpawner::spawnInitialPlatform(std::size_t environment) {
     const Prefab& first = initialPlatform[environment];
     if (!first) {
         logWarning("run: no initial platform template for environment " +
                    std::to_string(environmentNumber) + "; nothing laid out");
-        return;
+        return false;
     }
-    GameObject& initial = instantiate(
-        first, {initialPlatformPosition.x, kEndPlatformY, initialPlatformPosition.z}, 0.0f, parent);
+    GameObject& initial =
+        instantiate(first, {initialPlatformPosition.x, kEndPlatformY, initialPlatformPosition.z},
+                    0.0f, platformParent.get());
     previousPlatform = initial;
     allSpawnedPlatforms.emplace_back(initial);
+    return true;
+}
 
-    const int count = platformCountForLevel(numberOfPlatformsAccToLevelNum, level);
-    LevelBand band{minDistance, maxDistance, initialPlatformPosition.y};
-    if (bandForLevel(level, band)) {
-        minDistance = band.minGap;
-        maxDistance = band.maxGap;
-        initialPlatformPosition.y = band.rowY;
-    }
-
+void PlatformSpawner::spawnRegularPlatform(std::size_t environment, int level, int difficulty) {
+    const float gap = Random::range(minDistance, maxDistance);
     const std::vector<Prefab>& templates = allPlatforms[environment].allPlatforms;
-    const float scale = 1.5f - static_cast<float>(level / 5) / 10.0f;
-    for (int i = 0; i < count; ++i) {
-        const float gap = Random::range(band.minGap, band.maxGap);
-        int index = 0;
-        do {
-            index = Random::range(0, difficulty);
-        } while (static_cast<std::size_t>(index) >= templates.size());
-        const Prefab& chosen = templates[static_cast<std::size_t>(index)];
-        if (!chosen) {
-            logWarning("run: platform template " + std::to_string(index) +
-                       " is empty; platform skipped");
-            continue;
-        }
-        const float x = previousPlatform->transform().position().x + gap;
-        GameObject& platform = instantiate(chosen, {x, band.rowY, 0.0f}, 0.0f, parent);
-        const float lowering = index == 2 ? loweringForTemplate2(level) : 0.0f;
-        if (lowering > 0.0f) {
-            platform.transform().translate({0.0f, -lowering, 0.0f});
-            platform.transform().setLocalScale({scale, scale, 1.0f});
-        } else if (level <= 25) {
-            platform.transform().setLocalScale({scale, scale, 1.0f});
-        }
-        rescaleCoin(platform);
-        previousPlatform = platform;
-        allSpawnedPlatforms.emplace_back(platform);
-    }
-
-    const float finalGap =
-        level <= 2 ? 6.0f : Random::range(minDistance + 2.0f, maxDistance + 1.0f);
-
-    if (level > 5 && level % 5 == 0) {
-        CameraFollow* follower = SceneHandler::Instance().cam
-                                     ? SceneHandler::Instance().cam->getComponent<CameraFollow>()
-                                     : nullptr;
-        if (follower != nullptr) {
-            spawnHurdleForEnvironment(*follower, environmentNumber);
-        } else {
-            logWarning("run: no camera follower; the hazards of level " + std::to_string(level) +
-                       " do not start");
-        }
-    }
-
-    const Prefab& last = lastPlatform[environment];
-    if (!last) {
-        logWarning("run: no final platform template for environment " +
-                   std::to_string(environmentNumber));
+    const std::size_t index = drawTemplateIndex(templates, difficulty);
+    if (!templates[index]) {
+        logWarning("run: platform template " + std::to_string(index) +
+                   " is empty; platform skipped");
         return;
     }
-    GameObject& finalPlatform = instantiate(
-        last, {previousPlatform->transform().position().x + finalGap, kEndPlatformY, 0.0f}, 0.0f,
-        parent);
-    previousPlatform = finalPlatform;
-    allSpawnedPlatforms.emplace_back(finalPlatform);
+    GameObject& platform = appendPlatform(templates[index], gap, initialPlatformPosition.y);
+    const float scale = platformScaleOf(level);
+    const float lowering = index == kLoweredTemplate ? loweringOf(level) : 0.0f;
+    if (lowering > 0.0f) {
+        platform.transform().translate({0.0f, -lowering, 0.0f});
+        platform.transform().setLocalScale({scale, scale, 1.0f});
+    } else if (level <= kLastScaledLevel) {
+        platform.transform().setLocalScale({scale, scale, 1.0f});
+    }
+    rescaleCoin(platform);
+}
+
+std::size_t PlatformSpawner::drawTemplateIndex(const std::vector<Prefab>& templates,
+                                               int difficulty) {
+    int index = 0;
+    do {
+        index = Random::range(0, difficulty);
+    } while (static_cast<std::size_t>(index) >= templates.size());
+    return static_cast<std::size_t>(index);
+}
+
+GameObject& PlatformSpawner::appendPlatform(const Prefab& prefab, float gap, float y) {
+    assert(prefab && previousPlatform);
+    const float x = previousPlatform->transform().position().x + gap;
+    GameObject& platform = instantiate(prefab, {x, y, 0.0f}, 0.0f, platformParent.get());
+    previousPlatform = platform;
+    allSpawnedPlatforms.emplace_back(platform);
+    return platform;
+}
+
+void PlatformSpawner::startHazardsOfLevel(int level) {
+    if (level <= kLastLevelWithoutHazards || level % kHazardLevelInterval != 0) {
+        return;
+    }
+    const Ref<Camera>& cam = SceneHandler::Instance().cam;
+    CameraFollow* follower = cam ? cam->getComponent<CameraFollow>() : nullptr;
+    if (follower == nullptr) {
+        logWarning("run: no camera follower; the hazards of level " + std::to_string(level) +
+                   " do not start");
+        return;
+    }
+    spawnHurdleForEnvironment(*follower, environmentNumber);
 }
 
 void PlatformSpawner::clearAllPlatforms() {
-    if (BG && !environmentBG.empty()) {
-        BG->sprite = environmentBG[0];
-    }
-    for (const Ref<GameObject>& clouds : cloudsForEnvironments) {
-        if (clouds) {
-            clouds->setActive(false);
-        }
-    }
+    showBackdrop(0, false);
     for (const Ref<GameObject>& spawned : allSpawnedPlatforms) {
         if (spawned) {
             destroy(*spawned);

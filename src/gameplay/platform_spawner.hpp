@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "gameplay/platform_category.hpp"
@@ -53,6 +54,26 @@ public:
     void spawnPlatformForLevel();
     /// Removes everything spawned for the run and shows the basic backdrop with no clouds.
     void clearAllPlatforms();
+
+private:
+    /// Shows the backdrop of `environment`, and its cloud layer alone when asked.
+    void showBackdrop(std::size_t environment, bool withClouds);
+    /// Clones the shield floor, kept inactive, into `shieldPowerUp` and the list.
+    void spawnShieldFloor();
+    /// Places the initial platform, the first `previousPlatform`; false when there is no
+    /// template, and nothing more may be laid out.
+    bool spawnInitialPlatform(std::size_t environment);
+    /// Appends one regular platform of a Classic level, at the current gap band and row
+    /// height, lowered and scaled as the level asks.
+    void spawnRegularPlatform(std::size_t environment, int level, int difficulty);
+    /// A template index below `difficulty`, drawn again until one of `templates` has it.
+    static std::size_t drawTemplateIndex(const std::vector<Prefab>& templates, int difficulty);
+    /// Clones `prefab` `gap` world units right of `previousPlatform` at height `y`, under
+    /// `platformParent`; it becomes `previousPlatform` and joins the list. Needs a template
+    /// and a previous platform.
+    GameObject& appendPlatform(const Prefab& prefab, float gap, float y);
+    /// Starts the environment's airborne hazards on a hazard level.
+    void startHazardsOfLevel(int level);
 };
 
 }  // namespace leap
