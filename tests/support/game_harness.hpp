@@ -84,6 +84,8 @@ public:
     /// What the purchase store reported; the splash's purchase listener answers instead
     /// once it lives.
     OfflinePurchaseManager purchases;
+    /// Makes the purchase store of each start: the game's own unless a test says otherwise.
+    std::function<std::shared_ptr<PurchaseStore>()> makePurchaseStore = makeGamePurchaseStore;
 
     explicit GameHarness(Options options) : opening_(options.opening) {
         Random::seed(options.seed);
@@ -321,7 +323,7 @@ private:
         services.useStore(borrowed(store));
         services.useAnalytics(borrowed(analytics));
         services.useClock(borrowed<const Clock>(clock));
-        services.usePurchaseStore(makeGamePurchaseStore());
+        services.usePurchaseStore(makePurchaseStore());
         services.useAds(borrowed<AdManager>(ads));
         services.useCloud(borrowed<CloudManager>(cloud));
         services.usePurchases(borrowed<PurchaseManager>(purchases));
