@@ -88,6 +88,8 @@ ServiceSettings parseServeSettings(CommandArguments& arguments, std::string& err
         {"--code-ttl", 1, 3600, [&](long long n) { settings.codeTtlSeconds = n; }},
         {"--max-body", 256, 1 << 20,
          [&](long long n) { settings.maxBodyBytes = static_cast<std::size_t>(n); }},
+        {"--db-connections", 1, 1000,
+         [&](long long n) { settings.databaseConnections = static_cast<std::size_t>(n); }},
     };
     for (const Count& count : counts) {
         const auto text = arguments.takeOption(count.option);
@@ -141,6 +143,7 @@ int runServe(CommandArguments& arguments) {
 
     std::unique_ptr<CloudStore> store;
     try {
+        arguments.store.postgresConnections = settings.databaseConnections;
         store = openStore(arguments.store);
     } catch (const StoreError& failure) {
         std::fprintf(stderr, "leapling-cloud: %s\n", failure.what());

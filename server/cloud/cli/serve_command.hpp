@@ -6,7 +6,8 @@
 namespace leap::cloud {
 
 /// `leapling-cloud serve [--listen HOST:PORT] [--threads N] [--session-ttl S]
-/// [--code-ttl S] [--rate-per-token R:B] [--rate-per-address R:B] [--max-body BYTES]`:
+/// [--code-ttl S] [--rate-per-token R:B] [--rate-per-address R:B] [--max-body BYTES]
+/// [--db-connections N]`:
 /// serves until SIGINT or SIGTERM. Prints "leapling-cloud: listening on
 /// http://HOST:PORT (...)" on stdout once it accepts connections.
 int runServe(CommandArguments& arguments);

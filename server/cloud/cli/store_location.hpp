@@ -12,8 +12,9 @@ namespace leap::cloud {
 struct StoreLocation {
     enum class Kind { SQLITE, POSTGRESQL };
     Kind kind = Kind::SQLITE;
-    std::filesystem::path sqliteFile;  ///< SQLITE
-    std::string postgresUrl;           ///< POSTGRESQL: postgresql://...
+    std::filesystem::path sqliteFile;     ///< SQLITE
+    std::string postgresUrl;              ///< POSTGRESQL: postgresql://...
+    std::size_t postgresConnections = 4;  ///< POSTGRESQL: connections kept open at most
 
     /// For messages: the file, or the database URL without any password in it.
     std::string describe() const;

@@ -1,7 +1,11 @@
 #include "cloud/http/cloud_server.hpp"
 
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 #include "cloud/http/http_replies.hpp"
 
@@ -10,6 +14,8 @@ namespace leap::cloud {
 namespace {
 
 constexpr time_t kSocketTimeoutSeconds = 5;
+/// Connections the kernel may hold ready before they are accepted.
+constexpr int kListenBacklog = 1024;
 constexpr std::size_t kRequestsPerConnection = 1000;
 
 using Handler = httplib::Server::Handler;
@@ -63,6 +69,10 @@ CloudServer::CloudServer(CloudStore& store, ServiceSettings settings)
     // Headers and body go out in separate writes; without this each answer would wait
     // for the client's delayed acknowledgement.
     http_.set_tcp_nodelay(true);
+    http_.set_socket_options([this](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listenSocket_ = socket;
+    });
     http_.set_payload_max_length(settings_.maxBodyBytes);
     http_.set_read_timeout(kSocketTimeoutSeconds);
     http_.set_write_timeout(kSocketTimeoutSeconds);
@@ -129,12 +139,18 @@ void CloudServer::installRoutes() {
 bool CloudServer::bind() {
     if (settings_.port == 0) {
         port_ = http_.bind_to_any_port(settings_.host);
-        return port_ > 0;
+    } else if (http_.bind_to_port(settings_.host, settings_.port)) {
+        port_ = settings_.port;
     }
-    if (!http_.bind_to_port(settings_.host, settings_.port)) {
+    if (port_ <= 0) {
         return false;
     }
-    port_ = settings_.port;
+    // The library listens with a backlog of 5: a burst of new clients (64 games signing in
+    // at once) would overflow it, and each refused handshake costs its client a second.
+    // Listening again on the bound socket raises the backlog.
+    if (listenSocket_ >= 0 && ::listen(listenSocket_, kListenBacklog) != 0) {
+        std::fprintf(stderr, "cloud: cannot raise the listen backlog: %s\n", std::strerror(errno));
+    }
     return true;
 }
 

@@ -44,6 +44,7 @@ private:
     MessageApi messages_;
     httplib::Server http_;
     int port_ = -1;
+    socket_t listenSocket_ = -1;
 };
 
 }  // namespace leap::cloud

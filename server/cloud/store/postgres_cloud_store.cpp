@@ -118,8 +118,8 @@ std::optional<std::int64_t> optionalInteger(const pqxx::field& field) {
 
 }  // namespace
 
-PostgresCloudStore::PostgresCloudStore(const std::string& url)
-    : pool_(url, kPostgresConnections, prepareStatements) {
+PostgresCloudStore::PostgresCloudStore(const std::string& url, std::size_t connections)
+    : pool_(url, connections, prepareStatements) {
     pool_.use([](pqxx::connection& connection) { migrate(connection); });
 }
 
@@ -248,16 +248,16 @@ nlohmann::json PostgresCloudStore::profile(const std::string& uid) {
 void PostgresCloudStore::writeProfileField(std::int64_t accountId, std::size_t field,
                                            const nlohmann::json& value) {
     pool_.use([&](pqxx::connection& connection) {
-        pqxx::work work(connection);
+        // One statement commits on its own: no BEGIN and COMMIT round trips.
+        pqxx::nontransaction write(connection);
         const std::string statement = updateFieldName(field);
         if (value.is_boolean()) {
-            work.exec_prepared(statement, value.get<bool>(), accountId);
+            write.exec_prepared(statement, value.get<bool>(), accountId);
         } else if (value.is_number_integer()) {
-            work.exec_prepared(statement, value.get<std::int64_t>(), accountId);
+            write.exec_prepared(statement, value.get<std::int64_t>(), accountId);
         } else {
-            work.exec_prepared(statement, value.get<std::string>(), accountId);
+            write.exec_prepared(statement, value.get<std::string>(), accountId);
         }
-        work.commit();
     });
 }
 
@@ -470,11 +470,11 @@ void PostgresCloudStore::seedPlayers(const SeedPlan& plan) {
                     "SELECT greatest(coalesce(max(id), 0),"
                     " (SELECT last_value FROM accounts_id_seq)) FROM accounts")[0][0]
                 .as<std::int64_t>();
-        std::mt19937_64 random(plan.randomSeed);
+        SeedDrawer drawer(plan.randomSeed);
         std::vector<SeededPlayer> players;
         players.reserve(static_cast<std::size_t>(plan.players));
         for (std::int64_t i = 0; i < plan.players; ++i) {
-            players.push_back(drawSeededPlayer(random, plan.boards.size()));
+            players.push_back(drawer.next(lastId + 1 + i, plan.boards.size()));
         }
         {
             pqxx::stream_to accounts(

@@ -20,8 +20,20 @@ struct SeededPlayer {
     std::vector<std::int32_t> scores;  ///< one per board of the plan
 };
 
-/// Draws a player. Scores are distances as players reach them: about one in ten never
-/// got off the first platform (0), the others spread out with fewer the farther it goes.
-SeededPlayer drawSeededPlayer(std::mt19937_64& random, std::size_t boards);
+/// Draws the players of one seeding run from its seed, the same ones for the same seed.
+/// Their user ids grow with the account id, so a bulk insert appends to the indexes.
+class SeedDrawer final {
+public:
+    explicit SeedDrawer(std::uint64_t seed);
+
+    /// The player with this account id. Scores are distances as players reach them:
+    /// about one in ten never got off the first platform (0), the others spread out with
+    /// fewer the farther it goes.
+    SeededPlayer next(std::int64_t accountId, std::size_t boards);
+
+private:
+    std::mt19937_64 random_;
+    std::uint32_t runTag_ = 0;
+};
 
 }  // namespace leap::cloud

@@ -513,10 +513,12 @@ void SqliteCloudStore::seedPlayers(const SeedPlan& plan) {
                 firstId = last.integer(0);
             }
         }
-        std::mt19937_64 random(plan.randomSeed);
+        // A bulk insert this size would spill the default page cache to the log many times.
+        db.exec("PRAGMA cache_size = -524288");
+        SeedDrawer drawer(plan.randomSeed);
         for (std::int64_t i = 0; i < plan.players; ++i) {
             const std::int64_t id = firstId + i;
-            const SeededPlayer player = drawSeededPlayer(random, plan.boards.size());
+            const SeededPlayer player = drawer.next(id, plan.boards.size());
             SqliteQuery(db,
                         "INSERT INTO accounts (id, uid, device_key_hash, display_name, push_token,"
                         " message_cursor, created_at) VALUES (?1, ?2, ?3, ?4, ?5, 0, unixepoch())")
@@ -545,6 +547,7 @@ void SqliteCloudStore::seedPlayers(const SeedPlan& plan) {
         for (int level = 1; level <= kCountedLevels; ++level) {
             SqliteQuery(db, seedCounts(level).c_str()).bind(1, firstId - 1).run();
         }
+        db.exec("PRAGMA cache_size = -2000");
     });
 }
 

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -103,6 +104,29 @@ TEST_P(Limits, HostileRequestsDoNotBringTheServiceDown) {
     close(idle);
     EXPECT_EQ(client().get("/v1/health").body["status"], "ok");
     EXPECT_EQ(client().profileValue(player, "coins"), 12);
+}
+
+TEST_P(Limits, ABurstOfNewConnectionsIsServedWhole) {
+    startService();
+    constexpr int kConnections = 64;
+    std::atomic<int> served = 0;
+    std::vector<std::thread> games;
+    for (int i = 0; i < kConnections; ++i) {
+        games.emplace_back([&] {
+            httplib::Client game("127.0.0.1", service().port());
+            // The kernel completes a loopback handshake at once while the listen queue has
+            // room; a full queue drops it and the client retries only a second later.
+            game.set_connection_timeout(std::chrono::milliseconds(500));
+            const auto result = game.Get("/v1/db/EventData");
+            if (result && result->status == 200) {
+                ++served;
+            }
+        });
+    }
+    for (std::thread& game : games) {
+        game.join();
+    }
+    EXPECT_EQ(served, kConnections);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Limits, kBackends, backendName);

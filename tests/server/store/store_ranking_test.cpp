@@ -101,10 +101,10 @@ TEST_P(StoreRanking, SeededPlayersAreCountedLikeOnesWhoPlayed) {
     constexpr std::int64_t kSeeded = 3000;
     const SeedPlan plan{kSeeded, 99, {Board{}, Board{5}}};
     store_->seedPlayers(plan);
-    std::mt19937_64 random(plan.randomSeed);
+    SeedDrawer drawer(plan.randomSeed);
     std::vector<Entry> scores;
     for (std::int64_t id = 1; id <= kSeeded; ++id) {
-        scores.push_back({id, drawSeededPlayer(random, plan.boards.size()).scores[0]});
+        scores.push_back({id, drawer.next(id, plan.boards.size()).scores[0]});
     }
     std::vector<AccountRef> players;
     for (const std::int32_t value : {0, 1, 37, 400, 1500, 5000, 100000}) {
