@@ -201,7 +201,8 @@ const char* usageText() {
            "A script has one command a line: wait SECONDS (game time), frames N,\n"
            "tap X Y and swipe X1 Y1 X2 Y2 (canvas units, origin bottom left, 1080 wide),\n"
            "press PATH, key escape, expect PATH active|inactive|interactable|not-interactable,\n"
-           "expect-text PATH \"TEXT\", expect-pref KEY VALUE, clock +7d|+3h|+15m|+90s,\n"
+           "expect-text PATH \"TEXT\", expect-pref KEY VALUE, set-pref KEY VALUE,\n"
+           "clock +7d|+3h|+15m|+90s,\n"
            "restart, screenshot FILE. Lines starting with # are comments.\n"
            "\n"
            "Saved data lives in DIR (default: $XDG_DATA_HOME/leapling).\n";

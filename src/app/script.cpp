@@ -161,6 +161,13 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
         }
         command.path = words[1];
         command.value = words[2];
+    } else if (verb == "set-pref") {
+        command.kind = Kind::SetPref;
+        if (operands != 2) {
+            return "set-pref takes KEY VALUE";
+        }
+        command.path = words[1];
+        command.value = words[2];
     } else if (verb == "clock") {
         command.kind = Kind::Clock;
         if (operands != 1 || !toDuration(words[1], command.seconds)) {

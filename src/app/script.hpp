@@ -21,6 +21,7 @@ struct ScriptCommand {
         Expect,      ///< `expect PATH active|inactive|interactable|not-interactable`
         ExpectText,  ///< `expect-text PATH "TEXT"`
         ExpectPref,  ///< `expect-pref KEY VALUE`
+        SetPref,     ///< `set-pref KEY VALUE`: a whole number is saved as one, else as text
         Clock,       ///< `clock +DURATION`, e.g. +7d, +3h, +15m, +90s
         Restart,     ///< `restart`: quit and start again on the same data
         Screenshot,  ///< `screenshot FILE`

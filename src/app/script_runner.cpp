@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/services.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/ui/canvas.hpp"
@@ -71,6 +72,8 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
             return expectText(command.path, command.value);
         case Kind::ExpectPref:
             return expectPref(command.path, command.value);
+        case Kind::SetPref:
+            return setPref(command.path, command.value);
         case Kind::Clock:
             clock_->advanceSeconds(command.seconds);
             return {};
@@ -170,6 +173,18 @@ std::string ScriptRunner::expectPref(const std::string& key, const std::string& 
         entry->type == StoreValueType::Int ? std::to_string(entry->intValue) : entry->textValue;
     if (found != value) {
         return "expected \"" + key + "\" to be " + value + ", found " + found;
+    }
+    return {};
+}
+
+std::string ScriptRunner::setPref(const std::string& key, const std::string& value) {
+    KeyValueStore& store = session_->world().system<Services>().store();
+    std::int32_t number = 0;
+    const char* end = value.data() + value.size();
+    const auto [stop, problem] = std::from_chars(value.data(), end, number);
+    const bool whole = !value.empty() && stop == end && problem == std::errc();
+    if (!(whole ? store.setInt(key, number) : store.setText(key, value))) {
+        return "could not save \"" + key + "\"";
     }
     return {};
 }

@@ -30,6 +30,7 @@ private:
     std::string press(const std::string& path);
     std::string expectState(const std::string& path, const std::string& state);
     std::string expectText(const std::string& path, const std::string& text);
+    std::string setPref(const std::string& key, const std::string& value);
     std::string expectPref(const std::string& key, const std::string& value);
     std::string swipe(Vec2 from, Vec2 to);
     Vec2 canvasToWindow(Vec2 canvasPoint);

@@ -6,11 +6,14 @@
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
+#include "gameplay/checked_steps.hpp"
 #include "gameplay/scene_handler.hpp"
 #include "menus/character_buying.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/menu_screen_access.hpp"
 #include "menus/run_lookup.hpp"
+#include "monetisation/ads_initializer.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 
@@ -29,14 +32,15 @@ void setImagesEnabled(const std::vector<Ref<GameObject>>& characters, bool enabl
     }
 }
 
-int adsToUnlock(int character) {
+/// The run controller's purchase record of `character`; null when there is none.
+SinglePlayerInfo* purchaseRecord(int character) {
     if (!SceneHandler::exists() || !SceneHandler::Instance().playersInfo) {
-        return 0;
+        return nullptr;
     }
-    const auto& info = SceneHandler::Instance().playersInfo->playersInfo;
-    return character >= 0 && static_cast<std::size_t>(character) < info.size()
-               ? info[static_cast<std::size_t>(character)].noOfAdsToWatchInTotal
-               : 0;
+    auto& records = SceneHandler::Instance().playersInfo->playersInfo;
+    return character >= 0 && static_cast<std::size_t>(character) < records.size()
+               ? &records[static_cast<std::size_t>(character)]
+               : nullptr;
 }
 
 }  // namespace
@@ -82,15 +86,19 @@ void CharacterSelection::FindActiveCharacter() {
     }
 }
 
+CharacterBuying* CharacterSelection::buyingOf(int character) const {
+    return character >= 0 && static_cast<std::size_t>(character) < CharactersList.size() &&
+                   CharactersList[static_cast<std::size_t>(character)]
+               ? CharactersList[static_cast<std::size_t>(character)]
+                     ->getComponent<CharacterBuying>()
+               : nullptr;
+}
+
 bool CharacterSelection::isLocked(int character) const {
     if (character == 0 || PrefStore::getInt(keys::kSpecialOffer) != 0) {
         return false;
     }
-    const CharacterBuying* buying =
-        character >= 0 && static_cast<std::size_t>(character) < CharactersList.size() &&
-                CharactersList[static_cast<std::size_t>(character)]
-            ? CharactersList[static_cast<std::size_t>(character)]->getComponent<CharacterBuying>()
-            : nullptr;
+    const CharacterBuying* buying = buyingOf(character);
     return buying == nullptr || !buying->Bought;
 }
 
@@ -100,8 +108,9 @@ void CharacterSelection::FirstCHaracterButtons() {
         setActive(unlockButton, true);
         setActive(AdsButton, true);
         if (adsText) {
+            const SinglePlayerInfo* record = purchaseRecord(c);
             adsText->setText(std::to_string(PrefStore::getInt(keys::adsWatched(c))) + "/" +
-                             std::to_string(adsToUnlock(c)));
+                             std::to_string(record != nullptr ? record->noOfAdsToWatchInTotal : 0));
         }
         setActive(SelectButton, false);
         setActive(SelectedButton, false);
@@ -163,6 +172,53 @@ void CharacterSelection::onClickBack() {
     if (MenuHandler::Instance) {
         MenuHandler::Instance->switchMenu(MenuStates::MAINMENU);
     }
+}
+
+void CharacterSelection::BuyPlayer() {
+    playButtonClick();
+    if (CharacterBuying* buying = buyingOf(currentCharacter)) {
+        buying->BuyPlayer();
+    }
+    FirstCHaracterButtons();
+}
+
+void CharacterSelection::BuyWithAds() {
+    playButtonClick();
+    AdsInitializer::Instance().ShowAd(RewardedAdType::FREECHARACTER);
+}
+
+void CharacterSelection::BuyPlayerAdWatched() {
+    const int c = currentCharacter;
+    SinglePlayerInfo* record = purchaseRecord(c);
+    CharacterBuying* buying = buyingOf(c);
+    if (record == nullptr || buying == nullptr) {
+        logWarning("menu: characters: no purchase record for character " + std::to_string(c) +
+                   "; the watched ad counts nothing");
+        return;
+    }
+    const std::string key = keys::adsWatched(c);
+    PrefStore::setInt(key, PrefStore::getInt(key) + 1);
+    record->noOfAdsWatched = PrefStore::getInt(key);
+    // At least, not exactly: a count above the total (fewer ads asked for since) still
+    // unlocks instead of never matching again.
+    if (record->noOfAdsWatched >= record->noOfAdsToWatchInTotal) {
+        PrefStore::setString(buying->CharacterNumber, keys::kTrue);
+        CloudManager& cloud = world().system<Services>().cloud();
+        if (cloud.isSignedIn()) {
+            cloud.UpdateCharacters(c, true);
+        }
+        buying->Bought = true;
+        setActive(buying->Child, false);
+        setActive(buying->Child2, false);
+        record->isBought = true;
+        showUnlocked();
+    }
+    FirstCHaracterButtons();
+}
+
+void CharacterSelection::showUnlocked() {
+    setText(purchaseCompleteText, "You unlocked a new character!");
+    setActive(purchaseCompletePopup, true);
 }
 
 }  // namespace leap

@@ -7,13 +7,15 @@
 
 namespace leap {
 
+class CharacterBuying;
 class GameObject;
 class NativeAdDisplay;
 class Text;
 
 /// The character selection screen, one component on each variant: browses the characters
-/// one at a time, and selects an owned one (or any while a special offer runs) for the run,
-/// leading on to the environment selection.
+/// one at a time, selects an owned one (or any while a special offer runs) for the run,
+/// leading on to the environment selection, and unlocks a locked one for coins or gems or
+/// step by step by watched rewarded ads.
 class CharacterSelection final : public Component {
 public:
     /// One object per character in character-number order, each with an image and a
@@ -40,6 +42,15 @@ public:
     /// environment selection.
     void SelectCharacter();
     void onClickBack();
+    /// Buys the character on show with its price (`CharacterBuying::BuyPlayer`).
+    void BuyPlayer();
+    /// Asks for a rewarded ad towards the character on show.
+    void BuyWithAds();
+    /// A rewarded ad for a character was watched: one more ad counts towards the character
+    /// on show, which is unlocked once its ads are all watched.
+    void BuyPlayerAdWatched();
+    /// Shows the success popup of a new character.
+    void showUnlocked();
 
     /// Shows every character object.
     void EnableAll();
@@ -53,6 +64,7 @@ public:
 private:
     void setUpCharacterScreen();
     bool isLocked(int character) const;
+    CharacterBuying* buyingOf(int character) const;
     void showOnly(int character);
 };
 

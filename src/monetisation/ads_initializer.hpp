@@ -13,6 +13,8 @@ public:
     /// The purpose of the rewarded ad asked for last; the grant uses it.
     RewardedAdType currentAdType = RewardedAdType::FREECOINS;
 
+    /// Remembers `type` and asks the ad network for a rewarded ad; a character step plays
+    /// the development ad instead when the scene has one.
     void ShowAd(RewardedAdType type);
     void ShowAdInterstitial();
 };

@@ -17,6 +17,7 @@
 #include "scenes/art_library.hpp"
 #include "scenes/content.hpp"
 #include "scenes/menu_parts.hpp"
+#include "scenes/message_popup.hpp"
 #include "scenes/native_ad_panel.hpp"
 #include "scenes/ui_parts.hpp"
 
@@ -36,35 +37,23 @@ Ref<Image> imageOf(Button& control) {
     return control.gameObject().getComponent<Image>();
 }
 
-/// A small popup inside the panel with a message and a close button; hidden.
-Ref<GameObject> notice(World& world, Transform& panel, const char* name, Ref<Text>& text) {
-    Image& card = menu_parts::panel(world, name, panel, "Powerups small popup", {0.0f, 0.0f},
-                                    {800.0f, 520.0f});
-    card.setRaycastTarget(true);
-    text = label(world, "Text", card.transform(), "", {0.0f, 20.0f}, {700.0f, 200.0f}, 48);
-    const Ref<GameObject> popup = card.gameObject();
-    button(world, "CloseButton", card.transform(), "cross", {350.0f, 210.0f}, {100.0f, 100.0f},
-           [popup] {
-               if (popup) {
-                   popup->setActive(false);
-               }
-           });
-    card.gameObject().setActive(false);
-    return popup;
-}
-
-/// The not-enough popup of the characters, with its ways to the coins and the gems shop.
-Ref<GameObject> cantBuyPopup(World& world, Transform& panel, Ref<Text>& text) {
-    const Ref<GameObject> popup = notice(world, panel, "CantBuyPopup", text);
-    const auto toShop = [] {
+/// The not-enough popup of the characters, with its ways to the coins and the gems shop;
+/// each closes the popup on its way.
+MessagePopup cantBuyPopup(World& world, Transform& screen) {
+    const MessagePopup popup = buildMessagePopup(world, screen, "CantBuyPopup", "NOT ENOUGH");
+    const auto toShop = [root = popup.root] {
+        if (root) {
+            root->setActive(false);
+        }
         if (MenuHandler::Instance && MenuHandler::Instance->mainMenu) {
             MenuHandler::Instance->mainMenu->onClickShop();
         }
     };
-    menu_parts::textButton(world, "ShopCoinsButton", popup->transform(), "buy btn_new", "GET COINS",
-                           {0.0f, -160.0f}, {400.0f, 120.0f}, toShop, 44);
-    menu_parts::textButton(world, "ShopGemsButton", popup->transform(), "buy btn_new", "GET GEMS",
-                           {0.0f, -160.0f}, {400.0f, 120.0f}, toShop, 44);
+    Transform& card = popup.card->transform();
+    menu_parts::textButton(world, "ShopCoinsButton", card, "buy btn_new", "GET COINS",
+                           {0.0f, -170.0f}, {400.0f, 110.0f}, toShop, 44);
+    menu_parts::textButton(world, "ShopGemsButton", card, "buy btn_new", "GET GEMS",
+                           {0.0f, -170.0f}, {400.0f, 110.0f}, toShop, 44);
     return popup;
 }
 
@@ -92,8 +81,6 @@ CharacterSelection& buildCharacterScreen(World& world, Transform& canvas,
         menu_parts::panel(world, "Card", panel, "CHRAC card bg", {0.0f, cardY}, {560.0f, 700.0f});
     images.cards.push_back(frame);
     GameObject& list = rect(world, "Characters", frame.transform(), {0.0f, 0.0f}, {560.0f, 700.0f});
-    Ref<Text> cantBuyText;
-    const Ref<GameObject> cantBuy = cantBuyPopup(world, panel, cantBuyText);
     for (int number = 0; number < kCharacterCount; ++number) {
         GameObject& character = rect(world, "Character" + std::to_string(number), list.transform(),
                                      {0.0f, 40.0f}, {420.0f, 420.0f});
@@ -107,10 +94,6 @@ CharacterSelection& buildCharacterScreen(World& world, Transform& canvas,
         const CharacterPrice& price = content.characterPrices[static_cast<std::size_t>(number)];
         buying.RequiredAssetAmount = price.amount;
         buying.RequiredAssetType = price.currency;
-        buying.cantBuyPopup = cantBuy;
-        buying.cantBuyText = cantBuyText;
-        buying.ShopCoins = cantBuy->transform().find("ShopCoinsButton")->gameObject();
-        buying.shopGems = cantBuy->transform().find("ShopGemsButton")->gameObject();
         selection.CharactersList.push_back(character);
         // The first character is always owned: it has no lock marks.
         if (number == 0) {
@@ -152,30 +135,37 @@ CharacterSelection& buildCharacterScreen(World& world, Transform& canvas,
                                {0.0f, buttonsY}, {400.0f, 130.0f},
                                call(selection, &CharacterSelection::SelectCharacter), 56)
             .gameObject();
-    // Buying and ad unlocks come with the shop; until then the two buttons show the way
-    // but cannot be pressed.
-    Button& unlock = menu_parts::textButton(
-        world, "UnlockButton", panel, "buy button 1", "UNLOCK", {-210.0f, buttonsY},
-        {380.0f, 130.0f}, [] {}, 50);
-    unlock.setInteractable(false);
-    selection.unlockButton = unlock.gameObject();
+    selection.unlockButton =
+        menu_parts::textButton(world, "UnlockButton", panel, "buy button 1", "UNLOCK",
+                               {-210.0f, buttonsY}, {380.0f, 130.0f},
+                               call(selection, &CharacterSelection::BuyPlayer), 50)
+            .gameObject();
     Button& ads = button(world, "AdsButton", panel, "WatchAdButton", {210.0f, buttonsY},
-                         {380.0f, 130.0f}, [] {});
+                         {380.0f, 130.0f}, call(selection, &CharacterSelection::BuyWithAds));
     ads.gameObject().getComponent<Image>()->setPreserveAspect(false);
-    ads.setInteractable(false);
     images.watchAdButtons.push_back(imageOf(ads));
     selection.adsText =
         label(world, "AdsText", ads.transform(), "0/0", {50.0f, 0.0f}, {220.0f, 80.0f}, 48, kPaper);
     selection.AdsButton = ads.gameObject();
 
-    Ref<Text> completeText;
-    selection.purchaseCompletePopup = notice(world, panel, "PurchaseCompletePopup", completeText);
-    selection.purchaseCompleteText = completeText;
     if (withNativeAd) {
         NativeAdDisplay& ad = buildNativeAdPanel(world, screen.transform(), {0.0f, -770.0f});
         selection.nativeAdPanel = ad;
         images.ad = menu_parts::adPanelImages(ad);
     }
+    // The popups come last, so they cover the whole screen, the native ad included.
+    const MessagePopup cantBuy = cantBuyPopup(world, screen.transform());
+    for (const Ref<GameObject>& character : selection.CharactersList) {
+        auto* buying = character->getComponent<CharacterBuying>();
+        buying->cantBuyPopup = cantBuy.root;
+        buying->cantBuyText = cantBuy.text;
+        buying->ShopCoins = cantBuy.card->transform().find("ShopCoinsButton")->gameObject();
+        buying->shopGems = cantBuy.card->transform().find("ShopGemsButton")->gameObject();
+    }
+    const MessagePopup complete =
+        buildMessagePopup(world, screen.transform(), "PurchaseCompletePopup", "UNLOCKED");
+    selection.purchaseCompletePopup = complete.root;
+    selection.purchaseCompleteText = complete.text;
     screen.setActive(false);
     return selection;
 }

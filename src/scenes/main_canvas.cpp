@@ -8,6 +8,7 @@
 #include "platform/engine/world.hpp"
 #include "platform/ui/canvas.hpp"
 #include "scenes/content.hpp"
+#include "scenes/development_ad_screen.hpp"
 #include "scenes/hud_screen.hpp"
 #include "scenes/inapp_popup_screen.hpp"
 #include "scenes/level_complete_screen.hpp"
@@ -38,6 +39,7 @@ MenuHandler& buildMainCanvas(World& world, const GameContent& content) {
     menu.levelFailHandlerWithNativeAd = buildLevelFailScreen(world, canvas, true);
     buildInappPopup(world, canvas, menu, content);
     buildMenuOverlays(world, canvas, menu);
+    buildDevelopmentAd(world, canvas, content.developmentAds);
     return menu;
 }
 

@@ -63,6 +63,15 @@ TEST_F(ScriptRunnerTest, PressRefusesMissingObjectsAndChecksSavedValuesAcrossARe
     EXPECT_EQ(runner.run(parseScript("restart\nexpect-pref Coins 12\n")), 0);
 }
 
+TEST_F(ScriptRunnerTest, SetPrefSavesNumbersAsNumbersAndTheRestAsTextAcrossARestart) {
+    ScriptRunner runner(options());
+    EXPECT_EQ(runner.run(parseScript("set-pref Coins 600\nset-pref 3 true\nrestart\n"
+                                     "expect-pref Coins 600\nexpect-pref 3 true\n")),
+              0);
+    EXPECT_EQ(runner.run(parseScript("expect-text Canvas/MainMenu/CoinBar/CoinsText \"600\"\n")),
+              0);
+}
+
 TEST_F(ScriptRunnerTest, TheClockMovesOnAndStaysMovedOverARestart) {
     ScriptRunner runner(options());
     const auto now = [&runner] {

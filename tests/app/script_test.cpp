@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"UnclosedQuote", "expect-text A \"open", "unclosed quote"},
                       BadLine{"ClockWithoutSign", "clock 7d", "clock takes"},
                       BadLine{"ClockInWeeks", "clock +7w", "clock takes"},
-                      BadLine{"UnknownKey", "key space", "key takes"}),
+                      BadLine{"UnknownKey", "key space", "key takes"},
+                      BadLine{"SetPrefWithoutValue", "set-pref Coins", "set-pref takes"}),
     ::testing::PrintToStringParamName());
 
 }  // namespace
