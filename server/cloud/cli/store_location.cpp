@@ -1,6 +1,11 @@
 #include "cloud/cli/store_location.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "cloud/store/postgres_cloud_store.hpp"
@@ -67,6 +72,14 @@ std::unique_ptr<CloudStore> openStore(const StoreLocation& location) {
         }
         std::filesystem::permissions(directory, std::filesystem::perms::owner_all, error);
     }
+    // The file holds every player's profile: only its owner reads it. SQLite gives its
+    // journal files the same mode.
+    const int fd = ::open(location.sqliteFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        throw StoreError("cannot open " + location.sqliteFile.string() + ": " +
+                         std::strerror(errno));
+    }
+    ::close(fd);
     return std::make_unique<SqliteCloudStore>(location.sqliteFile);
 }
 

@@ -21,7 +21,8 @@ struct ServiceSettings {
     RateLimit perAddress{200, 400};
     /// Largest request body; a bigger one is refused with 413.
     std::size_t maxBodyBytes = 4096;
-    /// PostgreSQL connections kept open at most.
+    /// PostgreSQL connections kept open at most: two processes fit in PostgreSQL's
+    /// default limit of 100.
     std::size_t databaseConnections = 48;
 };
 

@@ -7,10 +7,6 @@
 
 namespace leap::cloud {
 
-/// Connections one service process keeps open at most, unless told otherwise: two
-/// processes fit in PostgreSQL's default limit of 100.
-inline constexpr std::size_t kDefaultPostgresConnections = 48;
-
 /// The store in a PostgreSQL database, for several service processes behind a load
 /// balancer: they keep no state of their own, so any of them can answer any request.
 /// Opening brings the schema up to date (one process at a time, under an advisory lock).
@@ -18,8 +14,7 @@ class PostgresCloudStore final : public CloudStore {
 public:
     /// Connects to `url` (postgresql://...), keeping up to `connections` open. Throws
     /// StoreError when it cannot, or when the schema is newer than this program knows.
-    explicit PostgresCloudStore(const std::string& url,
-                                std::size_t connections = kDefaultPostgresConnections);
+    PostgresCloudStore(const std::string& url, std::size_t connections);
 
     AccountRef signIn(const std::string& deviceKeyHash, const std::string& displayName,
                       const NewAccount& fresh, const std::string& codeHash,

@@ -41,7 +41,7 @@ protected:
             store_ = std::make_unique<SqliteCloudStore>(dir_.path() / "cloud.sqlite3");
         } else {
             store_ = std::make_unique<PostgresCloudStore>(
-                test::PostgresCluster::shared().createDatabase());
+                test::PostgresCluster::shared().createDatabase(), 4);
         }
     }
 
