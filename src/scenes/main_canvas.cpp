@@ -4,9 +4,11 @@
 #include "menus/level_complete_handler.hpp"
 #include "menus/level_fail_handler.hpp"
 #include "menus/menu_handler.hpp"
+#include "menus/menu_image_slots.hpp"
 #include "menus/pause_menu_handler.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
 #include "scenes/content.hpp"
 #include "scenes/development_ad_screen.hpp"
 #include "scenes/hud_screen.hpp"
@@ -37,6 +39,16 @@ MenuHandler& buildMainCanvas(World& world, const GameContent& content) {
     menu.levelCompleteHandlerWithNativeAd = buildLevelCompleteScreen(world, canvas, true);
     menu.levelFailHandler = buildLevelFailScreen(world, canvas, false);
     menu.levelFailHandlerWithNativeAd = buildLevelFailScreen(world, canvas, true);
+    // The end screens' pictures that the interface art replaces at the menus' start.
+    MenuImageSlots& slots = menu.imageSlots;
+    slots.LevelCompleteScreenNextButton = menu.levelCompleteHandler->nextBtn;
+    slots.LevelCompleteScreenWithNativeAdNextButton =
+        menu.levelCompleteHandlerWithNativeAd->nextBtn;
+    slots.LevelCompleteScreenCharacter = menu.levelCompleteHandler->happyCharacter;
+    slots.LevelCompleteScreenWithNativeAdCharacter =
+        menu.levelCompleteHandlerWithNativeAd->happyCharacter;
+    slots.GameOverScreenCharacter = menu.levelFailHandler->sadCharacter;
+    slots.GameOverScreenWithNativeAdCharacter = menu.levelFailHandlerWithNativeAd->sadCharacter;
     buildInappPopup(world, canvas, menu, content);
     buildMenuOverlays(world, canvas, menu);
     buildDevelopmentAd(world, canvas, content.developmentAds);

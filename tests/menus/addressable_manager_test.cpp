@@ -6,20 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/pref_store.hpp"
-#include "core/services.hpp"
 #include "menus/addressable_manager.hpp"
 #include "menus/addressable_sprite_targets.hpp"
 #include "menus/environment_selection_screen.hpp"
 #include "menus/level_complete_handler.hpp"
 #include "menus/level_fail_handler.hpp"
 #include "menus/menu_handler.hpp"
-#include "platform/engine/game_object.hpp"
-#include "platform/engine/world.hpp"
 #include "platform/render/art_set.hpp"
-#include "platform/storage/memory_store.hpp"
 #include "platform/ui/image.hpp"
-#include "support/borrowed.hpp"
+#include "support/game_harness.hpp"
 #include "support/source_dir.hpp"
 
 namespace leap {
@@ -30,17 +25,13 @@ SpritePtr picture(const std::string& name) {
                                           [] { return std::shared_ptr<const Texture>(); });
 }
 
-/// A menu handler whose settings backgrounds, title, close buttons, environment play
-/// buttons and character images are wired to images that start with their built-in
-/// picture, and whose end and environment screens (kept hidden) carry their components.
+/// The real main scene with an art holder of the test's pictures, and the settings
+/// backgrounds, title, close buttons, environment play buttons, character images and the
+/// end screens' character entries set to one built-in picture, so a test sees which of
+/// them an assignment reached.
 class AddressableSpritesTest : public ::testing::Test {
 protected:
     AddressableSpritesTest() {
-        world.system<Services>().useStore(test::borrowed(prefs));
-        world.beginConstruction();
-        menu = &world.createObject("MenuHandler").addComponent<MenuHandler>();
-        screens = &world.createObject("Screens");
-        screens->setActive(false);
         MenuImageSlots& slots = menu->imageSlots;
         for (Ref<Image>* slot :
              {&slots.SettingsScreenBG, &slots.SettingsScreenWithNativeAdBG, &slots.MainMenuTitle,
@@ -53,30 +44,23 @@ protected:
               &slots.LevelCompleteScreenWithNativeAdNextButton, &slots.LevelCompleteScreenCharacter,
               &slots.LevelCompleteScreenWithNativeAdCharacter, &slots.GameOverScreenCharacter,
               &slots.GameOverScreenWithNativeAdCharacter}) {
-            *slot = image();
+            (*slot)->setSprite(builtIn);
         }
         for (auto* array : {&slots.EnvironmentSelectionScreenPlayButtons,
                             &slots.EnvironmentSelectionScreenWithNativeAdPlayButtons}) {
-            *array = {image(), image(), image()};
+            for (const Ref<Image>& button : *array) {
+                button->setSprite(builtIn);
+            }
         }
-        for (Ref<LevelCompleteHandler>* screen :
-             {&menu->levelCompleteHandler, &menu->levelCompleteHandlerWithNativeAd}) {
-            *screen = &screenObject().addComponent<LevelCompleteHandler>();
-            (*screen)->happyCharacters.assign(9, builtIn);
+        for (const Ref<LevelCompleteHandler>& screen :
+             {menu->levelCompleteHandler, menu->levelCompleteHandlerWithNativeAd}) {
+            screen->happyCharacters.assign(9, builtIn);
         }
-        for (Ref<LevelFailHandler>* screen :
-             {&menu->levelFailHandler, &menu->levelFailHandlerWithNativeAd}) {
-            *screen = &screenObject().addComponent<LevelFailHandler>();
-            (*screen)->sadCharacters.assign(9, builtIn);
+        for (const Ref<LevelFailHandler>& screen :
+             {menu->levelFailHandler, menu->levelFailHandlerWithNativeAd}) {
+            screen->sadCharacters.assign(9, builtIn);
         }
-        for (Ref<GameObject>* screen :
-             {&menu->environmentSelectioncreen, &menu->environmentSelectioncreenWithNativeAd}) {
-            GameObject& object = screenObject();
-            object.addComponent<EnvironmentSelectionScreen>();
-            *screen = object;
-        }
-        art = &world.createObject("AddressableManager").addComponent<AddressableManager>();
-        world.endConstruction();
+        art = &game.world().createObject("AddressableManager").addComponent<AddressableManager>();
     }
 
     void assign(std::vector<SpritePtr> sprites) {
@@ -88,20 +72,10 @@ protected:
         return *screen->getComponent<EnvironmentSelectionScreen>();
     }
 
-    MemoryStore prefs;
-    World world;
-    MenuHandler* menu = nullptr;
+    test::GameHarness game;
+    MenuHandler* menu = &game.menu();
     AddressableManager* art = nullptr;
-    GameObject* screens = nullptr;
     const SpritePtr builtIn = picture("built in");
-
-private:
-    Ref<Image> image() {
-        Image& made = world.createObject("Image", &screens->transform()).addComponent<Image>();
-        made.setSprite(builtIn);
-        return made;
-    }
-    GameObject& screenObject() { return world.createObject("Screen", &screens->transform()); }
 };
 
 TEST_F(AddressableSpritesTest, OnlyAnExactNameReachesItsTargets) {

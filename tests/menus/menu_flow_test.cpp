@@ -114,11 +114,7 @@ protected:
     SpritePtr lava = picture("lava");
     std::vector<SpritePtr> characterPictures{picture("character2"), picture("character3")};
 
-    test::GameHarness game{
-        test::GameHarness::Options{.seed = 1234,
-                                   .prepare = nullptr,
-                                   .opening = test::GameHarness::Opening::MainScene,
-                                   .startNow = false}};
+    test::GameHarness game{test::GameHarness::startedLater()};
 };
 
 /// The menus with every native-ad switch on and native ads a test loads by hand.

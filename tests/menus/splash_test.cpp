@@ -1,30 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
-#include "core/services.hpp"
 #include "menus/addressable_manager.hpp"
 #include "menus/splash_screen_manager.hpp"
 #include "monetisation/inapp_listener.hpp"
-#include "platform/app/application.hpp"
-#include "platform/engine/game_object.hpp"
 #include "platform/engine/time.hpp"
-#include "platform/engine/world.hpp"
-#include "platform/input/input.hpp"
 #include "platform/services/simulated_purchase_store.hpp"
-#include "platform/storage/memory_store.hpp"
-#include "platform/ui/button.hpp"
-#include "platform/ui/canvas.hpp"
-#include "platform/ui/event_system.hpp"
-#include "platform/ui/image.hpp"
-#include "platform/ui/rect_transform.hpp"
-#include "platform/ui/slider.hpp"
-#include "support/scripted_ads.hpp"
-#include "support/scripted_cloud.hpp"
+#include "scenes/content.hpp"
+#include "support/game_harness.hpp"
 
 namespace leap {
 namespace {
@@ -38,40 +27,48 @@ struct SplashSetup {
     bool ownsRemoveAds = false;
 };
 
-inline const std::string kRemoveAdsId = "leapling.removeads";
-
-/// A splash scene (index 0) with its manager, bar, error popup, art holder and purchase
-/// listener, and a main scene (index 1) that only marks that it was built. Frames are
-/// 0.05 s, so every wait of the splash and the listener ends on a frame.
+/// The game's launch on frames of 0.05 s, so every wait of the splash and the purchase
+/// listener ends on a frame: the real splash scene, set up as `setup` says before its first
+/// frame, and the real main scene, counted as it is built.
 class SplashWorld {
 public:
     static constexpr float kFrame = 0.05f;
 
-    explicit SplashWorld(SplashSetup setup)
-        : storeShare(std::make_shared<SimulatedPurchaseStore>(setup.storeSeconds)),
-          store(*storeShare) {
-        Services& services = world.system<Services>();
-        services.usePurchaseStore(storeShare);
-        services.useAds(adsShare);
-        services.useCloud(switchesShare);
-        store.addProduct(kRemoveAdsId, setup.ownsRemoveAds);
-        world.system<Input>().setScreenSize(540, 960);
-        world.scenes().registerScene(0, [this, setup](World& w) { buildSplash(w, setup); });
-        world.scenes().registerScene(1, [this](World& w) {
-            w.createObject("MainScene");
-            ++mainSceneBuilds;
+    explicit SplashWorld(SplashSetup setup) {
+        game.makePurchaseStore = [setup] {
+            auto store = std::make_shared<SimulatedPurchaseStore>(setup.storeSeconds);
+            const std::vector<std::string>& products =
+                gameContent().purchaseStore.nonConsumableProductIds;
+            for (std::size_t index = 0; index < products.size(); ++index) {
+                store->addProduct(products[index], index == 0 && setup.ownsRemoveAds);
+            }
+            return store;
+        };
+        game.load([this](World& world) {
+            world.scenes().registerScene(1, [this](World& w) {
+                ++mainSceneBuilds;
+                interstitialsBeforeMainScene = ads.interstitials;
+                refreshesBeforeMainScene = switches.refreshes;
+                buildMainScene(w);
+            });
         });
-        world.scenes().loadNow(0);
+        splash = &SplashScreenManager::Instance();
+        bar = splash->loadingBar;
+        bar->setValue(setup.barStart);
+        popup = splash->internetErrorPopup;
+        art = &AddressableManager::Instance();
+        art->UILoaded = setup.uiLoaded;
+        listener = InappListener::instance;
     }
 
-    void frame() { world.step(kFrame); }
+    void frame() { game.frames(); }
     /// Steps frames until `seconds` of game time have passed since the world started.
     void until(double seconds) {
         while (Time::time() < seconds - 1e-6) {
             frame();
         }
     }
-    bool inMainScene() { return world.scenes().activeSceneIndex() == 1; }
+    bool inMainScene() { return game.world().scenes().activeSceneIndex() == 1; }
     /// Steps frames until the main scene replaced the splash, at most `limit` frames.
     void untilMainScene(int limit = 100) {
         for (int i = 0; i < limit && !inMainScene(); ++i) {
@@ -79,48 +76,20 @@ public:
         }
     }
 
-    World world;
-    std::shared_ptr<SimulatedPurchaseStore> storeShare;
-    SimulatedPurchaseStore& store;
-    std::shared_ptr<test::ScriptedAds> adsShare = std::make_shared<test::ScriptedAds>();
-    test::ScriptedAds& ads = *adsShare;
-    std::shared_ptr<test::ScriptedCloud> switchesShare = std::make_shared<test::ScriptedCloud>();
-    test::ScriptedCloud& switches = *switchesShare;
+    test::GameHarness game{
+        test::GameHarness::startedLater(test::GameHarness::Opening::Splash, kFrame)};
+    test::ScriptedAds& ads = game.ads;
+    test::ScriptedCloud& switches = game.cloud;
     int mainSceneBuilds = 0;
+    /// What the splash had shown and refreshed when the main scene came, whose menus then
+    /// refresh the switches in their own turn.
+    int interstitialsBeforeMainScene = 0;
+    int refreshesBeforeMainScene = 0;
     Ref<SplashScreenManager> splash;
     Ref<Slider> bar;
     Ref<GameObject> popup;
     Ref<AddressableManager> art;
     Ref<InappListener> listener;
-
-private:
-    void buildSplash(World& w, const SplashSetup& setup) {
-        GameObject& managers = w.createObject("SplashScreenManager");
-        splash = &managers.addComponent<SplashScreenManager>();
-        GameObject& canvas = w.createObject("Canvas");
-        canvas.addComponent<Canvas>();
-        GameObject& barObject = w.createObject("LoadingBar", &canvas.transform());
-        barObject.addComponent<RectTransform>().setSizeDelta({800.0f, 40.0f});
-        bar = &barObject.addComponent<Slider>();
-        bar->setMaxValue(SplashScreenManager::kFullBar);
-        bar->setValue(setup.barStart);
-        splash->loadingBar = bar;
-        GameObject& errorPopup = w.createObject("ErrorPopup", &canvas.transform());
-        errorPopup.addComponent<RectTransform>().setSizeDelta({1080.0f, 1920.0f});
-        GameObject& ok = w.createObject("OK", &errorPopup.transform());
-        ok.addComponent<RectTransform>().setSizeDelta({300.0f, 120.0f});
-        ok.addComponent<Image>();
-        ok.addComponent<Button>().onClick().addListener(
-            [this] { splash->onClickOKOnErrorPopup(); });
-        errorPopup.setActive(false);
-        popup = errorPopup;
-        splash->internetErrorPopup = popup;
-        art = &w.createObject("AddressableManager").addComponent<AddressableManager>();
-        art->UILoaded = setup.uiLoaded;
-        listener = &w.createObject("InappListener").addComponent<InappListener>();
-        listener->nonConsumableProductIds = {kRemoveAdsId, "leapling.allplayers",
-                                             "leapling.superoffer"};
-    }
 };
 
 TEST(Splash, WaitsForTheStoreAtMostTenSecondsThenLoadsTheMainScene) {
@@ -156,8 +125,9 @@ TEST(Splash, WaitsForTheStoreAtMostTenSecondsThenLoadsTheMainScene) {
         EXPECT_NEAR(goAhead - SplashWorld::kFrame, c.goAheadAt, 1e-4);
         ASSERT_TRUE(w.inMainScene());
         EXPECT_LT(Time::time() - goAhead, 1.0) << "the main scene follows the go-ahead";
-        EXPECT_EQ(w.world.system<Services>().purchases().isInappsDataLoaded, c.loaded);
-        EXPECT_EQ(w.world.system<Services>().purchases().nonConsumableItemsUnlocked[0], c.loaded)
+        EXPECT_EQ(w.game.world().system<Services>().purchases().isInappsDataLoaded, c.loaded);
+        EXPECT_EQ(w.game.world().system<Services>().purchases().nonConsumableItemsUnlocked[0],
+                  c.loaded)
             << "receipt read";
         EXPECT_EQ(PrefStore::getInt(keys::kAdsRemoved), c.loaded ? 1 : 0);
     }
@@ -201,13 +171,13 @@ TEST(Splash, ArtThatDidNotLoadShowsTheErrorPopupAndNeverLoadsTheMainScene) {
     w.until(40.0);
     EXPECT_EQ(w.mainSceneBuilds, 0);
     EXPECT_TRUE(w.splash->canLoadNextScene) << "the store was ready; the art stops the splash";
-    EXPECT_FALSE(w.world.system<Application>().quitRequested());
-    GameObject* ok = w.world.findPath("Canvas/ErrorPopup/OK");
+    EXPECT_FALSE(w.game.world().system<Application>().quitRequested());
+    GameObject* ok = w.game.world().findPath("Canvas/InternetErrorPopup/Panel/OkButton");
     ASSERT_NE(ok, nullptr);
-    ASSERT_TRUE(w.world.system<EventSystem>().tapObject(*ok));
+    ASSERT_TRUE(w.game.world().system<EventSystem>().tapObject(*ok));
     w.frame();
     w.frame();
-    EXPECT_TRUE(w.world.system<Application>().quitRequested());
+    EXPECT_TRUE(w.game.world().system<Application>().quitRequested());
 }
 
 TEST(Splash, EndOfSplashInterstitialOnlyForPlayersWithAdsAndOnlyWhenSwitchedOn) {
@@ -237,15 +207,16 @@ TEST(Splash, EndOfSplashInterstitialOnlyForPlayersWithAdsAndOnlyWhenSwitchedOn) 
         w.untilMainScene();
         ASSERT_TRUE(w.inMainScene());
         w.until(Time::time() + 1.0);
-        EXPECT_EQ(w.ads.interstitials, c.interstitials);
-        EXPECT_EQ(w.switches.refreshes, c.refreshes);
+        EXPECT_EQ(w.interstitialsBeforeMainScene, c.interstitials);
+        EXPECT_EQ(w.refreshesBeforeMainScene, c.refreshes);
+        EXPECT_EQ(w.ads.interstitials, c.interstitials) << "no interstitial comes later";
     }
 }
 
 TEST(Splash, ManagersSurviveIntoTheMainSceneAndItsCopiesRemoveThemselves) {
     SplashWorld w({.barStart = SplashScreenManager::kFirstPartEnd});
-    w.world.scenes().registerScene(1, [](World& world) {
-        world.createObject("MainScene");
+    w.game.world().scenes().registerScene(1, [](World& world) {
+        buildMainScene(world);
         world.createObject("AddressableManager").addComponent<AddressableManager>();
         world.createObject("InappListener").addComponent<InappListener>();
     });
@@ -258,10 +229,10 @@ TEST(Splash, ManagersSurviveIntoTheMainSceneAndItsCopiesRemoveThemselves) {
     EXPECT_FALSE(w.bar) << "the splash's own screen goes with its scene";
     EXPECT_EQ(&AddressableManager::Instance(), w.art.get());
     EXPECT_EQ(InappListener::instance.get(), w.listener.get());
-    EXPECT_EQ(&w.world.system<Services>().purchases(),
+    EXPECT_EQ(&w.game.world().system<Services>().purchases(),
               static_cast<PurchaseManager*>(w.listener.get()));
-    EXPECT_EQ(w.world.findObjectsOfType<AddressableManager>().size(), 1u);
-    EXPECT_EQ(w.world.findObjectsOfType<InappListener>().size(), 1u);
+    EXPECT_EQ(w.game.world().findObjectsOfType<AddressableManager>().size(), 1u);
+    EXPECT_EQ(w.game.world().findObjectsOfType<InappListener>().size(), 1u);
 }
 
 }  // namespace

@@ -52,8 +52,7 @@ TEST(SplashScene, FillsItsBarThenTheMainSceneReplacesItAndItsManagersLiveOn) {
 }
 
 TEST(SplashScene, AStoreThatNeverInitialisesIsWaitedFor200PollsAndThenTheGameGoesOn) {
-    test::GameHarness game(
-        {.seed = 1234, .prepare = nullptr, .opening = kSplash, .startNow = false});
+    test::GameHarness game(test::GameHarness::startedLater(kSplash));
     game.makePurchaseStore = [] { return std::make_shared<SimulatedPurchaseStore>(std::nullopt); };
     game.start();
     until(game, 9.9);

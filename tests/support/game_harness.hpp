@@ -70,11 +70,23 @@ public:
         /// Fills the store before the first start, as a previous session would have left it.
         std::function<void(MemoryStore&)> prepare;
         Opening opening = Opening::MainScene;
-        /// False: no scene is built until `start`, so a test can first set the saved data
-        /// and the doubles the start reads; until then the world is empty, but the game's
-        /// store and clock already reach the harness's.
+        /// False: no scene is built until `start` (or `load`), so a test can first set the
+        /// saved data and the doubles the start reads; until then the world is empty, but
+        /// the game's store and clock already reach the harness's.
         bool startNow = true;
+        /// Real seconds of one frame.
+        float frameSeconds = kFrameSeconds;
     };
+
+    /// The options of a harness that starts only once the test calls `start` or `load`.
+    static Options startedLater(Opening opening = Opening::MainScene,
+                                float frameSeconds = kFrameSeconds) {
+        Options options;
+        options.opening = opening;
+        options.startNow = false;
+        options.frameSeconds = frameSeconds;
+        return options;
+    }
 
     MemoryStore store;
     RecordingAnalyticsSink analytics;
@@ -87,7 +99,8 @@ public:
     /// Makes the purchase store of each start: the game's own unless a test says otherwise.
     std::function<std::shared_ptr<PurchaseStore>()> makePurchaseStore = makeGamePurchaseStore;
 
-    explicit GameHarness(Options options) : opening_(options.opening) {
+    explicit GameHarness(Options options)
+        : opening_(options.opening), frameSeconds_(options.frameSeconds) {
         Random::seed(options.seed);
         if (options.prepare) {
             options.prepare(store);
@@ -102,23 +115,27 @@ public:
     explicit GameHarness(std::uint32_t seed = 1234,
                          std::function<void(MemoryStore&)> prepare = nullptr,
                          Opening opening = Opening::MainScene)
-        : GameHarness(Options{seed, std::move(prepare), opening, true}) {}
+        : GameHarness(Options{seed, std::move(prepare), opening, true, kFrameSeconds}) {}
     ~GameHarness() { world_.reset(); }
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
-    /// Starts the game: builds the opening scene in a new world and runs its first frame.
-    /// `beforeScene`, when given, runs on the new world first, as the splash's managers that
-    /// live on would.
+    /// Starts the game: `load`, then its first frame.
     void start(const std::function<void(World&)>& beforeScene = {}) {
+        load(beforeScene);
+        frames(1);
+    }
+    /// Builds the opening scene in a new world, without running a frame yet. `beforeScene`,
+    /// when given, runs on the new world once the game's scenes are registered: it may add
+    /// objects that live on from an earlier scene, or wrap a scene's builder.
+    void load(const std::function<void(World&)>& beforeScene = {}) {
         makeWorld();
+        world_->system<Input>().setScreenSize(540, 960);
+        registerGameScenes(*world_);
         if (beforeScene) {
             beforeScene(*world_);
         }
-        world_->system<Input>().setScreenSize(540, 960);
-        registerGameScenes(*world_);
         world_->scenes().loadNow(opening_ == Opening::Splash ? 0 : 1);
-        frames(1);
     }
     /// Quits and starts the game again on the same saved data, as a player would.
     void restart() { start(); }
@@ -128,7 +145,7 @@ public:
 
     void frames(int count = 1) {
         for (int i = 0; i < count; ++i) {
-            world_->step(kFrameSeconds);
+            world_->step(frameSeconds_);
         }
     }
     /// Runs frames until `seconds` of game time have passed; false when game time stood
@@ -138,7 +155,7 @@ public:
         int frozen = 0;
         while (world_->timeState().time + 1e-6 < until) {
             const double before = world_->timeState().time;
-            world_->step(kFrameSeconds);
+            world_->step(frameSeconds_);
             frozen = world_->timeState().time > before ? 0 : frozen + 1;
             if (frozen > kFrozenFramesAllowed) {
                 return false;
@@ -153,7 +170,7 @@ public:
             if (done()) {
                 return true;
             }
-            world_->step(kFrameSeconds);
+            world_->step(frameSeconds_);
         }
         return done();
     }
@@ -331,6 +348,7 @@ private:
     }
 
     Opening opening_;
+    float frameSeconds_;
     std::unique_ptr<World> world_;
 };
 
