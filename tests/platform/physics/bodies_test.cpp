@@ -8,8 +8,8 @@
 namespace leap {
 namespace {
 
-using testing::kFrame;
-using testing::PhysicsScene;
+using test::kFrame;
+using test::PhysicsScene;
 
 TEST(Bodies, ImpulseGivesVelocityOfImpulseOverMass) {
     PhysicsScene scene;

@@ -7,7 +7,7 @@
 #include "platform/physics/collider_2d.hpp"
 #include "platform/physics/collision_2d.hpp"
 
-namespace leap::testing {
+namespace leap::test {
 
 /// Records every contact hook its object receives as "<hook>:<other object's name>".
 class ContactRecorder final : public Component {
@@ -50,4 +50,4 @@ private:
     }
 };
 
-}  // namespace leap::testing
+}  // namespace leap::test

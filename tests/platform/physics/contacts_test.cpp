@@ -11,8 +11,8 @@
 namespace leap {
 namespace {
 
-using testing::ContactRecorder;
-using testing::PhysicsScene;
+using test::ContactRecorder;
+using test::PhysicsScene;
 
 struct Landed {
     PhysicsScene scene;
@@ -122,7 +122,7 @@ TEST(Contacts, KinematicTriggerMovedByItsTransformMeetsStaticColliders) {
 
     for (int i = 0; i < 100; ++i) {
         zone.transform().translate({0.1f, 0.0f});
-        scene.world.step(testing::kFrame);
+        scene.world.step(test::kFrame);
     }
     EXPECT_EQ(zoneLog.folded(),
               (std::vector<std::string>{"TriggerEnter:platform", "TriggerStay:platform",

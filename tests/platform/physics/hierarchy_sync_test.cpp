@@ -10,7 +10,7 @@
 namespace leap {
 namespace {
 
-using testing::PhysicsScene;
+using test::PhysicsScene;
 
 /// A unit box two levels down (root/middle/leaf) at x = 0, a spare root at x = 10 and a
 /// dynamic body resting on a floor at x = 20, queried once so everything is in sync

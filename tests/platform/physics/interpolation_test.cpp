@@ -10,7 +10,7 @@
 namespace leap {
 namespace {
 
-using testing::PhysicsScene;
+using test::PhysicsScene;
 
 constexpr float kSpeed = 4.0f;
 constexpr int kFrames = 30;

@@ -9,7 +9,7 @@
 #include "platform/physics/physics_2d.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
 
-namespace leap::testing {
+namespace leap::test {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
@@ -53,4 +53,4 @@ public:
     std::uint64_t fixedSteps() const { return world.timeState().fixedStepCount; }
 };
 
-}  // namespace leap::testing
+}  // namespace leap::test

@@ -8,7 +8,7 @@
 namespace leap {
 namespace {
 
-using testing::PhysicsScene;
+using test::PhysicsScene;
 
 TEST(Queries, OverlapCircleRespectsTheLayerMaskAndSkipsDisabledColliders) {
     PhysicsScene scene;
