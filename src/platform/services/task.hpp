@@ -98,7 +98,8 @@ private:
 
 /// The backend's side of one request: completes its task exactly once, from any thread.
 /// Later completions are ignored (they return false). A completion destroyed before it
-/// completed cancels its task, so no routine waits for a request its backend dropped.
+/// completed cancels its task, so no routine waits for a request its backend dropped. It is
+/// moved, not copied, to the worker that answers; a moved-from completion may not be used.
 template <class T = void>
 class TaskCompletion {
 public:
