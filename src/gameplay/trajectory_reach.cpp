@@ -1,40 +1,11 @@
 #include "gameplay/trajectory_reach.hpp"
 
-#include <algorithm>
+#include <optional>
 
-#include "platform/engine/game_object.hpp"
 #include "platform/engine/world.hpp"
-#include "platform/physics/collider_2d.hpp"
 #include "platform/physics/physics_2d.hpp"
 
 namespace leap {
-
-namespace {
-
-void include(TrajectoryReach& reach, const Transform& node, std::uint32_t layerMask) {
-    const GameObject& object = node.gameObject();
-    if (!object.activeInHierarchy() || object.isDestroying()) {
-        return;
-    }
-    if ((layerMask >> object.layer() & 1u) != 0) {
-        for (const auto& component : object.components()) {
-            auto* collider = dynamic_cast<Collider2D*>(component.get());
-            if (collider == nullptr || !collider->enabled()) {
-                continue;
-            }
-            const Bounds2D box = collider->bounds();
-            reach.any = true;
-            reach.left = std::min(reach.left, box.min.x);
-            reach.right = std::max(reach.right, box.max.x);
-            reach.bottom = std::min(reach.bottom, box.min.y);
-        }
-    }
-    for (const Transform* child : node.children()) {
-        include(reach, *child, layerMask);
-    }
-}
-
-}  // namespace
 
 bool TrajectoryReach::reachable(Vec2 point, float radius, Vec2 velocity, float gravity) const {
     if (!any) {
@@ -54,10 +25,12 @@ bool TrajectoryReach::reachable(Vec2 point, float radius, Vec2 velocity, float g
 }
 
 TrajectoryReach trajectoryReach(World& world, std::uint32_t layerMask) {
-    world.system<Physics2D>().syncTransforms();
     TrajectoryReach reach;
-    for (const Transform* root : world.roots()) {
-        include(reach, *root, layerMask);
+    if (const std::optional<Bounds2D> box = world.system<Physics2D>().boundsOf(layerMask)) {
+        reach.any = true;
+        reach.left = box->min.x;
+        reach.right = box->max.x;
+        reach.bottom = box->min.y;
     }
     return reach;
 }

@@ -25,7 +25,7 @@ struct TrajectoryReach {
 };
 
 /// The reach of the enabled colliders of active objects on the layers of `layerMask`.
-/// Walks the world's objects without allocating.
+/// Asks the physics, which keeps its colliders in a list, without allocating.
 TrajectoryReach trajectoryReach(World& world, std::uint32_t layerMask);
 
 }  // namespace leap

@@ -21,7 +21,10 @@ void GameObject::setLayer(int layer) {
         logWarning("engine: layer must be 0-31, got " + std::to_string(layer));
         return;
     }
-    layer_ = layer;
+    if (layer != layer_) {
+        layer_ = layer;
+        world_->placementChanged();
+    }
 }
 
 void GameObject::setActive(bool active) {

@@ -9,17 +9,17 @@ namespace leap {
 
 void Transform::setLocalPosition(Vec3 position) {
     localPosition_ = position;
-    ++version_;
+    changed();
 }
 
 void Transform::setLocalRotation(float degrees) {
     localRotation_ = degrees;
-    ++version_;
+    changed();
 }
 
 void Transform::setLocalScale(Vec3 scale) {
     localScale_ = scale;
-    ++version_;
+    changed();
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
@@ -100,12 +100,17 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         setPosition(worldPosition);
     }
     gameObject().refreshActiveInHierarchy();
-    ++version_;
+    changed();
     hierarchyChanged();
     markLayoutDirty();
     if (parent != nullptr) {
         parent->markLayoutDirty();
     }
+}
+
+void Transform::changed() {
+    ++version_;
+    world().placementChanged();
 }
 
 void Transform::hierarchyChanged() {

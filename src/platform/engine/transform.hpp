@@ -72,6 +72,7 @@ public:
 private:
     friend class World;
     void detachFromParent();
+    void changed();
     void hierarchyChanged();
 
     Vec3 localPosition_{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -130,7 +131,12 @@ public:
     const std::vector<Transform*>& roots() const { return roots_; }
     std::vector<Transform*>& mutableRoots() { return roots_; }
 
+    /// Grows whenever a transform or an object's layer changes anywhere in this world, so a
+    /// system that mirrors them (physics) skips its sync while it stands still.
+    std::uint64_t placementChanges() const { return placementChanges_; }
+
     /// Engine bookkeeping for GameObject and Transform; not for game code.
+    void placementChanged() { ++placementChanges_; }
     void addRoot(Transform& transform) { roots_.push_back(&transform); }
     void removeRoot(Transform& transform);
     void attachComponent(Component& component);
@@ -155,6 +161,7 @@ private:
     SceneManager scenes_{*this};
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
+    std::uint64_t placementChanges_ = 0;
     // Components by the hooks they may still need, in the order they were added.
     std::vector<Component*> awaitingStart_;
     std::vector<Component*> updating_;

@@ -150,6 +150,8 @@ struct Physics2D::Impl final : b2ContactListener, b2ContactFilter {
     std::vector<ContactPair> pairs;
     std::vector<Collider2D*> rehomed;
     int pairWalks = 0;
+    /// The world's placement changes when transforms were last synced.
+    std::uint64_t syncedChanges = ~std::uint64_t{0};
 };
 
 namespace {
@@ -522,6 +524,24 @@ void Physics2D::overlapCircleAll(Vec2 point, float radius, std::uint32_t layerMa
     impl_->world.QueryAABB(&query, box);
 }
 
+std::optional<Bounds2D> Physics2D::boundsOf(std::uint32_t layerMask) {
+    syncTransforms();
+    std::optional<Bounds2D> all;
+    for (Collider2D* collider : impl_->colliders) {
+        if ((layerMask & layerBit(collider->gameObject().layer())) == 0 || leaving(*collider)) {
+            continue;
+        }
+        const Bounds2D box = collider->bounds();
+        if (!all) {
+            all = box;
+            continue;
+        }
+        all->min = {std::min(all->min.x, box.min.x), std::min(all->min.y, box.min.y)};
+        all->max = {std::max(all->max.x, box.max.x), std::max(all->max.y, box.max.y)};
+    }
+    return all;
+}
+
 std::size_t Physics2D::colliderCount() const {
     return impl_->colliders.size();
 }
@@ -531,6 +551,13 @@ std::size_t Physics2D::rigidbodyCount() const {
 }
 
 void Physics2D::syncTransforms() {
+    // Most queries (a trajectory preview makes dozens a frame) come with nothing moved since
+    // the last one.
+    const std::uint64_t changes = world().placementChanges();
+    if (changes == impl_->syncedChanges) {
+        return;
+    }
+    impl_->syncedChanges = changes;
     for (Rigidbody2D* body : impl_->rigidbodies) {
         syncBody(*body);
     }
@@ -559,6 +586,7 @@ void Physics2D::physicsStep(float seconds) {
         rigidbody->stepStartRotation_ = rigidbody->body_->GetAngle() / kDegToRad;
     }
     impl_->world.Step(seconds, kVelocityIterations, kPositionIterations);
+    const bool inSync = world().placementChanges() == impl_->syncedChanges;
     for (Rigidbody2D* rigidbody : impl_->rigidbodies) {
         b2Body* body = rigidbody->body_;
         rigidbody->writtenBack_ = 0;
@@ -592,6 +620,9 @@ void Physics2D::physicsStep(float seconds) {
         if (collider->attached_ != nullptr) {
             collider->syncedChain_ += collider->attached_->writtenBack_;
         }
+    }
+    if (inSync) {
+        impl_->syncedChanges = world().placementChanges();
     }
     impl_->detectKinematicTriggers();
     impl_->deliverContacts();

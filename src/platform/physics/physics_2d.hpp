@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/math.hpp"
 #include "platform/engine/world_system.hpp"
+#include "platform/physics/bounds_2d.hpp"
 #include "platform/physics/collider_2d.hpp"
 
 namespace leap {
@@ -57,6 +59,11 @@ public:
     /// Every such collider, into `results` (cleared first; its storage is reused).
     void overlapCircleAll(Vec2 point, float radius, std::uint32_t layerMask,
                           std::vector<Collider2D*>& results);
+
+    /// The box around every collider in the simulation, triggers included, on a layer in
+    /// `layerMask`, leaving out what was destroyed this frame; nothing when there is none.
+    /// Transforms moved since the last step are taken into account.
+    std::optional<Bounds2D> boundsOf(std::uint32_t layerMask);
 
     /// Copies transforms moved by game code to their bodies and rebuilds colliders whose
     /// size, scale or placement changed. Steps and queries do this themselves.
