@@ -597,6 +597,9 @@ void Physics2D::physicsStep(float seconds) {
             rigidbody->hasMoveTarget_ = false;
         }
         if (body->GetType() == b2_staticBody || !body->IsEnabled()) {
+            if (rigidbody->interpolation_ == RigidbodyInterpolation2D::Interpolate) {
+                world().system<PoseInterpolation>().forget(rigidbody->transform());
+            }
             continue;
         }
         Transform& transform = rigidbody->transform();

@@ -106,7 +106,7 @@ TEST(Interpolation, LeavesTheSimulationAsItIsAndDrawsEvenSteps) {
     }
 }
 
-TEST(Interpolation, ABodyLeavingTheSimulationIsDrawnWhereItIs) {
+TEST(Interpolation, ABodyOutOfTheSimulationIsDrawnWhereItIs) {
     PhysicsScene scene;
     GameObject& ball = scene.world.createObject("ball");
     ball.addComponent<CircleCollider2D>();
@@ -121,6 +121,12 @@ TEST(Interpolation, ABodyLeavingTheSimulationIsDrawnWhereItIs) {
     body.setEnabled(false);
     EXPECT_EQ(poses.drawnPose(ball.transform()).position, ball.transform().position());
     body.setEnabled(true);
+    scene.runFrames(7);
+    body.setSimulated(false);
+    scene.runFrames(1);
+    EXPECT_EQ(poses.drawnPose(ball.transform()).position, ball.transform().position())
+        << "a body standing still out of the simulation is not drawn behind itself";
+    body.setSimulated(true);
     scene.runFrames(7);
     body.setInterpolation(RigidbodyInterpolation2D::None);
     EXPECT_EQ(poses.drawnPose(ball.transform()).position, ball.transform().position());
