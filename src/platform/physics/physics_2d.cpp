@@ -30,6 +30,7 @@ Vec2 toVec2(const b2Vec2& v) {
 }
 
 Collider2D* colliderOf(b2Fixture* fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 
