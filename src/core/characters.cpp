@@ -20,4 +20,14 @@ void setCharacterOwned(int characterIndex) {
     PrefStore::setString(keys::characterFlag(characterIndex), keys::kTrue);
 }
 
+std::optional<int> firstCharacterNotOwned() {
+    for (int index = keys::kFirstFlaggedCharacter; index <= keys::kLastCharacter; ++index) {
+        if (PrefStore::getString(keys::characterFlag(index), keys::kCharacterFlagDefault) ==
+            keys::kFalse) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace leap

@@ -2,6 +2,8 @@
 
 // Character ownership as saved: characters 1 to 8 are owned when their flag holds "true";
 // character 0 is always owned.
+#include <optional>
+
 namespace leap {
 
 inline constexpr int kCharacterCount = 9;
@@ -10,5 +12,8 @@ inline constexpr int kCharacterCount = 9;
 bool isCharacterOwned(int characterIndex);
 /// Marks character 1 to 8 as owned (writes "true" to its flag).
 void setCharacterOwned(int characterIndex);
+/// The first of characters 1 to 8 whose flag reads "false" (or is absent), if any. A flag
+/// holding any other text does not count as "false".
+std::optional<int> firstCharacterNotOwned();
 
 }  // namespace leap

@@ -1,5 +1,7 @@
 #include "core/period_timer.hpp"
 
+#include "core/pref_store.hpp"
+
 namespace leap {
 
 namespace {
@@ -24,6 +26,10 @@ float periodRemainingSeconds(std::uint64_t startTicks, std::int64_t periodMs,
 
 bool isPeriodOver(std::uint64_t startTicks, std::int64_t periodMs, std::uint64_t nowTicks) {
     return periodRemainingSeconds(startTicks, periodMs, nowTicks) < 0.0F;
+}
+
+std::uint64_t savedPeriodStart(std::string_view key) {
+    return parseTickText(PrefStore::getString(key)).value_or(0);
 }
 
 }  // namespace leap

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/tick_text.hpp"
 
@@ -21,5 +22,9 @@ float periodRemainingSeconds(std::uint64_t startTicks, std::int64_t periodMs,
 /// yet, one millisecond more is.
 bool isPeriodOver(std::uint64_t startTicks, std::int64_t periodMs,
                   std::uint64_t nowTicks = nowTicks());
+
+/// The start moment saved under `key` as a tick text; 0 (long ago) when the key is absent
+/// or holds no moment.
+std::uint64_t savedPeriodStart(std::string_view key);
 
 }  // namespace leap

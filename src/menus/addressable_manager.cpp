@@ -13,6 +13,7 @@
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/image.hpp"
+#include "progression/daily_rewards_handler.hpp"
 #include "progression/progress_reward_handler.hpp"
 
 namespace leap {
@@ -60,6 +61,14 @@ public:
             menu_.powerupsScreen ? menu_.powerupsScreen->getComponent<ShopMenu>() : nullptr;
         if (shop != nullptr) {
             shop->*field = sprite_;
+        } else {
+            ++unwired;
+        }
+    }
+    void operator()(SpritePtr DailyRewardsHandler::*field) {
+        auto* rewards = menu_.gameObject().getComponent<DailyRewardsHandler>();
+        if (rewards != nullptr) {
+            rewards->*field = sprite_;
         } else {
             ++unwired;
         }

@@ -11,6 +11,7 @@
 
 namespace leap {
 
+class DailyRewardsHandler;
 class EnvironmentSelectionScreen;
 class Image;
 class LevelCompleteHandler;
@@ -31,14 +32,14 @@ struct ProgressRewardCharacterEntry {
 };
 
 /// One place an interface sprite goes: an image slot of the menus (every image of an array
-/// slot), a sprite field of both level-complete or both environment-selection components or
-/// of the powerups screen's shop component, or a character entry of the end screens or the
-/// progress rewards.
+/// slot), a sprite field of both level-complete or both environment-selection components, of
+/// the powerups screen's shop component or of the daily rewards, or a character entry of the
+/// end screens or the progress rewards.
 using SpriteTarget =
     std::variant<Ref<Image> MenuImageSlots::*, std::vector<Ref<Image>> MenuImageSlots::*,
                  SpritePtr LevelCompleteHandler::*, SpritePtr EnvironmentSelectionScreen::*,
-                 SpritePtr ShopMenu::*, HappyCharacterEntry, SadCharacterEntry,
-                 ProgressRewardCharacterEntry>;
+                 SpritePtr ShopMenu::*, SpritePtr DailyRewardsHandler::*, HappyCharacterEntry,
+                 SadCharacterEntry, ProgressRewardCharacterEntry>;
 
 /// A name of the art's name sequence and every place its sprite goes.
 struct SpriteTargets {

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/pref_keys.hpp"
-#include "core/pref_store.hpp"
+#include "core/characters.hpp"
 #include "core/services.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
 #include "menus/ad_free.hpp"
@@ -44,16 +43,6 @@ Ref<GameObject> firstShowing(const Ref<GameObject>& plain, const Ref<GameObject>
         return plain;
     }
     return isShowing(withNativeAd) ? withNativeAd : Ref<GameObject>();
-}
-
-bool anyCharacterNotOwned() {
-    for (int index = keys::kFirstFlaggedCharacter; index <= keys::kLastCharacter; ++index) {
-        if (PrefStore::getString(keys::characterFlag(index), keys::kCharacterFlagDefault) ==
-            keys::kFalse) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void setLocalY(const Ref<GameObject>& object, float y) {
@@ -317,8 +306,9 @@ void MenuHandler::showInappOfferPopup(bool coverLevelComplete) {
     InappPopup->setActive(true);
     switch (Random::range(1, 4)) {
         case 2:
-            setActive(anyCharacterNotOwned() ? InappPopupUnlocKAllPlayersCard : InappPopupCoinsCard,
-                      true);
+            setActive(
+                firstCharacterNotOwned() ? InappPopupUnlocKAllPlayersCard : InappPopupCoinsCard,
+                true);
             break;
         case 3:
             setActive(isAdFree() ? InappPopupCoinsCard : InappPopupRemoveAdsCard, true);

@@ -259,6 +259,29 @@ struct MenuImageSlots {
     Ref<Image> LevelCompleteScreenWithNativeAdNativeAdBG;
     Ref<Image> LevelCompleteScreenWithNativeAdNativeAdButton;
 
+    /// Both popups of the daily rewards screen; the native-ad one also has its own slot.
+    std::vector<Ref<Image>> DailyRewardsScreenPopups;
+    Ref<Image> DailyRewardsScreenCloseButton;
+    Ref<Image> DailyRewardsScreenCollectButton;
+    /// The pictures of the cards: days 1, 2, 3 and 5, the coin chests of days 4 and 6 and of
+    /// the last card's coin face, and the last card's free character.
+    Ref<Image> DailyRewardsScreenSmallCoins;
+    Ref<Image> DailyRewardsScreenSmallGems;
+    Ref<Image> DailyRewardsScreenCoinPile;
+    Ref<Image> DailyRewardsScreenGemPile;
+    std::vector<Ref<Image>> DailyRewardsScreenCoinChests;
+    Ref<Image> DailyRewardsScreenFreeCharacter;
+    Ref<Image> DailyRewardsScreenReadyEffect;
+    Ref<Image> DailyRewardsScreenReadyBox;
+    Ref<Image> DailyRewardsScreenRewardGivenCard;
+    Ref<Image> DailyRewardsScreenOkButton;
+
+    Ref<Image> DailyRewardsScreenWithNativeAdReadyEffect;
+    Ref<Image> DailyRewardsScreenWithNativeAdReadyBox;
+    Ref<Image> DailyRewardsScreenWithNativeAdImageOfAd;
+    Ref<Image> DailyRewardsScreenWithNativeAdNativeAdBG;
+    Ref<Image> DailyRewardsScreenWithNativeAdNativeAdButton;
+
     Ref<Image> TutorialScreenBG;
     Ref<Image> TutorialScreenCloseButton;
     Ref<Image> TutorialScreenImage;

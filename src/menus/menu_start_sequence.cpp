@@ -5,7 +5,6 @@
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
 #include "core/services.hpp"
-#include "core/tick_text.hpp"
 #include "core/wallet.hpp"
 #include "menus/ad_free.hpp"
 #include "menus/addressable_manager.hpp"
@@ -127,8 +126,7 @@ void MenuHandler::checkSpecialOfferExpiry() {
         clearSpecialOffer();
         return;
     }
-    const std::uint64_t start =
-        parseTickText(PrefStore::getString(keys::kSpecialOfferStartTime)).value_or(0);
+    const std::uint64_t start = savedPeriodStart(keys::kSpecialOfferStartTime);
     if (periodRemainingSeconds(start, specialOffers.lengthMs(offer)) < 0.0f) {
         clearSpecialOffer();
     }

@@ -10,6 +10,9 @@ constexpr int kMilestoneEvery = 5;
 constexpr int kMaxRewardCount = 100000;
 constexpr int kFirstUnlockableCharacter = 2;
 constexpr int kLastUnlockableCharacter = 9;
+/// A period from a second to a year.
+constexpr std::int64_t kMinPeriodMs = 1000;
+constexpr std::int64_t kMaxPeriodMs = 366LL * 24 * 60 * 60 * 1000;
 
 }  // namespace
 
@@ -33,6 +36,13 @@ void readProgressRewards(ContentSection& file, std::vector<progressRewards>& out
                                 "count of a character unlock must be a character number from 2 "
                                 "to 9");
               });
+}
+
+void readProgressionPeriods(ContentSection& file, ProgressionPeriodsContent& out) {
+    file.section("periods", [&out](ContentSection& periods) {
+        periods.whole("dailyMissionsMs", out.dailyMissionsMs, kMinPeriodMs, kMaxPeriodMs);
+        periods.whole("dailyRewardsMs", out.dailyRewardsMs, kMinPeriodMs, kMaxPeriodMs);
+    });
 }
 
 }  // namespace leap

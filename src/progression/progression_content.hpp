@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "progression/progress_rewards.hpp"
@@ -11,5 +12,13 @@ class ContentSection;
 /// Reads "progressRewards": the level-progress rewards of the milestone levels 5, 10, ...
 /// 50, one entry per milestone that pays something.
 void readProgressRewards(ContentSection& file, std::vector<progressRewards>& out);
+
+/// "periods": how long one set of daily missions and one daily reward last, in
+/// milliseconds of the wall clock.
+struct ProgressionPeriodsContent {
+    std::int64_t dailyMissionsMs = 0;
+    std::int64_t dailyRewardsMs = 0;
+};
+void readProgressionPeriods(ContentSection& file, ProgressionPeriodsContent& out);
 
 }  // namespace leap

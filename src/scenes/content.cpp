@@ -29,6 +29,7 @@ void readContent(ContentSection& file, GameContent& content) {
     readShopProducts(file, content.shopProducts);
     readDevelopmentAds(file, content.developmentAds);
     readProgressRewards(file, content.milestoneRewards);
+    readProgressionPeriods(file, content.periods);
     readCharacterPrices(file, content.characterPrices);
     readPowerupShop(file, content.powerupShop);
     readAddresses(file, content.addresses);

@@ -9,6 +9,7 @@
 #include "menus/menu_content.hpp"
 #include "monetisation/monetisation_content.hpp"
 #include "progression/progress_rewards.hpp"
+#include "progression/progression_content.hpp"
 
 namespace leap {
 
@@ -31,6 +32,7 @@ struct GameContent {
     DevelopmentAdsContent developmentAds;
     /// "progressRewards"
     std::vector<progressRewards> milestoneRewards;
+    ProgressionPeriodsContent periods;
     /// "characters"
     std::vector<CharacterPrice> characterPrices;
     /// "powerups"

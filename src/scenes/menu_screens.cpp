@@ -6,6 +6,7 @@
 #include "platform/engine/world.hpp"
 #include "scenes/character_selection_screen.hpp"
 #include "scenes/content.hpp"
+#include "scenes/daily_rewards_screen.hpp"
 #include "scenes/environment_selection_screen.hpp"
 #include "scenes/exit_popup_screen.hpp"
 #include "scenes/loading_screen.hpp"
@@ -30,6 +31,7 @@ void buildMenuScreens(World& world, Transform& canvas, MenuHandler& menu,
     menu.specialOffers = content.specialOffers;
     buildShopScreens(world, canvas, menu, content);
     buildPowerupsScreen(world, canvas, menu, content);
+    buildDailyRewardsScreen(world, canvas, menu, content);
     buildPlaceholderScreens(world, canvas, menu);
     buildCharacterSelectionScreens(world, canvas, menu, content);
     buildEnvironmentSelectionScreens(world, canvas, menu);

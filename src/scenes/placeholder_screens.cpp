@@ -6,7 +6,6 @@
 #include "menus/character_pose_names.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/menu_handler.hpp"
-#include "monetisation/native_ad_display.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -14,7 +13,6 @@
 #include "scenes/art_library.hpp"
 #include "scenes/content.hpp"
 #include "scenes/menu_parts.hpp"
-#include "scenes/native_ad_panel.hpp"
 #include "scenes/ui_parts.hpp"
 
 namespace leap {
@@ -38,29 +36,6 @@ GameObject& titledScreen(World& world, Transform& canvas, const char* name, cons
     button(world, "CloseButton", picture.transform(), "cross", {size.x / 2.0f - 60.0f, top - 20.0f},
            {110.0f, 110.0f}, menu_parts::backToMainMenu());
     return screen;
-}
-
-void buildDailyRewards(World& world, Transform& canvas, MenuHandler& menu) {
-    GameObject& screen = menu_parts::popupScreen(world, canvas, "DailyRewardsScreen");
-    Transform& root = screen.transform();
-    menu.DailyRewardsPopupWithoutNativeAd =
-        menu_parts::panel(world, "PopupWithoutNativeAd", root, "DAILY REWARDS popup",
-                          {0.0f, -63.0f}, {1000.0f, 1100.0f})
-            .gameObject();
-    menu.DailyRewardsPopupWithNativeAd =
-        menu_parts::panel(world, "PopupWithNativeAd", root, "DAILY REWARDS popup", {0.0f, 0.0f},
-                          {1000.0f, 1600.0f})
-            .gameObject();
-    GameObject& adHolder = rect(world, "NativeAd", root, {0.0f, -600.0f}, {820.0f, 330.0f});
-    buildNativeAdPanel(world, adHolder.transform(), {0.0f, 0.0f});
-    menu.DailyRewardsScreenNativeAd = adHolder;
-    GameObject& inside = rect(world, "InsidePanel", root, {0.0f, -63.0f}, {900.0f, 900.0f});
-    menu.DailyRewardsInsidePanelForPositioning = inside;
-    label(world, "Text", inside.transform(), kComingSoon, {0.0f, 0.0f}, {700.0f, 120.0f}, 56);
-    button(world, "CloseButton", inside.transform(), "cross", {430.0f, 450.0f}, {110.0f, 110.0f},
-           menu_parts::backToMainMenu());
-    menu.DailyRewardsScreen = screen;
-    screen.setActive(false);
 }
 
 }  // namespace
@@ -102,7 +77,6 @@ Ref<GameObject> hidden(GameObject& screen) {
 }  // namespace
 
 void buildPlaceholderScreens(World& world, Transform& canvas, MenuHandler& menu) {
-    buildDailyRewards(world, canvas, menu);
     menu.DailyMissionsScreen = hidden(
         titledScreen(world, canvas, "DailyMissionsScreen", "bg", "Group 47", "DAILY MISSIONS"));
     menu.LeaderboardScreen =

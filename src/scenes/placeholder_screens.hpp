@@ -10,9 +10,7 @@ struct GameContent;
 
 /// The screens whose content later versions fill, each a titled panel whose close button
 /// leads back to the main menu, wired to `menu`; all start hidden. Paths under the canvas:
-///   DailyRewardsScreen (PopupWithoutNativeAd, PopupWithNativeAd, NativeAd, InsidePanel),
-///   DailyMissionsScreen, LeaderboardScreen; each has Panel/CloseButton (the daily rewards
-///   screen has it under its inside panel).
+///   DailyMissionsScreen, LeaderboardScreen; each has Panel/CloseButton.
 void buildPlaceholderScreens(World& world, Transform& canvas, MenuHandler& menu);
 
 /// The tutorial screen "TutorialScreen" over the main menu, wired to `menu` with its image

@@ -14,6 +14,7 @@
 #include "menus/menu_handler.hpp"
 #include "platform/render/art_set.hpp"
 #include "platform/ui/image.hpp"
+#include "progression/daily_rewards_handler.hpp"
 #include "support/game_harness.hpp"
 #include "support/source_dir.hpp"
 
@@ -68,6 +69,9 @@ protected:
         art->assignAddressableSprites();
     }
     const SpritePtr& of(const Ref<Image>& image) const { return image->sprite(); }
+    DailyRewardsHandler& dailyRewards() const {
+        return *menu->gameObject().getComponent<DailyRewardsHandler>();
+    }
     EnvironmentSelectionScreen& environment(const Ref<GameObject>& screen) const {
         return *screen->getComponent<EnvironmentSelectionScreen>();
     }
@@ -112,7 +116,8 @@ TEST_F(AddressableSpritesTest, CrossReachesEveryCloseButtonOfBothVariants) {
           slots.CharacterSelectionScreenCloseButton,
           slots.CharacterSelectionScreenWithNativeAdCloseButton,
           slots.ExitConfirmationScreenCloseButton,
-          slots.ExitConfirmationScreenWithNativeAdCloseButton}) {
+          slots.ExitConfirmationScreenWithNativeAdCloseButton,
+          slots.DailyRewardsScreenCloseButton}) {
         EXPECT_EQ(of(button), cross);
     }
     EXPECT_EQ(of(slots.SettingsScreenBG), builtIn);
@@ -188,6 +193,16 @@ TEST_F(AddressableSpritesTest, ScreenSpriteFieldsAndCharacterEntriesOfBothVarian
                                    of(slots.GameOverScreenWithNativeAdCharacter)});
          }},
         {"2 sad", [&] { return fail(4); }},
+        {"daily offer", [&] { return std::vector<SpritePtr>{dailyRewards().selectedSprite}; }},
+        {"disb", [&] { return std::vector<SpritePtr>{dailyRewards().UnSelectedSprite}; }},
+        {"DAILY REWARDS popup",
+         [&] {
+             std::vector<SpritePtr> places;
+             for (const Ref<Image>& popup : slots.DailyRewardsScreenPopups) {
+                 places.push_back(of(popup));
+             }
+             return places.size() == 2 ? places : std::vector<SpritePtr>{};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

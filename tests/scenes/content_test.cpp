@@ -93,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "content: addresses.privacyPolicy must be an http or https address"},
         BadContent{"StorePageWithSpace", R"({"addresses": {"storePage": "https://a.example/x y"}})",
                    "content: addresses.storePage must not contain spaces"},
-        BadContent{"LayoutNotAnObject", R"({"layout": 4})", "content: layout must be an object"}),
+        BadContent{"LayoutNotAnObject", R"({"layout": 4})", "content: layout must be an object"},
+        BadContent{"DailyRewardPeriodZero", R"({"periods": {"dailyRewardsMs": 0}})",
+                   "content: periods.dailyRewardsMs must be a whole number from 1000 to "
+                   "31622400000"}),
     ::testing::PrintToStringParamName());
 
 TEST(Content, AMissingFileIsAnErrorWithTheBuiltInContent) {
