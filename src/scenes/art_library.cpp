@@ -6,21 +6,25 @@
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/input/input.hpp"
+#include "scenes/content.hpp"
 
 namespace leap {
 
 namespace {
 
-/// World sprites are drawn with a camera about ten units tall.
-constexpr float kWorldUnitsTall = 10.0f;
+/// Height of the interface's reference canvas, in canvas units (one per art pixel).
+constexpr float kCanvasUnitsTall = 1920.0f;
 
 }  // namespace
 
 ArtLibrary::ArtLibrary(World& world) : WorldSystem(world) {
     const auto height = static_cast<float>(world.system<Input>().screenHeight());
-    const float uiScale = height / 1920.0f;
-    const float worldScale = height / kWorldUnitsTall / ArtSet::kReferencePixelsPerUnit;
-    art_ = ArtSet::load(assetsDirectory() / "art", uiScale, worldScale);
+    uiTexelScale_ = height / kCanvasUnitsTall;
+    // The main camera shows twice its size in world units, top to bottom, so world art at
+    // its own size shows one texel per pixel.
+    const float worldUnitsTall = 2.0f * gameContent().camera.size;
+    worldTexelScale_ = height / worldUnitsTall / ArtSet::kReferencePixelsPerUnit;
+    art_ = ArtSet::load(assetsDirectory() / "art", uiTexelScale_, worldTexelScale_);
 }
 
 SpritePtr ArtLibrary::sprite(std::string_view name) const {
@@ -29,6 +33,21 @@ SpritePtr ArtLibrary::sprite(std::string_view name) const {
         logWarning("art: no picture named '" + std::string(name) + "'");
     }
     return found;
+}
+
+SpritePtr ArtLibrary::sprite(std::string_view name, Vec2 drawnWorldSize) const {
+    const SpritePtr own = sprite(name);
+    if (!own || !(drawnWorldSize.x > 0.0f && drawnWorldSize.y > 0.0f)) {
+        return own;
+    }
+    const Vec2 ownSize = own->worldSize();
+    return art_.find(name, {worldTexelScale_ * drawnWorldSize.x / ownSize.x,
+                            worldTexelScale_ * drawnWorldSize.y / ownSize.y});
+}
+
+SpritePtr ArtLibrary::canvasSprite(std::string_view name) const {
+    const SpritePtr own = sprite(name);
+    return own ? art_.find(name, canvasScale()) : nullptr;
 }
 
 }  // namespace leap

@@ -18,9 +18,19 @@ public:
     bool loaded() const { return art_.ok(); }
     /// The named picture; a missing name logs and gives null.
     SpritePtr sprite(std::string_view name) const;
+    /// The named world picture rasterized for being drawn `drawnWorldSize` world units
+    /// large (stretched to that shape), so it is not resampled every frame.
+    SpritePtr sprite(std::string_view name, Vec2 drawnWorldSize) const;
+    /// The named picture rasterized at the interface's scale, for world art shown on the
+    /// canvas at its own size in canvas units.
+    SpritePtr canvasSprite(std::string_view name) const;
+    /// Texels per art pixel (a canvas unit) of art drawn on the canvas, across and down.
+    Vec2 canvasScale() const { return {uiTexelScale_, uiTexelScale_}; }
 
 private:
     ArtSet art_;
+    float uiTexelScale_ = 1.0f;
+    float worldTexelScale_ = 1.0f;
 };
 
 }  // namespace leap

@@ -87,7 +87,7 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
     Transform& root = screen.transform();
 
     GameObject& still = fill(world, "StaticBG", root);
-    still.addComponent<Image>().setSprite(world.system<ArtLibrary>().sprite("menu_bg_0"));
+    still.addComponent<Image>().setSprite(world.system<ArtLibrary>().canvasSprite("menu_bg_0"));
     main.StaticBG = still;
     images.beams = image(world, "Beams", root, "Beams", {0.0f, 120.0f}, {960.0f, 960.0f});
     images.title = image(world, "Title", root, "Title", {0.0f, 600.0f}, {860.0f, 344.0f});

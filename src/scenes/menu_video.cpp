@@ -47,7 +47,8 @@ void buildMenuVideo(World& world) {
     picture.setRaycastTarget(false);
     auto& player = root.addComponent<VideoPlayer>();
     player.clip = std::make_shared<const VideoClip>(
-        VideoClip::fromArtSet(world.system<ArtLibrary>().art(), "menu_bg", kVideoFrameRate));
+        VideoClip::fromArtSet(world.system<ArtLibrary>().art(), "menu_bg", kVideoFrameRate,
+                              world.system<ArtLibrary>().canvasScale()));
     player.setTarget(picture);
     root.addComponent<DontDestroyVideoOnLoad>();
     frame.setActive(false);

@@ -151,7 +151,7 @@ SceneHandler& buildRunController(World& world, const GameContent& content) {
         spawner.allPlatforms.push_back(makeRegularPlatforms(environment, content));
         spawner.initialPlatform.push_back(makeInitialPlatform(environment));
         spawner.lastPlatform.push_back(makeFinalPlatform(environment));
-        spawner.environmentBG.push_back(art.sprite("bg_" + env));
+        spawner.environmentBG.push_back(art.sprite("bg_" + env, picture.size));
 
         GameObject& layers = world.createObject("Environment" + std::to_string(environment));
         parallaxLayer(world, layers.transform(), "FarLayer", "layer_far_" + env, bottom + 3.5f,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/platform_spawner.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/render_system.hpp"
@@ -94,6 +95,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StretchedButtonCase>& screen) {
         return std::string(screen.param.name);
     });
+
+// The backdrop and the layers behind the row are rasterized at the size they are drawn, so
+// a frame copies them instead of resampling a larger picture.
+TEST(WorldArt, BackdropAndLayersShowOneTexelPerPixel) {
+    GameHarness game;
+    ASSERT_TRUE(game.startLevel(7));
+    ASSERT_TRUE(game.settle());
+    const std::string backdrop = game.run().platformSpawner->environmentBG[0]->name();
+    int checked = 0;
+    game.world().forEachObjectOfType<SpriteRenderer>([&](const SpriteRenderer& renderer) {
+        const std::string& name = renderer.sprite ? renderer.sprite->name() : "";
+        if (name != backdrop && name.rfind("layer_", 0) != 0) {
+            return;
+        }
+        const Vec2 drawn = (renderer.size.x > 0.0f ? renderer.size : renderer.sprite->worldSize()) *
+                           Camera::main()->pixelsPerUnit(960.0f);
+        const Texture& texture = *renderer.sprite->texture();
+        EXPECT_NEAR(static_cast<float>(texture.width()), drawn.x, 0.5f) << name;
+        EXPECT_NEAR(static_cast<float>(texture.height()), drawn.y, 0.5f) << name;
+        ++checked;
+    });
+    EXPECT_GE(checked, 7) << "the backdrop and two layers of three tiles";
+}
 
 class ParallaxTiles : public ::testing::TestWithParam<const char*> {};
 

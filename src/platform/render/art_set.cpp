@@ -16,30 +16,27 @@ TextureCache& sharedTextures() {
     return cache;
 }
 
-SpritePtr makeSprite(const nlohmann::json& entry, const std::filesystem::path& artDir,
-                     float texelScale) {
-    const std::string name = entry.at("name").get<std::string>();
-    const std::string path = (artDir / entry.at("file").get<std::string>()).string();
+}  // namespace
+
+SpritePtr ArtSet::makeSprite(const Picture& picture, Vec2 texelsPerArtPixel) {
     // The sprite keeps the picture's exact size, so its world size is the art's own; the
     // texture rounds that to whole texels and the drawing fills it edge to edge.
-    const float texelWidth = entry.at("width").get<float>() * texelScale;
-    const float texelHeight = entry.at("height").get<float>() * texelScale;
+    const float texelWidth = picture.width * texelsPerArtPixel.x;
+    const float texelHeight = picture.height * texelsPerArtPixel.y;
     const int width = std::max(1, static_cast<int>(std::lround(texelWidth)));
     const int height = std::max(1, static_cast<int>(std::lround(texelHeight)));
     auto sprite = std::make_shared<Sprite>(
-        name, texelWidth, texelHeight,
-        [path, width, height] { return sharedTextures().get(path, width, height); },
-        ArtSet::kReferencePixelsPerUnit * texelScale);
-    if (const auto border = entry.find("border"); border != entry.end() && border->is_object()) {
-        sprite->borderLeft = border->value("left", 0.0f) * texelScale;
-        sprite->borderBottom = border->value("bottom", 0.0f) * texelScale;
-        sprite->borderRight = border->value("right", 0.0f) * texelScale;
-        sprite->borderTop = border->value("top", 0.0f) * texelScale;
-    }
+        picture.name, texelWidth, texelHeight,
+        [path = picture.path, width, height] {
+            return sharedTextures().get(path, width, height, SvgFit::Stretch);
+        },
+        kReferencePixelsPerUnit * texelsPerArtPixel.y);
+    sprite->borderLeft = picture.borderLeft * texelsPerArtPixel.x;
+    sprite->borderBottom = picture.borderBottom * texelsPerArtPixel.y;
+    sprite->borderRight = picture.borderRight * texelsPerArtPixel.x;
+    sprite->borderTop = picture.borderTop * texelsPerArtPixel.y;
     return sprite;
 }
-
-}  // namespace
 
 ArtSet ArtSet::load(const std::filesystem::path& artDir, float uiTexelScale,
                     float worldTexelScale) {
@@ -54,9 +51,22 @@ ArtSet ArtSet::load(const std::filesystem::path& artDir, float uiTexelScale,
     try {
         const nlohmann::json manifest = nlohmann::json::parse(file);
         for (const nlohmann::json& entry : manifest.at("files")) {
-            const bool isUi = entry.at("folder").get<std::string>() == "ui";
-            SpritePtr sprite = makeSprite(entry, artDir, isUi ? uiTexelScale : worldTexelScale);
-            set.byName_.emplace(sprite->name(), sprite);
+            Picture picture;
+            picture.name = entry.at("name").get<std::string>();
+            picture.path = (artDir / entry.at("file").get<std::string>()).string();
+            picture.width = entry.at("width").get<float>();
+            picture.height = entry.at("height").get<float>();
+            if (const auto border = entry.find("border");
+                border != entry.end() && border->is_object()) {
+                picture.borderLeft = border->value("left", 0.0f);
+                picture.borderBottom = border->value("bottom", 0.0f);
+                picture.borderRight = border->value("right", 0.0f);
+                picture.borderTop = border->value("top", 0.0f);
+            }
+            const float scale =
+                entry.at("folder").get<std::string>() == "ui" ? uiTexelScale : worldTexelScale;
+            picture.sprite = makeSprite(picture, {scale, scale});
+            set.pictures_.emplace(picture.name, std::move(picture));
         }
         for (const nlohmann::json& name : manifest.at("ui_order")) {
             if (SpritePtr sprite = set.find(name.get<std::string>())) {
@@ -67,14 +77,31 @@ ArtSet ArtSet::load(const std::filesystem::path& artDir, float uiTexelScale,
         set.error_ = manifestPath.string() + " is not a valid art manifest: " + problem.what();
         logError("art: " + set.error_);
         set.ui_.clear();
-        set.byName_.clear();
+        set.pictures_.clear();
     }
     return set;
 }
 
 SpritePtr ArtSet::find(std::string_view name) const {
-    const auto it = byName_.find(std::string(name));
-    return it != byName_.end() ? it->second : nullptr;
+    const auto it = pictures_.find(std::string(name));
+    return it != pictures_.end() ? it->second.sprite : nullptr;
+}
+
+SpritePtr ArtSet::find(std::string_view name, Vec2 texelsPerArtPixel) const {
+    const auto it = pictures_.find(std::string(name));
+    if (it == pictures_.end()) {
+        return nullptr;
+    }
+    if (!(texelsPerArtPixel.x > 0.0f && texelsPerArtPixel.y > 0.0f)) {
+        logError("art: '" + it->first + "' cannot be drawn at a scale that is not positive");
+        return it->second.sprite;
+    }
+    auto [variant, added] =
+        variants_.try_emplace(std::make_tuple(it->first, texelsPerArtPixel.x, texelsPerArtPixel.y));
+    if (added) {
+        variant->second = makeSprite(it->second, texelsPerArtPixel);
+    }
+    return variant->second;
 }
 
 }  // namespace leap

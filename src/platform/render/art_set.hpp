@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -27,16 +29,38 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-    /// The picture called `name` (interface first, then world); null when there is none.
+    /// The picture called `name` at its folder's scale; null when there is none.
     SpritePtr find(std::string_view name) const;
+    /// The picture called `name` rasterized at `texelsPerArtPixel` across and down
+    /// (stretched when the two differ), for a picture drawn at another size than its
+    /// folder's: a backdrop stretched over the view, world art shown on the canvas. Made
+    /// once per name and scale and kept with the set; null when there is no such picture.
+    SpritePtr find(std::string_view name, Vec2 texelsPerArtPixel) const;
     /// The interface pictures, in the manifest's order.
     const std::vector<SpritePtr>& uiSprites() const { return ui_; }
-    std::size_t size() const { return byName_.size(); }
+    std::size_t size() const { return pictures_.size(); }
 
 private:
+    /// A manifest entry: its file, size and nine-slice border in art pixels, and the
+    /// sprite at its folder's scale.
+    struct Picture {
+        std::string name;
+        std::string path;
+        float width = 0.0f;
+        float height = 0.0f;
+        float borderLeft = 0.0f;
+        float borderBottom = 0.0f;
+        float borderRight = 0.0f;
+        float borderTop = 0.0f;
+        SpritePtr sprite;
+    };
+
+    static SpritePtr makeSprite(const Picture& picture, Vec2 texelsPerArtPixel);
+
     std::string error_;
     std::vector<SpritePtr> ui_;
-    std::unordered_map<std::string, SpritePtr> byName_;
+    std::unordered_map<std::string, Picture> pictures_;
+    mutable std::map<std::tuple<std::string, float, float>, SpritePtr> variants_;
 };
 
 }  // namespace leap

@@ -190,16 +190,38 @@ struct CopyWalk {
     int rowStep = 1;
 };
 
+// `opaque`: every texel is opaque, so untinted rows are plain copies.
 template <bool kTinted>
-void copyRows(const PixelCanvas& canvas, const QuadSetup& q, const CopyWalk& walk) {
+void copyRows(const PixelCanvas& canvas, const QuadSetup& q, const CopyWalk& walk, bool opaque) {
     const SourceBox& s = q.source;
+    const int width = q.box.x1 - q.box.x0;
+    const int step = walk.columnStep;
+    const int first = walk.firstColumn;
+    // Pixels [inside, outside) of a row fall on texels of the source; the odd pixel beyond
+    // either end (a quad within half a pixel of its texture's size) repeats the edge texel.
+    const int inside = std::clamp(step > 0 ? s.x0 - first : first - (s.x1 - 1), 0, width);
+    const int outside = std::clamp(step > 0 ? s.x1 - first : first - s.x0 + 1, inside, width);
+    const bool plainCopy = !kTinted && opaque && step > 0;
     for (int y = q.box.y0; y < q.box.y1; ++y) {
         const int row = std::clamp(walk.firstRow + walk.rowStep * (y - q.box.y0), s.y0, s.y1 - 1);
         const Rgba8* texels = s.row(row);
-        Rgba8* out = canvas.row(y);
-        int column = walk.firstColumn;
-        for (int x = q.box.x0; x < q.box.x1; ++x, column += walk.columnStep) {
-            put<kTinted>(out[x], texels[std::clamp(column, s.x0, s.x1 - 1)], q.tint);
+        Rgba8* out = canvas.row(y) + q.box.x0;
+        const auto edge = [&](int i) {
+            put<kTinted>(out[i], texels[std::clamp(first + step * i, s.x0, s.x1 - 1)], q.tint);
+        };
+        for (int i = 0; i < inside; ++i) {
+            edge(i);
+        }
+        if (plainCopy) {
+            std::copy_n(texels + first + inside, outside - inside, out + inside);
+        } else {
+            const Rgba8* texel = texels + first + step * inside;
+            for (int i = inside; i < outside; ++i, texel += step) {
+                put<kTinted>(out[i], *texel, q.tint);
+            }
+        }
+        for (int i = outside; i < width; ++i) {
+            edge(i);
         }
     }
 }
@@ -377,9 +399,9 @@ void rasterizeQuad(const PixelCanvas& canvas, const QuadCommand& quad, TextureFi
     if (q.exact && !radial && oneTexelPerPixel(perPixel, quad.transform)) {
         const CopyWalk walk = copyWalk(perPixel, q.box);
         if (q.tint.white()) {
-            copyRows<false>(canvas, q, walk);
+            copyRows<false>(canvas, q, walk, quad.texture->opaque());
         } else {
-            copyRows<true>(canvas, q, walk);
+            copyRows<true>(canvas, q, walk, quad.texture->opaque());
         }
     } else if (filter == TextureFilter::Nearest || oneTexelPerPixel(perPixel, quad.transform)) {
         drawMasked<Sampling::Nearest>(canvas, q, quad.fill, amount);

@@ -19,6 +19,7 @@ Texture::Texture(int width, int height, std::vector<Rgba8> pixels)
     : width_(width), height_(height), id_(gNextTextureId++), pixels_(std::move(pixels)) {
     assert(width > 0 && height > 0);
     assert(pixels_.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    opaque_ = std::ranges::all_of(pixels_, [](Rgba8 texel) { return texel.a == 255; });
 }
 
 std::shared_ptr<const Texture> Texture::dummy(int width, int height) {

@@ -24,6 +24,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     std::uint64_t id() const { return id_; }
+    /// True when every texel is fully opaque.
+    bool opaque() const { return opaque_; }
     std::span<const Rgba8> pixels() const { return pixels_; }
     /// The texel at (x, y); both must be inside the image.
     Rgba8 pixel(int x, int y) const;
@@ -33,6 +35,7 @@ private:
     int height_ = 0;
     std::uint64_t id_ = 0;
     std::vector<Rgba8> pixels_;
+    bool opaque_ = false;
 };
 
 }  // namespace leap

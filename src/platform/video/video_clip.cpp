@@ -12,11 +12,14 @@ namespace leap {
 VideoClip::VideoClip(std::string name, std::vector<SpritePtr> frames, float frameRate)
     : name_(std::move(name)), frames_(std::move(frames)), frameRate_(frameRate) {}
 
-VideoClip VideoClip::fromArtSet(const ArtSet& art, std::string_view baseName, float frameRate) {
+VideoClip VideoClip::fromArtSet(const ArtSet& art, std::string_view baseName, float frameRate,
+                                Vec2 texelsPerArtPixel) {
     std::vector<SpritePtr> frames;
     const std::string prefix = std::string(baseName) + "_";
-    while (SpritePtr sprite = art.find(prefix + std::to_string(frames.size()))) {
-        frames.push_back(std::move(sprite));
+    const bool ownScale = texelsPerArtPixel.x == 0.0f && texelsPerArtPixel.y == 0.0f;
+    for (std::string name = prefix + "0"; art.find(name);
+         name = prefix + std::to_string(frames.size())) {
+        frames.push_back(ownScale ? art.find(name) : art.find(name, texelsPerArtPixel));
     }
     if (frames.empty()) {
         logWarning("video: the art set has no frames named " + prefix + "0, " + prefix + "1, ...");

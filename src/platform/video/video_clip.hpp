@@ -17,9 +17,11 @@ class VideoClip final {
 public:
     VideoClip(std::string name, std::vector<SpritePtr> frames, float frameRate);
 
-    /// The frames `baseName`_0, `baseName`_1, … of `art`, up to the first missing number.
-    /// Finding none gives an empty clip and logs it.
-    static VideoClip fromArtSet(const ArtSet& art, std::string_view baseName, float frameRate);
+    /// The frames `baseName`_0, `baseName`_1, … of `art`, up to the first missing number,
+    /// rasterized at `texelsPerArtPixel` (zero: the scale of their folder). Finding none
+    /// gives an empty clip and logs it.
+    static VideoClip fromArtSet(const ArtSet& art, std::string_view baseName, float frameRate,
+                                Vec2 texelsPerArtPixel = {});
 
     const std::string& name() const { return name_; }
     /// Frames per second.
