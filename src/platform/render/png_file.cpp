@@ -3,34 +3,54 @@
 #include <png.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/log.hpp"
 
 namespace leap {
 
-std::shared_ptr<const Texture> loadPng(const std::string& path) {
+namespace {
+
+struct Decoded {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba8> pixels;
+};
+
+// The file's pixels as RGBA8; none (logged) when it cannot be read.
+Decoded decode(const std::string& path) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
         logError("art: cannot read PNG " + path + ": " + image.message);
-        return nullptr;
+        return {};
     }
     image.format = PNG_FORMAT_RGBA;
     if (image.width == 0 || image.height == 0) {
         png_image_free(&image);
         logError("art: PNG " + path + " has no pixels");
-        return nullptr;
+        return {};
     }
     std::vector<Rgba8> pixels(static_cast<std::size_t>(image.width) * image.height);
     if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
         logError("art: cannot decode PNG " + path + ": " + image.message);
         png_image_free(&image);
+        return {};
+    }
+    return {static_cast<int>(image.width), static_cast<int>(image.height), std::move(pixels)};
+}
+
+}  // namespace
+
+std::shared_ptr<const Texture> loadPng(const std::string& path) {
+    Decoded decoded = decode(path);
+    if (decoded.pixels.empty()) {
         return nullptr;
     }
-    return std::make_shared<const Texture>(static_cast<int>(image.width),
-                                           static_cast<int>(image.height), std::move(pixels));
+    return std::make_shared<const Texture>(decoded.width, decoded.height, std::move(decoded.pixels),
+                                           [path] { return decode(path).pixels; });
 }
 
 bool savePng(const std::string& path, int width, int height, std::span<const Rgba8> pixels) {

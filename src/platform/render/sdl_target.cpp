@@ -155,6 +155,8 @@ SDL_Texture* SdlTarget::upload(const Texture& texture) {
         return nullptr;
     }
     SDL_UpdateTexture(sdl, nullptr, texture.pixels().data(), texture.width() * 4);
+    // The renderer keeps its own copy; one made from a file is made again if it is needed.
+    texture.releasePixels();
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
     uploads_.emplace(texture.id(), Upload{sdl, executes_});

@@ -17,8 +17,8 @@ namespace leap {
 /// Draws lists with an SDL_Renderer (a window's, or a software one on a surface). Target
 /// pixels are the renderer's coordinates (its logical size when one is set). Textures are
 /// uploaded on first use, kept by Texture id and released after `kIdleExecutes` executes
-/// unused. Radial fills are exact triangle fans; polylines are quads per segment, without
-/// round joins.
+/// unused; once uploaded, a texture that can make its pixels again lets them go. Radial fills are
+/// exact triangle fans; polylines are quads per segment, without round joins.
 class SdlTarget final : public RenderTarget {
 public:
     /// Executes after which a texture nobody drew is released from the renderer.

@@ -7,7 +7,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/log.hpp"
@@ -60,24 +63,81 @@ std::string takeMessage(GError* error) {
 }
 
 // Cairo keeps premultiplied native-endian ARGB words; textures hold straight RGBA bytes.
-std::vector<Rgba8> toRgba(cairo_surface_t* surface, int width, int height) {
-    std::vector<Rgba8> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint32_t word = 0;
-            std::memcpy(&word, data + y * stride + x * 4, sizeof word);
-            auto alpha = static_cast<std::uint8_t>(word >> 24);
-            auto unpremultiply = [alpha](std::uint32_t c) {
-                return static_cast<std::uint8_t>(alpha == 0 ? 0 : (c * 255 + alpha / 2) / alpha);
-            };
-            pixels[static_cast<std::size_t>(y * width + x)] = {unpremultiply((word >> 16) & 0xffu),
-                                                               unpremultiply((word >> 8) & 0xffu),
-                                                               unpremultiply(word & 0xffu), alpha};
-        }
+// Converts the pixels in place.
+void toStraightRgba(std::vector<Rgba8>& pixels) {
+    for (Rgba8& pixel : pixels) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, &pixel, sizeof word);
+        const auto alpha = static_cast<std::uint8_t>(word >> 24);
+        const auto unpremultiply = [alpha](std::uint32_t c) {
+            return static_cast<std::uint8_t>(alpha == 0 ? 0 : (c * 255 + alpha / 2) / alpha);
+        };
+        pixel = {unpremultiply((word >> 16) & 0xffu), unpremultiply((word >> 8) & 0xffu),
+                 unpremultiply(word & 0xffu), alpha};
     }
+}
+
+// The drawing's own size, or the asked size with a zero side following the drawing's
+// aspect; nothing (logged) when neither gives one.
+std::optional<std::pair<int, int>> pixelSize(const std::string& path, Size natural, int width,
+                                             int height) {
+    if (width != 0 && height != 0) {
+        return std::pair{width, height};
+    }
+    if (natural.w <= 0.0 || natural.h <= 0.0) {
+        logError("art: SVG " + path + " has no size; ask for both sides");
+        return std::nullopt;
+    }
+    if (width == 0 && height == 0) {
+        width = static_cast<int>(std::ceil(natural.w));
+        height = static_cast<int>(std::ceil(natural.h));
+    } else if (width == 0) {
+        width = static_cast<int>(std::lround(height * natural.w / natural.h));
+    } else {
+        height = static_cast<int>(std::lround(width * natural.h / natural.w));
+    }
+    return std::pair{std::clamp(width, 1, kMaxSvgPixels), std::clamp(height, 1, kMaxSvgPixels)};
+}
+
+// Draws an opened SVG into width x height straight RGBA pixels; none (logged) on failure.
+// Cairo draws straight into the pixels' memory, so the picture is held only once.
+std::vector<Rgba8> draw(RsvgHandle* handle, const std::string& path, Size natural, int width,
+                        int height, SvgFit fit) {
+    std::vector<Rgba8> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, width, height,
+        width * static_cast<int>(sizeof(Rgba8)));
+    cairo_t* cr = cairo_create(surface);
+    RsvgRectangle viewport{0.0, 0.0, static_cast<double>(width), static_cast<double>(height)};
+    if (natural.w > 0.0 && natural.h > 0.0 &&
+        (fit == SvgFit::Stretch || shapedByRounding(natural, width, height))) {
+        cairo_scale(cr, width / natural.w, height / natural.h);
+        viewport = {0.0, 0.0, natural.w, natural.h};
+    }
+    GError* error = nullptr;
+    const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error) != FALSE;
+    cairo_destroy(cr);
+    const bool ok = drawn && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+    if (!ok) {
+        logError("art: cannot draw SVG " + path + ": " + takeMessage(error));
+        return {};
+    }
+    toStraightRgba(pixels);
     return pixels;
+}
+
+using Handle = std::shared_ptr<RsvgHandle>;
+
+Handle open(const std::string& path) {
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
+    if (handle == nullptr) {
+        logError("art: cannot read SVG " + path + ": " + takeMessage(error));
+        return nullptr;
+    }
+    return {handle, [](RsvgHandle* opened) { g_object_unref(opened); }};
 }
 
 }  // namespace
@@ -88,51 +148,22 @@ std::shared_ptr<const Texture> loadSvg(const std::string& path, int width, int h
                  std::to_string(height) + " pixels: size out of range");
         return nullptr;
     }
-    GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
-    if (handle == nullptr) {
-        logError("art: cannot read SVG " + path + ": " + takeMessage(error));
+    Handle parsed = open(path);
+    if (!parsed) {
         return nullptr;
     }
-    Size natural = intrinsicSize(handle);
-    if (width == 0 || height == 0) {
-        if (natural.w <= 0.0 || natural.h <= 0.0) {
-            g_object_unref(handle);
-            logError("art: SVG " + path + " has no size; ask for both sides");
-            return nullptr;
-        }
-        if (width == 0 && height == 0) {
-            width = static_cast<int>(std::ceil(natural.w));
-            height = static_cast<int>(std::ceil(natural.h));
-        } else if (width == 0) {
-            width = static_cast<int>(std::lround(height * natural.w / natural.h));
-        } else {
-            height = static_cast<int>(std::lround(width * natural.h / natural.w));
-        }
-        width = std::clamp(width, 1, kMaxSvgPixels);
-        height = std::clamp(height, 1, kMaxSvgPixels);
+    const Size natural = intrinsicSize(parsed.get());
+    const std::optional<std::pair<int, int>> size = pixelSize(path, natural, width, height);
+    if (!size) {
+        return nullptr;
     }
-
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    RsvgRectangle viewport{0.0, 0.0, static_cast<double>(width), static_cast<double>(height)};
-    if (natural.w > 0.0 && natural.h > 0.0 &&
-        (fit == SvgFit::Stretch || shapedByRounding(natural, width, height))) {
-        cairo_scale(cr, width / natural.w, height / natural.h);
-        viewport = {0.0, 0.0, natural.w, natural.h};
-    }
-    bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error) != FALSE;
-    cairo_destroy(cr);
-    g_object_unref(handle);
-    std::shared_ptr<const Texture> texture;
-    if (drawn && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        cairo_surface_flush(surface);
-        texture = std::make_shared<const Texture>(width, height, toRgba(surface, width, height));
-    } else {
-        logError("art: cannot draw SVG " + path + ": " + takeMessage(error));
-    }
-    cairo_surface_destroy(surface);
-    return texture;
+    // Drawn when first asked for, from the parsed file; drawn again from the file after
+    // the pixels were let go.
+    const auto [w, h] = *size;
+    return std::make_shared<const Texture>(w, h, [path, parsed, natural, w, h, fit]() mutable {
+        Handle handle = parsed ? std::move(parsed) : open(path);
+        return handle ? draw(handle.get(), path, natural, w, h, fit) : std::vector<Rgba8>{};
+    });
 }
 
 }  // namespace leap

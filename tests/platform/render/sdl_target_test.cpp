@@ -92,6 +92,32 @@ TEST(SdlTarget, DrawsFlippedTintedTexturesLikeTheSoftwareTarget) {
     EXPECT_TRUE(near(sdl.pixel(5, 20), {0, 0, 128, 255}, 3));
 }
 
+TEST(SdlTarget, UploadedArtLetsItsPixelsGoAndIsUploadedAgainAfterIdling) {
+    int remade = 0;
+    auto texture = std::make_shared<const Texture>(
+        4, 4, std::vector<Rgba8>(16, Rgba8{0, 0, 255, 255}), [&remade] {
+            ++remade;
+            return std::vector<Rgba8>(16, Rgba8{0, 0, 255, 255});
+        });
+    SoftwareRenderer sdl(8, 8);
+    SdlTarget target(sdl.renderer());
+    DrawList art;
+    art.addImage(*texture, {0, 0, 8, 8});
+    target.execute(art);
+    EXPECT_FALSE(texture->holdsPixels()) << "the renderer holds its own copy";
+    EXPECT_TRUE(near(sdl.pixel(4, 4), {0, 0, 255, 255}, 0));
+
+    const DrawList nothing;
+    for (std::uint64_t i = 0; i < SdlTarget::kIdleExecutes; ++i) {
+        target.execute(nothing);
+    }
+    EXPECT_EQ(target.uploadedTextures(), 0u);
+    target.clear(Color::black());
+    target.execute(art);
+    EXPECT_EQ(remade, 1);
+    EXPECT_TRUE(near(sdl.pixel(4, 4), {0, 0, 255, 255}, 0));
+}
+
 TEST(SdlTarget, ReleasesTexturesLeftUnusedAndKeepsTheOnesInUse) {
     SoftwareRenderer sdl(8, 8);
     SdlTarget target(sdl.renderer());

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "platform/engine/log.hpp"
 #include "platform/render/software_target.hpp"
 #include "platform/render/temp_dir.hpp"
@@ -65,6 +69,40 @@ TEST(TextureCache, SvgFillsABoxRoundedFromItsShapeOrAskedToStretch) {
     EXPECT_EQ(stretched->pixel(5, 5), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(stretched->pixel(30, 35).a, 0);
     EXPECT_NE(stretched, cache.get(half, 40, 40));
+}
+
+TEST(TextureCache, ArtLetsItsPixelsGoAndMakesThemAgainFromTheFile) {
+    TempDir dir;
+    std::string svg = dir.write("half.svg", kHalfRedSvg);
+    SoftwareTarget target(3, 2);
+    std::string png = dir.file("small.png");
+    ASSERT_TRUE(target.savePng(png));
+    TextureCache cache;
+    EXPECT_FALSE(cache.get(svg, 40, 20)->holdsPixels()) << "drawn when first asked for";
+    for (const std::shared_ptr<const Texture>& texture : {cache.get(svg, 40, 20), cache.get(png)}) {
+        const std::vector<Rgba8> before(texture->pixels().begin(), texture->pixels().end());
+        texture->releasePixels();
+        EXPECT_FALSE(texture->holdsPixels());
+        EXPECT_TRUE(std::ranges::equal(texture->pixels(), before));
+        EXPECT_TRUE(texture->holdsPixels());
+    }
+    // Pixels that came from nowhere else are kept.
+    std::shared_ptr<const Texture> made = Texture::dummy(4, 4);
+    made->releasePixels();
+    EXPECT_TRUE(made->holdsPixels());
+}
+
+TEST(TextureCache, ArtWhoseFileWentAwayIsRemadeAsTheStandIn) {
+    TempDir dir;
+    std::string svg = dir.write("half.svg", kHalfRedSvg);
+    TextureCache cache;
+    std::shared_ptr<const Texture> texture = cache.get(svg, 40, 20);
+    EXPECT_EQ(texture->pixel(5, 10), (Rgba8{255, 0, 0, 255}));
+    texture->releasePixels();
+    std::filesystem::remove(svg);
+    LogCapture log;
+    EXPECT_EQ(texture->pixel(0, 0), kMagenta);
+    EXPECT_TRUE(log.contains("art:", LogLevel::Error));
 }
 
 TEST(TextureCache, SameFileAndSizeIsLoadedOnce) {
