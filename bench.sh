@@ -11,5 +11,9 @@ for program in build-bench/bench/bench_*; do
   echo "== $(basename "$program")"
   "$program" "$@"
 done
+echo "== window start"
+bench/window_start.sh build-bench/leapling
+echo "== window memory at the main menu"
+bench/window_memory.sh build-bench/leapling
 echo "== frame_instructions"
 bench/frame_instructions.sh build-bench/leapling

@@ -42,7 +42,7 @@ Difference compare(const std::vector<Rgba8>& a, const std::vector<Rgba8>& b) {
 }
 
 // A real window on SDL's offscreen video driver (EGL, no display needed), opened before
-// the scenes are built as the game does, on a paused level 12.
+// the scenes are built as the game does, on level 12.
 class WindowPicture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,10 +84,20 @@ protected:
     std::unique_ptr<DesktopDriver> driver_;
 };
 
+TEST_F(WindowPicture, FirstFrameIsDrawnInSoftwareAndTheGpuTakesOver) {
+    ASSERT_TRUE(driver_->ok());
+    auto [first, offscreen] = lastFrameOf(1);
+    EXPECT_EQ(driver_->rendererName(), "software");
+    ASSERT_EQ(first.pixels.size(), offscreen.pixels().size());
+    EXPECT_EQ(compare(first.pixels, offscreen.pixels()).mean, 0.0);
+    lastFrameOf(1);
+    EXPECT_NE(driver_->rendererName(), "software") << "Mesa's EGL is installed by install-deps";
+}
+
 TEST_F(WindowPicture, PausedLevelLooksTheSameInTheWindowAndOffscreen) {
     ASSERT_TRUE(driver_->ok());
-    RecordProperty("renderer", driver_->rendererName());
     lastFrameOf(30);
+    RecordProperty("renderer", driver_->rendererName());
     const GameObject* pause = world().findPath("Canvas/GamePlayScreen/PauseButton");
     ASSERT_NE(pause, nullptr);
     ASSERT_TRUE(world().system<EventSystem>().tapObject(*pause));

@@ -1,7 +1,9 @@
 #include "platform/audio/audio_system.hpp"
 
 #include <cmath>
+#include <vector>
 
+#include "platform/audio/audio_source.hpp"
 #include "platform/engine/world.hpp"
 
 namespace leap {
@@ -14,9 +16,19 @@ AudioSystem::AudioSystem(World& world) : WorldSystem(world) {
 }
 
 void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
+    // Music started before the sound card was ready goes on there, from its start.
+    std::vector<AudioSource*> looping;
+    world().forEachObjectOfType<AudioSource>([&looping](AudioSource& source) {
+        if (source.loop && source.isPlaying()) {
+            looping.push_back(&source);
+        }
+    });
     device_->stopAll();
     headless_ = dynamic_cast<HeadlessAudioDevice*>(device.get());
     device_ = std::move(device);
+    for (AudioSource* source : looping) {
+        source->play();
+    }
 }
 
 void AudioSystem::endFrame() {

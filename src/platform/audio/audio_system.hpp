@@ -15,7 +15,8 @@ public:
     explicit AudioSystem(World& world);
 
     AudioDevice& device() { return *device_; }
-    /// Replaces the output; voices of the old one are stopped.
+    /// Replaces the output. Voices of the old one are stopped; sources that were playing a
+    /// looping clip play it again on the new one.
     void setDevice(std::unique_ptr<AudioDevice> device);
     /// The recording device when the output is headless, else null.
     HeadlessAudioDevice* headless() const { return headless_; }

@@ -43,9 +43,10 @@ SdlAudioDevice::SdlAudioDevice() {
     // sees the format it writes.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0) {
+        // SDL's audio stays started: stopping it waits up to a tenth of a second for SDL's
+        // device-watching thread, and the process ends soon enough.
         logWarning(std::string("audio: cannot open an output device (") + SDL_GetError() +
                    "); sound is off");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     const char* driver = SDL_GetCurrentAudioDriver();

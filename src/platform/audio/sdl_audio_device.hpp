@@ -15,7 +15,8 @@ namespace leap {
 class SdlAudioDevice final : public AudioDevice {
 public:
     /// Opens and starts the default output device; holds SDL's audio subsystem while the
-    /// device is open. SDL picks the driver, honouring SDL_AUDIODRIVER.
+    /// device is open (and leaves it started when no device opens). SDL picks the driver,
+    /// honouring SDL_AUDIODRIVER. May run on another thread than the frames.
     SdlAudioDevice();
     /// Stops the audio thread and closes the device.
     ~SdlAudioDevice() override;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/app/application.hpp"
@@ -12,6 +13,8 @@
 #include "platform/render/png_file.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/sdl_target.hpp"
+#include "platform/render/software_target.hpp"
+#include "platform/render/svg_file.hpp"
 
 namespace leap {
 
@@ -44,6 +47,9 @@ std::optional<Key> keyFor(SDL_Keycode code) {
 DesktopDriver::DesktopDriver(World& world, Options options) : world_(world) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The software renderer draws into the window's own pixels, without starting GL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    textWarmUp_ = std::async(std::launch::async, warmUpSvgText);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logError(std::string("desktop: cannot start the video system: ") + SDL_GetError());
         return;
@@ -56,14 +62,10 @@ DesktopDriver::DesktopDriver(World& world, Options options) : world_(world) {
         return;
     }
     SDL_SetWindowMinimumSize(window_, 270, 480);
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer_ == nullptr) {
-        logWarning(std::string("desktop: no accelerated renderer, drawing in software: ") +
-                   SDL_GetError());
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (renderer_ == nullptr) {
+    // The GPU renderer's driver takes tens of milliseconds to load, so the first frame is
+    // drawn by our rasterizer and shown through SDL's software renderer, which starts at
+    // once; the GPU takes over once that frame is on screen.
+    if (!startSoftwareFrames()) {
         logError(std::string("desktop: cannot draw into the window: ") + SDL_GetError());
         return;
     }
@@ -71,26 +73,100 @@ DesktopDriver::DesktopDriver(World& world, Options options) : world_(world) {
     if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) {
         refreshRate_ = mode.refresh_rate;
     }
-    target_ = std::make_unique<SdlTarget>(renderer_);
-    world_.system<RenderSystem>().setTarget(target_.get());
     world_.system<Application>().setPlatform(Application::Platform::Desktop);
-    auto audio = std::make_unique<SdlAudioDevice>();
-    if (audio->isOpen()) {
-        world_.system<AudioSystem>().setDevice(std::move(audio));
-    }
+    // Opening the sound card can wait on SDL's device threads for a tenth of a second.
+    audio_ = std::async(std::launch::async, [] { return std::make_unique<SdlAudioDevice>(); });
     updateScreenSize();
 }
 
 DesktopDriver::~DesktopDriver() {
-    world_.system<RenderSystem>().setTarget(nullptr);
-    target_.reset();
-    if (renderer_ != nullptr) {
-        SDL_DestroyRenderer(renderer_);
+    if (audio_.valid()) {
+        audio_.wait();
     }
+    releaseRenderer();
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool DesktopDriver::startSoftwareFrames() {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (!makeSoftwareFrame(width, height)) {
+        releaseRenderer();
+        return false;
+    }
+    return true;
+}
+
+bool DesktopDriver::makeSoftwareFrame(int width, int height) {
+    world_.system<RenderSystem>().setTarget(nullptr);
+    if (frameTexture_ != nullptr) {
+        SDL_DestroyTexture(frameTexture_);
+    }
+    frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                      SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (frameTexture_ == nullptr) {
+        softwareFrame_.reset();
+        return false;
+    }
+    softwareFrame_ = std::make_unique<SoftwareTarget>(width, height);
+    world_.system<RenderSystem>().setTarget(softwareFrame_.get());
+    return true;
+}
+
+void DesktopDriver::startGpuFrames() {
+    releaseRenderer();
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ == nullptr) {
+        logWarning(std::string("desktop: no accelerated renderer, drawing in software: ") +
+                   SDL_GetError());
+        if (!startSoftwareFrames()) {
+            logError(std::string("desktop: cannot draw into the window: ") + SDL_GetError());
+            closed_ = true;
+        }
+        return;
+    }
+    target_ = std::make_unique<SdlTarget>(renderer_);
+    world_.system<RenderSystem>().setTarget(target_.get());
+    updateScreenSize();
+}
+
+void DesktopDriver::releaseRenderer() {
+    world_.system<RenderSystem>().setTarget(nullptr);
+    target_.reset();
+    softwareFrame_.reset();
+    if (frameTexture_ != nullptr) {
+        SDL_DestroyTexture(frameTexture_);
+        frameTexture_ = nullptr;
+    }
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
+}
+
+void DesktopDriver::showSoftwareFrame() {
+    SDL_UpdateTexture(frameTexture_, nullptr, softwareFrame_->pixels().data(),
+                      softwareFrame_->width() * static_cast<int>(sizeof(Rgba8)));
+    SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+}
+
+void DesktopDriver::takeSoundCardWhenOpen() {
+    if (!audio_.valid() || audio_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    std::unique_ptr<SdlAudioDevice> audio = audio_.get();
+    if (audio->isOpen()) {
+        world_.system<AudioSystem>().setDevice(std::move(audio));
+    }
 }
 
 void DesktopDriver::run(const std::function<bool()>& beforeFrame) {
@@ -104,14 +180,26 @@ void DesktopDriver::run(const std::function<bool()>& beforeFrame) {
         if (beforeFrame && !beforeFrame()) {
             break;
         }
+        takeSoundCardWhenOpen();
+        if (framesShown_ > 0 && !gpuTried_) {
+            gpuTried_ = true;
+            startGpuFrames();
+            if (!ok()) {
+                break;
+            }
+        }
         const Uint64 now = SDL_GetPerformanceCounter();
         const auto elapsed = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
         world_.step(elapsed);
+        if (softwareFrame_) {
+            showSoftwareFrame();
+        }
         if (beforePresent_) {
             beforePresent_();
         }
         SDL_RenderPresent(renderer_);
+        ++framesShown_;
         // Vsync usually paces the loop; without it, sleep out the rest of the frame.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < frameSeconds * 0.5) {
@@ -164,6 +252,13 @@ void DesktopDriver::updateScreenSize() {
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
     if (windowWidth <= 0 || windowHeight <= 0 || pixelWidth <= 0 || pixelHeight <= 0) {
+        return;
+    }
+    if (softwareFrame_ &&
+        (softwareFrame_->width() != pixelWidth || softwareFrame_->height() != pixelHeight) &&
+        !makeSoftwareFrame(pixelWidth, pixelHeight)) {
+        logError(std::string("desktop: cannot draw the resized window: ") + SDL_GetError());
+        closed_ = true;
         return;
     }
     pixelsPerWindowUnitX_ = static_cast<float>(pixelWidth) / static_cast<float>(windowWidth);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,15 +13,20 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 union SDL_Event;
 
 namespace leap {
 
+class SdlAudioDevice;
 class SdlTarget;
+class SoftwareTarget;
 
 /// Runs a world in a real desktop window: portrait and resizable, drawn at the display's
 /// refresh rate with the mouse as touch 0, real touches as further pointers, Escape as the
-/// back key and window focus as going to the background and back.
+/// back key and window focus as going to the background and back. The first frame is drawn
+/// in software and shown at once; the GPU renderer takes over from the second (software
+/// stays when there is none). The sound card is opened beside the first frames.
 class DesktopDriver final {
 public:
     struct Options {
@@ -29,8 +35,8 @@ public:
         std::string title = "Leapling";
     };
 
-    /// Opens the window and the sound card; check `ok()` (a machine without a display fails
-    /// here with a logged reason).
+    /// Opens the window and starts opening the sound card; check `ok()` (a machine without
+    /// a display fails here with a logged reason).
     explicit DesktopDriver(World& world, Options options);
     ~DesktopDriver();
     DesktopDriver(const DesktopDriver&) = delete;
@@ -59,6 +65,16 @@ public:
 private:
     /// Hands pending window events to the world; false once the window was closed.
     bool pumpEvents();
+    /// Draws frames with our rasterizer, shown through SDL's software renderer.
+    bool startSoftwareFrames();
+    /// A software frame of the window's size in pixels, and the texture that shows it.
+    bool makeSoftwareFrame(int width, int height);
+    /// Replaces the software frames by the GPU renderer, or goes back to them without one.
+    void startGpuFrames();
+    void releaseRenderer();
+    void showSoftwareFrame();
+    /// Hands the sound card to the world once it is open.
+    void takeSoundCardWhenOpen();
     void handle(const SDL_Event& event);
     void updateScreenSize();
     int pointerFor(long long fingerId);
@@ -67,6 +83,12 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlTarget> target_;
+    std::unique_ptr<SoftwareTarget> softwareFrame_;
+    SDL_Texture* frameTexture_ = nullptr;
+    std::future<std::unique_ptr<SdlAudioDevice>> audio_;
+    std::future<void> textWarmUp_;
+    long framesShown_ = 0;
+    bool gpuTried_ = false;
     float pixelsPerWindowUnitX_ = 1.0f;
     float pixelsPerWindowUnitY_ = 1.0f;
     int refreshRate_ = 60;

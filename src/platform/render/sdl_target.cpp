@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "platform/engine/log.hpp"
+#include "platform/render/pixel_preparation.hpp"
 
 namespace leap {
 
@@ -96,6 +97,7 @@ void SdlTarget::execute(const DrawList& list) {
     ++executes_;
     // Untextured geometry takes the renderer's draw blend mode, which starts as "none".
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    uploadNew(list);
     clips_.clear();
     clips_.push_back({0, 0, width(), height()});
     applyClip();
@@ -137,6 +139,23 @@ void SdlTarget::applyClip() {
     } else if (!box.empty()) {
         SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
         SDL_RenderSetClipRect(renderer_, &rect);
+    }
+}
+
+void SdlTarget::uploadNew(const DrawList& list) {
+    const std::vector<const Texture*> fresh = texturesToPrepare(
+        list, [this](const Texture& texture) { return !uploads_.contains(texture.id()); });
+    // A few at a time, so only that many pictures are held twice before the renderer has
+    // its copies.
+    for (std::size_t first = 0; first < fresh.size(); first += kPreparingThreads) {
+        const std::vector<const Texture*> batch(
+            fresh.begin() + static_cast<std::ptrdiff_t>(first),
+            fresh.begin() +
+                static_cast<std::ptrdiff_t>(std::min(fresh.size(), first + kPreparingThreads)));
+        preparePixels(batch);
+        for (const Texture* texture : batch) {
+            upload(*texture);
+        }
     }
 }
 

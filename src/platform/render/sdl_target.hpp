@@ -44,6 +44,9 @@ private:
         std::uint64_t lastUse = 0;
     };
 
+    /// Uploads the textures of `list` the renderer does not hold yet, making their pixels
+    /// on a few threads at once.
+    void uploadNew(const DrawList& list);
     SDL_Texture* upload(const Texture& texture);
     void drawQuad(const QuadCommand& quad);
     void drawPolyline(std::span<const Vec2> points, float width, Color color);

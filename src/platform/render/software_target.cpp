@@ -5,6 +5,7 @@
 
 #include "platform/engine/log.hpp"
 #include "platform/render/line_rasterizer.hpp"
+#include "platform/render/pixel_preparation.hpp"
 #include "platform/render/png_file.hpp"
 #include "platform/render/quad_rasterizer.hpp"
 
@@ -25,6 +26,7 @@ void SoftwareTarget::clear(Color color) {
 }
 
 void SoftwareTarget::execute(const DrawList& list) {
+    preparePixels(texturesToPrepare(list, [](const Texture&) { return true; }));
     clips_.clear();
     clips_.push_back({0, 0, width_, height_});
     for (const DrawCommand& command : list.commands()) {

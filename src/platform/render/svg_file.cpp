@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -141,6 +142,22 @@ Handle open(const std::string& path) {
 }
 
 }  // namespace
+
+void warmUpSvgText() {
+    static constexpr std::string_view kLetters =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="8">)"
+        R"(<text x="0" y="7" font-size="7" font-family="DejaVu Sans" font-weight="bold">Ag</text>)"
+        R"(</svg>)";
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(kLetters.data()),
+                                                   kLetters.size(), &error);
+    if (handle == nullptr) {
+        logDebug("art: the text warm-up did not parse: " + takeMessage(error));
+        return;
+    }
+    draw(handle, "the text warm-up", intrinsicSize(handle), 16, 8, SvgFit::Stretch);
+    g_object_unref(handle);
+}
 
 std::shared_ptr<const Texture> loadSvg(const std::string& path, int width, int height, SvgFit fit) {
     if (width < 0 || height < 0 || width > kMaxSvgPixels || height > kMaxSvgPixels) {

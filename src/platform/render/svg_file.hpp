@@ -25,4 +25,9 @@ enum class SvgFit {
 std::shared_ptr<const Texture> loadSvg(const std::string& path, int width = 0, int height = 0,
                                        SvgFit fit = SvgFit::Contain);
 
+/// Draws a few letters of SVG text and throws them away, so the font machinery under the
+/// SVG renderer has loaded its configuration and caches before the first real picture with
+/// text: worth calling on a spare thread while a window opens. Safe beside other drawing.
+void warmUpSvgText();
+
 }  // namespace leap

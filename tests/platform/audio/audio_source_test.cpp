@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/game_clips.hpp"
+#include "platform/audio/headless_audio_device.hpp"
 #include "platform/engine/world.hpp"
 
 namespace leap {
@@ -44,6 +49,26 @@ TEST(AudioSource, ADisabledSourceIsSilentAndDisablingStopsIt) {
     HeadlessAudioDevice& device = *world.system<AudioSystem>().headless();
     EXPECT_TRUE(device.isSilent());
     EXPECT_EQ(device.plays().size(), 1u);
+}
+
+TEST(AudioSource, MusicStartedBeforeTheSoundCardGoesOnOnIt) {
+    World world;
+    AudioSource* sources[2] = {};
+    for (const auto& [index, clip] : {std::pair{0, kHomeMusicClip}, std::pair{1, kJumpClip}}) {
+        sources[index] = &world.createObject(std::string(clip)).addComponent<AudioSource>();
+        sources[index]->clip = makeGameClips().find(clip)->second;
+        sources[index]->loop = index == 0;
+        sources[index]->play();
+    }
+    const AudioSource& music = *sources[0];
+    world.step(kFrame);
+
+    auto card = std::make_unique<HeadlessAudioDevice>();
+    const HeadlessAudioDevice& installed = *card;
+    world.system<AudioSystem>().setDevice(std::move(card));
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(installed.playCount(kHomeMusicClip), 1u);
+    EXPECT_EQ(installed.playCount(kJumpClip), 0u) << "an effect under way is not replayed";
 }
 
 }  // namespace
