@@ -73,6 +73,13 @@ public:
             ++unwired;
         }
     }
+    void operator()(SpritePtr ProgressRewardHandler::*field) {
+        if (ProgressRewardHandler* rewards = progressRewards()) {
+            rewards->*field = sprite_;
+        } else {
+            ++unwired;
+        }
+    }
     void operator()(HappyCharacterEntry entry) {
         for (const Ref<LevelCompleteHandler>& screen :
              {menu_.levelCompleteHandler, menu_.levelCompleteHandlerWithNativeAd}) {
@@ -86,15 +93,18 @@ public:
         }
     }
     void operator()(ProgressRewardCharacterEntry entry) {
-        auto* rewards = menu_.ProgressRewardsScreen
-                            ? menu_.ProgressRewardsScreen->getComponent<ProgressRewardHandler>()
-                            : nullptr;
+        ProgressRewardHandler* rewards = progressRewards();
         writeEntry(rewards != nullptr ? &rewards->characterSprites : nullptr, entry.index);
     }
 
     int unwired = 0;
 
 private:
+    ProgressRewardHandler* progressRewards() const {
+        return menu_.ProgressRewardsScreen
+                   ? menu_.ProgressRewardsScreen->getComponent<ProgressRewardHandler>()
+                   : nullptr;
+    }
     void write(const Ref<Image>& image) {
         if (image) {
             image->setSprite(sprite_);

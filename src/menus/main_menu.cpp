@@ -1,6 +1,5 @@
 #include "menus/main_menu.hpp"
 
-#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -119,46 +118,10 @@ void MainMenu::updateProgressLevelButton() {
                  " has no progress reward to picture");
         return;
     }
-    setText(RewardAmountProgressLevelButton, std::to_string(reward->rewardCount));
-    SpritePtr picture;
-    switch (reward->rewardType) {
-        case RewardType::GEM:
-            picture = rewards->gemSprite;
-            break;
-        case RewardType::COINS:
-            picture = rewards->coinsSprite;
-            break;
-        case RewardType::CHARACTERUNLOCK: {
-            const int entry = reward->rewardCount - 2;
-            if (entry >= 0 && static_cast<std::size_t>(entry) < rewards->characterSprites.size()) {
-                picture = rewards->characterSprites[static_cast<std::size_t>(entry)];
-            } else {
-                logWarning("menu: main menu: no picture of character number " +
-                           std::to_string(reward->rewardCount));
-            }
-            setText(RewardAmountProgressLevelButton, "#" + std::to_string(reward->rewardCount));
-            break;
-        }
-        case RewardType::ENVIRONMENTUNLOCK1:
-            picture = rewards->environmentSprite1;
-            setText(RewardAmountProgressLevelButton, "SNOW");
-            break;
-        case RewardType::ENVIRONMENTUNLOCK2:
-            picture = rewards->environmentSprite2;
-            setText(RewardAmountProgressLevelButton, "LAVA");
-            break;
-        case RewardType::SHIELDPOWER:
-            picture = rewards->shieldSprite;
-            break;
-        case RewardType::INVINCIBILITYPOWER:
-            picture = rewards->invincibilitySprite;
-            break;
-        case RewardType::TRAJACTORYPOWER:
-            picture = rewards->trajactorySprite;
-            break;
-    }
-    if (RewardImageOnProgressLevelButton && picture) {
-        RewardImageOnProgressLevelButton->setSprite(picture);
+    const RewardLook look = rewards->lookOf(*reward);
+    setText(RewardAmountProgressLevelButton, look.text);
+    if (RewardImageOnProgressLevelButton && look.picture) {
+        RewardImageOnProgressLevelButton->setSprite(look.picture);
     }
 }
 

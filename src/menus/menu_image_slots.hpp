@@ -282,6 +282,13 @@ struct MenuImageSlots {
     Ref<Image> DailyRewardsScreenWithNativeAdNativeAdBG;
     Ref<Image> DailyRewardsScreenWithNativeAdNativeAdButton;
 
+    Ref<Image> ProgressLevelRewardsBG;
+    Ref<Image> ProgressLevelRewardsCloseButton;
+    /// One of each per row of the track.
+    std::vector<Ref<Image>> ProgressLevelRewardsCards;
+    std::vector<Ref<Image>> ProgressLevelRewardsClaimButtons;
+    std::vector<Ref<Image>> ProgressLevelRewardsClaimedImages;
+
     Ref<Image> TutorialScreenBG;
     Ref<Image> TutorialScreenCloseButton;
     Ref<Image> TutorialScreenImage;

@@ -17,7 +17,7 @@
 #include "scenes/level_fail_screen.hpp"
 #include "scenes/menu_screens.hpp"
 #include "scenes/pause_screen.hpp"
-#include "scenes/placeholder_screens.hpp"
+#include "scenes/progress_rewards_screen.hpp"
 
 namespace leap {
 
@@ -27,9 +27,11 @@ MenuHandler& buildMainCanvas(World& world, const GameContent& content) {
     Transform& canvas = canvasObject.transform();
     // The progress rewards screen hides itself on its start, which must come before the
     // menu handler's start hides the screens, or it would hide itself on its first showing.
-    GameObject& progressRewards = buildProgressRewardsScreen(world, canvas, content);
+    MenuImageSlots progressSlots;
+    GameObject& progressRewards = buildProgressRewardsScreen(world, canvas, content, progressSlots);
     auto& menu = world.createObject("MenuHandler").addComponent<MenuHandler>();
     menu.ProgressRewardsScreen = progressRewards;
+    menu.imageSlots = progressSlots;
 
     buildMenuScreens(world, canvas, menu, content);
     menu.gamePlayUIHandler = buildGamePlayScreen(world, canvas, content);

@@ -1,17 +1,12 @@
 #include "scenes/placeholder_screens.hpp"
 
-#include <cstddef>
 #include <string>
 
-#include "menus/character_pose_names.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/menu_handler.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
-#include "progression/progress_reward_handler.hpp"
-#include "scenes/art_library.hpp"
-#include "scenes/content.hpp"
 #include "scenes/menu_parts.hpp"
 #include "scenes/ui_parts.hpp"
 
@@ -82,33 +77,6 @@ void buildPlaceholderScreens(World& world, Transform& canvas, MenuHandler& menu)
     menu.LeaderboardScreen =
         hidden(titledScreen(world, canvas, "LeaderboardScreen", "bg", "leaderboard bg",
                             "LEADERBOARD", {1000.0f, 1600.0f}));
-}
-
-GameObject& buildProgressRewardsScreen(World& world, Transform& canvas,
-                                       const GameContent& content) {
-    GameObject& screen = titledScreen(world, canvas, "ProgressRewardsScreen", "bg_level_progress",
-                                      "Group 47", "LEVEL REWARDS");
-    auto& rewards = screen.addComponent<ProgressRewardHandler>();
-    rewards.allProgressRewards.resize(static_cast<std::size_t>(rewards.totalLevels));
-    for (const progressRewards& milestone : content.milestoneRewards) {
-        const int level = milestone.levelNumber;
-        if (level >= 1 && level <= rewards.totalLevels) {
-            rewards.allProgressRewards[static_cast<std::size_t>(level - 1)] = milestone;
-        }
-    }
-    rewards.initializeProgressRewards();
-    const ArtLibrary& art = world.system<ArtLibrary>();
-    rewards.coinsSprite = art.sprite("icon_golds copy");
-    rewards.gemSprite = art.sprite("dimonds 1");
-    rewards.environmentSprite1 = art.sprite("card 2");
-    rewards.environmentSprite2 = art.sprite("card 3");
-    rewards.shieldSprite = art.sprite("_shieldIcon");
-    rewards.invincibilitySprite = art.sprite("_InvincibilityIcon");
-    rewards.trajactorySprite = art.sprite("_PrecisionIcon");
-    for (std::size_t character = 1; character < kHappyPoseNames.size(); ++character) {
-        rewards.characterSprites.push_back(art.sprite(kHappyPoseNames[character]));
-    }
-    return screen;
 }
 
 }  // namespace leap

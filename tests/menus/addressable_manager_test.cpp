@@ -15,6 +15,7 @@
 #include "platform/render/art_set.hpp"
 #include "platform/ui/image.hpp"
 #include "progression/daily_rewards_handler.hpp"
+#include "progression/progress_reward_handler.hpp"
 #include "support/game_harness.hpp"
 #include "support/source_dir.hpp"
 
@@ -69,6 +70,9 @@ protected:
         art->assignAddressableSprites();
     }
     const SpritePtr& of(const Ref<Image>& image) const { return image->sprite(); }
+    ProgressRewardHandler& progressRewards() const {
+        return *menu->ProgressRewardsScreen->getComponent<ProgressRewardHandler>();
+    }
     DailyRewardsHandler& dailyRewards() const {
         return *menu->gameObject().getComponent<DailyRewardsHandler>();
     }
@@ -195,6 +199,18 @@ TEST_F(AddressableSpritesTest, ScreenSpriteFieldsAndCharacterEntriesOfBothVarian
         {"2 sad", [&] { return fail(4); }},
         {"daily offer", [&] { return std::vector<SpritePtr>{dailyRewards().selectedSprite}; }},
         {"disb", [&] { return std::vector<SpritePtr>{dailyRewards().UnSelectedSprite}; }},
+        {"level bg", [&] { return std::vector<SpritePtr>{progressRewards().activeLevelBG}; }},
+        {"circle", [&] { return std::vector<SpritePtr>{progressRewards().inactiveCrownBG}; }},
+        {"card 2",
+         [&] {
+             return std::vector<SpritePtr>{progressRewards().environmentSprite1,
+                                           of(slots.EnvironmentSelectionScreenSnowCard)};
+         }},
+        {"claim",
+         [&] {
+             return std::vector<SpritePtr>{of(slots.ProgressLevelRewardsClaimButtons.front()),
+                                           of(slots.ProgressLevelRewardsClaimButtons.back())};
+         }},
         {"DAILY REWARDS popup",
          [&] {
              std::vector<SpritePtr> places;
