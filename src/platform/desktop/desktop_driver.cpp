@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "platform/app/application.hpp"
@@ -49,6 +50,10 @@ DesktopDriver::DesktopDriver(World& world, Options options) : world_(world) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // The software renderer draws into the window's own pixels, without starting GL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The game reads no typed text, so X11's table of compose keys, which Xlib parses when
+    // SDL opens its input method (three quarters of SDL's video start), stays unread; a
+    // player's own table is kept. Set before any other thread may read the environment.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     textWarmUp_ = std::async(std::launch::async, warmUpSvgText);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logError(std::string("desktop: cannot start the video system: ") + SDL_GetError());
