@@ -139,6 +139,10 @@ void DesktopDriver::startGpuFrames() {
         }
         return;
     }
+    // SDL re-creates the window for the GPU; its hiding and showing again are not the
+    // player's doing.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     target_ = std::make_unique<SdlTarget>(renderer_);
     world_.system<RenderSystem>().setTarget(target_.get());
     updateScreenSize();
