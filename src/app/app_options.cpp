@@ -96,6 +96,10 @@ bool readRunOption(const std::string& option, ArgumentReader& reader, AppOptions
         options.autoplay = true;
         return true;
     }
+    if (option == "--infinite") {
+        options.infinite = true;
+        return true;
+    }
     if (option == "--dump-tree") {
         options.dumpTree = true;
         return true;
@@ -165,11 +169,17 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     if (error.empty() && !options.script.empty() && !options.headless) {
         error = "--script needs --headless";
     }
-    if (error.empty() && options.autoplay && (!options.headless || !options.level)) {
-        error = "--autoplay needs --headless and --level N";
+    if (error.empty() && options.level && options.infinite) {
+        error = "--level and --infinite cannot be used together";
     }
-    if (error.empty() && options.environment && !options.level) {
-        error = "--env needs --level N";
+    if (error.empty() && options.autoplay && (!options.headless || !options.startsRun())) {
+        error = "--autoplay needs --headless and --level N or --infinite";
+    }
+    if (error.empty() && options.environment && !options.startsRun()) {
+        error = "--env needs --level N or --infinite";
+    }
+    if (error.empty() && options.infinite && options.levels != 1) {
+        error = "--levels goes with --level N; an Infinite run is one run";
     }
     if (error.empty() && !options.screenshot.empty() && !options.headless && !options.frames &&
         !options.seconds) {
@@ -186,8 +196,11 @@ const char* usageText() {
            "  leapling --headless [--seconds S | --frames N] [--seed N] [--data-dir DIR]\n"
            "           [--script FILE] [--dump-tree] [--screenshot FILE]\n"
            "  leapling [--headless] --level N [--env 0|1|2]      start Classic level N\n"
+           "  leapling [--headless] --infinite [--env 0|1|2]     start an Infinite run\n"
            "  leapling --headless --autoplay --level N [--levels K]\n"
            "                                                 let the bot play K levels\n"
+           "  leapling --headless --autoplay --infinite      let the bot run until its last\n"
+           "                                                 life; prints the distance\n"
            "                                                 run without a window; frames\n"
            "                                                 are 1/60 s each, as fast as\n"
            "                                                 the machine allows\n"

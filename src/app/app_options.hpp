@@ -28,7 +28,10 @@ struct AppOptions {
     /// (`--env 0|1|2`: basic, snow, lava).
     std::optional<int> level;
     std::optional<int> environment;
-    /// Let the bot play (`--autoplay`), this many levels in a row (`--levels K`).
+    /// Start an Infinite run on the main scene instead (`--infinite`), in `environment`.
+    bool infinite = false;
+    /// Let the bot play (`--autoplay`), this many levels in a row (`--levels K`), or the
+    /// Infinite run until its last life.
     bool autoplay = false;
     int levels = 1;
 
@@ -36,6 +39,9 @@ struct AppOptions {
     std::string prefsAction;
     std::vector<std::string> prefsOperands;
     bool prefsForceText = false;
+
+    /// True when the game starts a run at once (`--level N` or `--infinite`).
+    bool startsRun() const { return level.has_value() || infinite; }
 };
 
 /// The parsed options, or a one-line message saying what is wrong.

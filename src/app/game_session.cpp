@@ -30,13 +30,17 @@ GameSession::GameSession(const AppOptions& options, const std::function<void(Wor
         prepare(*world_);
     }
     registerGameScenes(*world_);
-    // A level asked for on the command line skips the splash and starts on the main scene.
-    world_->scenes().loadNow(options.level ? 1 : 0);
-    if (options.level) {
+    // A run asked for on the command line skips the splash and starts on the main scene.
+    world_->scenes().loadNow(options.startsRun() ? 1 : 0);
+    if (options.startsRun()) {
         // The level holder reads the saved level in the scene's first frame; the level asked
         // for replaces it after that.
         world_->step(kHeadlessFrameSeconds);
-        startClassicLevel(*options.level, options.environment.value_or(0));
+        if (options.infinite) {
+            startInfiniteRun(options.environment.value_or(0));
+        } else {
+            startClassicLevel(*options.level, options.environment.value_or(0));
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/level_handler.hpp"
 #include "gameplay/camera_follow.hpp"
+#include "gameplay/platform_handler.hpp"
 #include "gameplay/scene_handler.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/random.hpp"
@@ -72,6 +73,45 @@ constexpr float kFixedFinalGap = 6.0f;
 constexpr float kFinalGapMinExtra = 2.0f;
 constexpr float kFinalGapMaxExtra = 1.0f;
 
+/// The start of an Infinite run: this many platforms of the first template at this scale,
+/// this far apart, at this height.
+constexpr int kInfiniteStartPlatforms = 5;
+constexpr float kInfiniteStartScale = 1.5f;
+constexpr float kInfiniteStartMinGap = 3.0f;
+constexpr float kInfiniteStartMaxGap = 3.2f;
+constexpr float kInfiniteRowY = -4.7f;
+/// The first collectable comes on the 5th or 6th new platform, later ones every 7th to 11th
+/// (draws of `Random::range` over first … last − 1).
+constexpr int kFirstCollectableFrom = 5;
+constexpr int kFirstCollectableUntil = 7;
+constexpr int kCollectableFrom = 7;
+constexpr int kCollectableUntil = 12;
+/// The last collectable template has this many extra chances in the draw.
+constexpr int kLastCollectableExtraChances = 3;
+
+/// The gap band of Infinite-mode difficulty classes 1 to 5 (and beyond); class 0 or less
+/// keeps the spawner's band.
+struct ClassBand {
+    float minGap = 0.0f;
+    float maxGap = 0.0f;
+};
+constexpr std::array kInfiniteClassBands{ClassBand{3.0f, 3.2f}, ClassBand{3.4f, 3.6f},
+                                         ClassBand{3.4f, 3.7f}, ClassBand{3.6f, 4.0f},
+                                         ClassBand{3.8f, 4.2f}};
+
+/// How far the lowered template stands lower in Infinite mode, by difficulty class: from
+/// class 3 (where it can first be drawn) to `lastClass`.
+struct ClassLowering {
+    int lastClass = 0;
+    float depth = 0.0f;
+};
+constexpr std::array kInfiniteLowering{ClassLowering{4, 0.75f}, ClassLowering{6, 0.5f}};
+
+/// Infinite-mode platforms shrink from 1.5 by 0.1 every 40 units of distance, down to 1.0 at
+/// 200; further on they keep their template's scale.
+constexpr int kDistancePerScaleStep = 40;
+constexpr int kLastScaledDistance = 200;
+
 /// Airborne hazards come on every fifth level after the tutorials.
 constexpr int kHazardLevelInterval = 5;
 constexpr int kLastLevelWithoutHazards = 5;
@@ -110,18 +150,36 @@ float loweringOf(int level) {
     return 0.0f;
 }
 
+/// Keeps a child of a platform at its on-screen size when the platform is rescaled.
+void keepSizeOnScreen(Transform* child, const GameObject& platform) {
+    const float platformScale = platform.transform().localScale().x;
+    if (child == nullptr || platformScale == 0.0f) {
+        return;
+    }
+    const Vec3 scale = child->localScale();
+    child->setLocalScale({scale.x / platformScale, scale.y / platformScale, 1.0f});
+}
+
 /// Keeps a platform's "coin" child at its on-screen size when the platform is rescaled.
 void rescaleCoin(GameObject& platform) {
-    Transform* coin = platform.transform().find("coin");
-    if (coin == nullptr) {
-        return;
+    keepSizeOnScreen(platform.transform().find("coin"), platform);
+}
+
+const ClassBand* infiniteBandOf(int difficultyClass) {
+    if (difficultyClass <= 0) {
+        return nullptr;
     }
-    const float platformScale = platform.transform().localScale().x;
-    if (platformScale == 0.0f) {
-        return;
+    const auto last = static_cast<std::size_t>(kInfiniteClassBands.size() - 1);
+    return &kInfiniteClassBands[std::min(static_cast<std::size_t>(difficultyClass - 1), last)];
+}
+
+float infiniteLoweringOf(int difficultyClass) {
+    for (const ClassLowering& lowering : kInfiniteLowering) {
+        if (difficultyClass <= lowering.lastClass) {
+            return lowering.depth;
+        }
     }
-    const Vec3 scale = coin->localScale();
-    coin->setLocalScale({scale.x / platformScale, scale.y / platformScale, 1.0f});
+    return 0.0f;
 }
 
 }  // namespace
@@ -169,6 +227,101 @@ void PlatformSpawner::spawnPlatformForLevel() {
         return;
     }
     appendPlatform(last, finalGap, kEndPlatformY);
+}
+
+void PlatformSpawner::spawnPlatformForInifiniteMode() {
+    const std::size_t environment = static_cast<std::size_t>(environmentNumber);
+    if (environmentNumber < 0 || environment >= allPlatforms.size() ||
+        environment >= initialPlatform.size() || allPlatforms[environment].allPlatforms.empty() ||
+        !allPlatforms[environment].allPlatforms[0]) {
+        logWarning("run: no Infinite-mode platform templates for environment " +
+                   std::to_string(environmentNumber) + "; nothing laid out");
+        return;
+    }
+    showBackdrop(environment, true);
+    spawnShieldFloor();
+    platformSpawnCountForCollectables =
+        Random::range(kFirstCollectableFrom, kFirstCollectableUntil);
+    if (!spawnInitialPlatform(environment)) {
+        return;
+    }
+    initialPlatformPosition.y = kInfiniteRowY;
+    minDistance = kInfiniteStartMinGap;
+    maxDistance = kInfiniteStartMaxGap;
+    const Prefab& first = allPlatforms[environment].allPlatforms[0];
+    for (int i = 0; i < kInfiniteStartPlatforms; ++i) {
+        const float gap = Random::range(kInfiniteStartMinGap, kInfiniteStartMaxGap);
+        GameObject& platform = appendPlatform(first, gap, kInfiniteRowY);
+        platform.transform().setLocalScale({kInfiniteStartScale, kInfiniteStartScale, 1.0f});
+        rescaleCoin(platform);
+    }
+}
+
+void PlatformSpawner::spawnNewPlatformForInfiniteMode(int difficultyLevel) {
+    const std::size_t environment = static_cast<std::size_t>(environmentNumber);
+    if (environmentNumber < 0 || environment >= allPlatforms.size() ||
+        allPlatforms[environment].allPlatforms.empty() || !previousPlatform) {
+        logWarning("run: no Infinite-mode row to extend in environment " +
+                   std::to_string(environmentNumber) + "; no platform appended");
+        return;
+    }
+    const Prefab* collectable = nextCollectable();
+    std::erase_if(allSpawnedPlatforms, [](const Ref<GameObject>& spawned) { return !spawned; });
+    if (const ClassBand* band = infiniteBandOf(difficultyLevel)) {
+        minDistance = band->minGap;
+        maxDistance = band->maxGap;
+    }
+    const float gap = Random::range(minDistance, maxDistance);
+    const std::vector<Prefab>& templates = allPlatforms[environment].allPlatforms;
+    const std::size_t index = drawTemplateIndex(templates, difficultyLevel);
+    if (!templates[index]) {
+        logWarning("run: platform template " + std::to_string(index) +
+                   " is empty; platform skipped");
+        return;
+    }
+    GameObject& platform = appendPlatform(templates[index], gap, initialPlatformPosition.y);
+    Transform* pickup = collectable != nullptr ? placeCollectable(platform, *collectable) : nullptr;
+    if (index == kLoweredTemplate) {
+        platform.transform().translate({0.0f, -infiniteLoweringOf(difficultyLevel), 0.0f});
+    }
+    const int distance = SceneHandler::Instance().distanceCovered;
+    if (distance <= kLastScaledDistance) {
+        const int steps = distance / kDistancePerScaleStep;  // whole steps only
+        const float scale = kLargestPlatformScale - static_cast<float>(steps) / kScaleStepsPerUnit;
+        platform.transform().setLocalScale({scale, scale, 1.0f});
+    }
+    rescaleCoin(platform);
+    keepSizeOnScreen(pickup, platform);
+}
+
+const Prefab* PlatformSpawner::nextCollectable() {
+    const int left = platformSpawnCountForCollectables;
+    platformSpawnCountForCollectables = left - 1;
+    if (left != 1) {
+        return nullptr;
+    }
+    platformSpawnCountForCollectables = Random::range(kCollectableFrom, kCollectableUntil);
+    if (collectablesForInfiniteMode.empty()) {
+        return nullptr;
+    }
+    const int count = static_cast<int>(collectablesForInfiniteMode.size());
+    const int drawn = Random::range(0, count + kLastCollectableExtraChances);
+    return &collectablesForInfiniteMode[static_cast<std::size_t>(std::min(drawn, count - 1))];
+}
+
+Transform* PlatformSpawner::placeCollectable(GameObject& platform, const Prefab& collectable) {
+    if (!collectable) {
+        return nullptr;
+    }
+    const auto* handler = platform.getComponent<platformHandler>();
+    Transform* marker = handler != nullptr && handler->playerSpawnPosition
+                            ? handler->playerSpawnPosition.get()
+                            : &platform.transform();
+    GameObject& pickup = world().instantiate(collectable, marker);
+    if (Transform* coin = platform.transform().find("coin")) {
+        destroy(coin->gameObject());
+    }
+    return &pickup.transform();
 }
 
 void PlatformSpawner::showBackdrop(std::size_t environment, bool withClouds) {

@@ -17,8 +17,9 @@ namespace leap {
 class SpriteRenderer;
 
 /// Lays out the row of platforms of a Classic level (backdrop, initial platform, regular
-/// platforms at random gaps, final platform, shield floor, hazard start) and clears it.
-/// Every per-environment array is indexed by `environmentNumber` (0 basic, 1 snow, 2 lava).
+/// platforms at random gaps, final platform, shield floor, hazard start), lays out and
+/// extends the endless row of Infinite mode, and clears either. Every per-environment array
+/// is indexed by `environmentNumber` (0 basic, 1 snow, 2 lava).
 class PlatformSpawner final : public Component {
 public:
     /// Regular-platform count per level, indexed by the level number itself.
@@ -45,13 +46,23 @@ public:
     int environmentNumber = 0;
 
 private:
+    /// New Infinite-mode platforms still to come before the next one with a collectable.
     int platformSpawnCountForCollectables = 0;
 
 public:
+    /// The Infinite-mode pickups, each carrying an `InfiniteModeCollectables`; the last one
+    /// comes four times as often as each other.
     std::vector<Prefab> collectablesForInfiniteMode;
 
     /// Lays out the current Classic level, read from the run controller's level holder.
     void spawnPlatformForLevel();
+    /// Lays out the start of an Infinite run: the backdrop, the shield floor, the initial
+    /// platform and five large, evenly spaced platforms of the first template.
+    void spawnPlatformForInifiniteMode();
+    /// Appends one Infinite-mode platform for difficulty class `difficultyLevel`: its gap
+    /// band and template by the class, its size by the distance covered, and every 7th to
+    /// 11th one a collectable in place of its coin.
+    void spawnNewPlatformForInfiniteMode(int difficultyLevel);
     /// Removes everything spawned for the run and shows the basic backdrop with no clouds.
     void clearAllPlatforms();
 
@@ -74,6 +85,12 @@ private:
     GameObject& appendPlatform(const Prefab& prefab, float gap, float y);
     /// Starts the environment's airborne hazards on a hazard level.
     void startHazardsOfLevel(int level);
+    /// Counts down to the next collectable; the collectable template when this platform
+    /// carries one, else null.
+    const Prefab* nextCollectable();
+    /// Puts `collectable` on `platform` at its spawn marker, in place of the coin; null when
+    /// the template is empty.
+    Transform* placeCollectable(GameObject& platform, const Prefab& collectable);
 };
 
 }  // namespace leap

@@ -12,6 +12,7 @@
 #include "gameplay/camera_follow.hpp"
 #include "gameplay/checked_steps.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
+#include "gameplay/infinite_platform_spawner.hpp"
 #include "gameplay/platform_handler.hpp"
 #include "gameplay/platform_spawner.hpp"
 #include "gameplay/player_controller.hpp"
@@ -34,6 +35,8 @@ namespace leap {
 namespace {
 
 constexpr int kLastTutorialLevel = 5;
+/// The level number for which the HUD shows all three powerups; an Infinite run asks for it.
+constexpr int kAllPowerupsLevel = 5;
 
 void playGameMusic() {
     SoundManager& sound = SoundManager::Instance();
@@ -158,7 +161,47 @@ void SceneHandler::startLevel() {
 }
 
 void SceneHandler::StartInifiniteMode() {
-    logWarning("run: Infinite mode has no platform layout in this build; the run does not start");
+    MenuHandler* menu = MenuHandler::Instance.get();
+    GameplayUIHandler* hud = menu != nullptr ? menu->gamePlayUIHandler.get() : nullptr;
+    if (hud == nullptr || !platformSpawner) {
+        logWarning(
+            "run: StartInifiniteMode needs the menu handler with its HUD and the platform "
+            "spawner; the run does not start");
+        return;
+    }
+    menu->currentState = MenuStates::GAMEPLAY;
+    Time::setTimeScale(kRunTimeScale);
+    isGamePlay = true;
+    Lives = 3;
+
+    setActive(hud->leftButton, true);
+    setActive(hud->rightButton, true);
+    hud->gameObject().setActive(true);
+    setActive(hud->jumpTextForTutorial, false);
+    hud->stopingSliderForTutorial = false;
+    setActive(hud->distanceBar, true);
+    hud->EnablePowerups(kAllPowerupsLevel);
+    reportProgressionEvent(ProgressionStatus::Start, events::kInfiniteMode, events::kLevelProgress);
+    showTutorialOfLevel(*hud, 0);
+    hud->moveSlider = true;
+
+    platformSpawner->spawnPlatformForInifiniteMode();
+    spawnPlayer();
+    if (ColliderForInfiniteMode) {
+        col = world().instantiate(ColliderForInfiniteMode, nullptr);
+        pointRecyclingAt(spawnedPlayer);
+    } else {
+        logWarning("run: no Infinite-mode recycling template; the row will not grow");
+    }
+    playGameMusic();
+    isRevivedOnce = false;
+}
+
+void SceneHandler::pointRecyclingAt(const Ref<GameObject>& character) {
+    auto* recycling = col ? col->getComponent<InfinitePlatformSpawner>() : nullptr;
+    if (recycling != nullptr) {
+        recycling->player = character ? character->transform() : Ref<Transform>();
+    }
 }
 
 void SceneHandler::spawnPlayer() {
@@ -230,6 +273,9 @@ void SceneHandler::revivePlayer() {
     spawnedPlayer = instantiate(*prefab, position, 0.0f);
     if (CameraFollow* follower = cameraFollower(cam)) {
         follower->player = spawnedPlayer->transform();
+    }
+    if (selectedMode == 1) {
+        pointRecyclingAt(spawnedPlayer);
     }
 
     if (auto* player = spawnedPlayer->getComponent<PlayerController>()) {

@@ -58,8 +58,9 @@ public:
 
     /// Starts the current Classic level, or its tutorial phase on levels 1–5.
     void startLevel();
-    /// Starts an Infinite run. Infinite mode has no layout in this build: the call is
-    /// refused with a warning and the run state is left as it is.
+    /// Starts an Infinite run: three lives, no tutorial, all three powerups, the distance
+    /// panel, the first stretch of the endless row, the character and the recycling zone
+    /// `col` that follows it.
     void StartInifiniteMode();
     /// Clones the selected character at `playerPosition` and points the camera at it.
     void spawnPlayer();
@@ -79,6 +80,8 @@ public:
 
 private:
     void clearRun();
+    /// Points the recycling zone, when there is one, at `character`.
+    void pointRecyclingAt(const Ref<GameObject>& character);
     /// The template of `selectedPlayerNumber`, falling back to character 0 when the saved
     /// choice has none; null when there is no character template at all.
     const Prefab* characterPrefab();

@@ -107,6 +107,10 @@ void LevelFailHandler::restartWithDelay() {
 void LevelFailHandler::settleInfiniteRun(const SceneHandler& run) {
     if (run.distanceCovered > PrefStore::getInt(keys::kMaxDistanceCovered)) {
         PrefStore::setInt(keys::kMaxDistanceCovered, run.distanceCovered);
+        CloudManager& cloud = world().system<Services>().cloud();
+        if (cloud.isSignedIn()) {
+            cloud.updateScoreFunc(run.distanceCovered);
+        }
     }
     saveReward();
 }

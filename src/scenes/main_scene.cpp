@@ -22,6 +22,9 @@ namespace leap {
 
 namespace {
 
+/// The main menu opens Infinite mode once this level is reached.
+constexpr int kFirstInfiniteLevel = 6;
+
 /// The run controller ready to start `level` in `environment`; null, with a warning, when
 /// either does not exist or the main scene is not loaded.
 SceneHandler* runControllerFor(int level, int environment) {
@@ -80,6 +83,30 @@ bool playClassicLevel(int level, int environment) {
         return false;
     }
     play(*run, level, environment);
+    return true;
+}
+
+bool startInfiniteRun(int environment) {
+    SceneHandler* run = runControllerFor(kFirstInfiniteLevel, environment);
+    if (run == nullptr) {
+        return false;
+    }
+    if (run->levelHandler->levelNumber < kFirstInfiniteLevel) {
+        // Infinite mode opens at level 6; a run started from outside the menus plays as if
+        // it were open, and the saved level stays as it is.
+        run->levelHandler->levelNumber = kFirstInfiniteLevel;
+        run->levelHandler->DifficultyNumber = kFirstInfiniteLevel / 3 + 1;
+    }
+    run->platformSpawner->environmentNumber = environment;
+    run->selectedMode = 1;
+    MenuHandler* menu = MenuHandler::Instance.get();
+    if (menu != nullptr && menu->currentState == MenuStates::SPECIALOFFERS) {
+        menu->onClickCloseSpecialOffers();
+    }
+    run->StartInifiniteMode();
+    if (menu != nullptr) {
+        menu->switchMenu(MenuStates::GAMEPLAY);
+    }
     return true;
 }
 

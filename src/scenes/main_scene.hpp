@@ -17,6 +17,12 @@ void buildMainScene(World& world);
 /// after the scene's first frame. Bad values are logged and refused.
 bool startClassicLevel(int level, int environment);
 
+/// Starts an Infinite run in environment `environment` on a loaded main scene, as the menu
+/// would once Infinite mode is open: a saved level below 6 plays as level 6 for this session
+/// (the saved value is left as it is). Call it after the scene's first frame; a bad
+/// environment is logged and refused.
+bool startInfiniteRun(int environment);
+
 /// `startClassicLevel`, as the main menu's play button does it: the saved tutorial flag
 /// is left as it is, so a level 1–5 whose tutorial was seen starts at once.
 bool playClassicLevel(int level, int environment);

@@ -16,6 +16,7 @@
 #include "scenes/content.hpp"
 #include "scenes/prefabs/character_prefab.hpp"
 #include "scenes/prefabs/hazard_prefabs.hpp"
+#include "scenes/prefabs/infinite_prefabs.hpp"
 #include "scenes/prefabs/physics_layers.hpp"
 #include "scenes/prefabs/platform_prefabs.hpp"
 #include "scenes/prefabs/prefab_parts.hpp"
@@ -31,7 +32,13 @@ constexpr float kCameraZ = -10.0f;
 /// wider window still shows no edge.
 constexpr float kBackdropAspect = 0.75f;
 constexpr float kFallZoneDepth = 7.0f;
-constexpr float kFallZoneWidth = 10000.0f;
+/// Wider than any view of the row, in world units.
+constexpr float kFallZoneWidth = 200.0f;
+/// The Infinite-mode recycling zone, centred `kCameraLead` right of the character: it
+/// reaches 8 units behind the character, beyond where a full-power jump into a gap falls
+/// (about 6 units on), so the platform a character falls from is still there to respawn
+/// on; and it is tall enough for every platform height of the row.
+constexpr Vec2 kRecyclingZoneSize{2.0f * (8.0f + kCameraLead), 4.0f};
 /// Far layers follow the camera most (they seem distant), near layers less.
 constexpr float kFarFollow = 0.8f;
 constexpr float kNearFollow = 0.5f;
@@ -164,11 +171,18 @@ SceneHandler& buildRunController(World& world, const GameContent& content) {
     picture.sprite = spawner.environmentBG[0];
     spawner.platformParent = world.createObject("Platforms").transform();
 
-    GameObject& fall = world.createObject("FallZone");
+    // The fall zone travels with the camera, so an endless run has it under every gap.
+    GameObject& fall = world.createObject("FallZone", &follower.transform());
     fall.setTag("fall");
     fall.setLayer(layers::kZone);
-    fall.transform().setPosition({0.0f, bottom - kFallZoneDepth, 0.0f});
+    fall.transform().setPosition(
+        {follower.transform().position().x, bottom - kFallZoneDepth, 0.0f});
     prefab_parts::addBox(fall, {kFallZoneWidth, 2.0f}, {}, true);
+
+    spawner.collectablesForInfiniteMode = makeInfiniteCollectables();
+    run.ColliderForInfiniteMode = makeInfiniteRecyclingZone(
+        {content.player.position.x + kCameraLead, content.layout.rowHeight, 0.0f},
+        kRecyclingZoneSize);
     return run;
 }
 

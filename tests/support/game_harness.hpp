@@ -182,6 +182,12 @@ public:
         frames(1);
         return started;
     }
+    /// Starts an Infinite run in `environment` as the menu does once Infinite mode is open.
+    bool startInfinite(int environment = 0) {
+        const bool started = startInfiniteRun(environment);
+        frames(1);
+        return started;
+    }
     /// Starts Classic level `level` in `environment` as the play button does, past the
     /// tutorial phase when `pastTutorial` (otherwise the saved tutorial flag decides). A
     /// loading screen that is up is waited out first, as a player must.

@@ -11,6 +11,9 @@ void setUpCollisionMatrix(Physics2D& physics) {
     physics.ignoreLayerCollision(layers::kZone, layers::kPlatform);
     physics.ignoreLayerCollision(layers::kZone, layers::kPickup);
     physics.ignoreLayerCollision(layers::kPlayer, layers::kPlayer);
+    for (int other = 0; other < Physics2D::kLayerCount; ++other) {
+        physics.ignoreLayerCollision(layers::kRecycleZone, other, other != layers::kPlatform);
+    }
 }
 
 }  // namespace leap

@@ -18,6 +18,8 @@ inline constexpr int kHazard = 9;
 inline constexpr int kPickup = 10;
 /// The fall zone below the row.
 inline constexpr int kZone = 11;
+/// The Infinite-mode recycling zone, which meets platform grounds only.
+inline constexpr int kRecycleZone = 12;
 
 inline constexpr std::uint32_t bit(int layer) {
     return 1u << static_cast<unsigned>(layer);
@@ -25,7 +27,7 @@ inline constexpr std::uint32_t bit(int layer) {
 }  // namespace layers
 
 /// Hazards fly through platforms, pickups and zones; the character meets everything but
-/// another character.
+/// another character and the recycling zone, which meets platform grounds alone.
 void setUpCollisionMatrix(Physics2D& physics);
 
 }  // namespace leap

@@ -1,0 +1,57 @@
+#include "gameplay/infinite_mode_collectables.hpp"
+
+#include <string>
+
+#include "core/powerup_kind.hpp"
+#include "core/wallet.hpp"
+#include "gameplay/checked_steps.hpp"
+#include "gameplay/gameplay_ui_handler.hpp"
+#include "gameplay/scene_handler.hpp"
+#include "menus/run_lookup.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/physics/collider_2d.hpp"
+
+namespace leap {
+
+namespace {
+
+void grantPowerup(PowerupKind kind, const Ref<Text> GameplayUIHandler::*label) {
+    addPowerups(kind, 1);
+    if (GameplayUIHandler* hud = liveHud("collectable")) {
+        setText(hud->*label, std::to_string(powerupCount(kind)));
+    }
+}
+
+}  // namespace
+
+void InfiniteModeCollectables::onTriggerEnter2D(Collider2D& other) {
+    if (!other.gameObject().compareTag("Player") || gameObject().isDestroying()) {
+        return;
+    }
+    switch (collectableType) {
+        case CollectableType::LIVE: {
+            SceneHandler& run = SceneHandler::Instance();
+            run.Lives += 1;
+            if (GameplayUIHandler* hud = liveHud("collectable")) {
+                setText(hud->LivesText, std::to_string(run.Lives));
+            }
+            break;
+        }
+        case CollectableType::GEM:
+            addGems(1);
+            break;
+        case CollectableType::INVINCIBILITY_POWERUP:
+            grantPowerup(PowerupKind::Invincibility,
+                         &GameplayUIHandler::invincibilityPowerupsCount);
+            break;
+        case CollectableType::SHIELD_POWERUP:
+            grantPowerup(PowerupKind::Shield, &GameplayUIHandler::shieldPowerupsCount);
+            break;
+        case CollectableType::PARABOLA_POWERUP:
+            grantPowerup(PowerupKind::Parabola, &GameplayUIHandler::parabolaPowerupsCount);
+            break;
+    }
+    destroy(gameObject());
+}
+
+}  // namespace leap
