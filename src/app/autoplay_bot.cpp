@@ -82,6 +82,48 @@ Vec2 windowCentre(const GameObject& object) {
 AutoplayBot::AutoplayBot(GameSession& session, int levels)
     : session_(session), levelsLeft_(levels), diedBefore_(PrefStore::getInt(keys::kDiedToday)) {}
 
+AutoplayBot AutoplayBot::infiniteRun(GameSession& session) {
+    AutoplayBot bot(session, 1);
+    bot.infinite_ = true;
+    return bot;
+}
+
+void AutoplayBot::endInfiniteRun() {
+    const SceneHandler* run = session_.world().findObjectOfType<SceneHandler>();
+    distance_ = run != nullptr ? run->distanceCovered : 0;
+    std::printf("infinite: distance %d after %d game seconds, %d lives left\n", distance_,
+                static_cast<int>(session_.world().timeState().time),
+                run != nullptr ? run->Lives : 0);
+    std::fflush(stdout);
+    ++completed_;
+    levelsLeft_ = 0;
+    holdWalk(0);
+}
+
+bool AutoplayBot::watchInfiniteRun(const SceneHandler& run, bool failScreenShown) {
+    const double now = session_.world().timeState().time;
+    if (run.distanceCovered > farthest_) {
+        farthest_ = run.distanceCovered;
+        farthestAt_ = now;
+    }
+    if (!failScreenShown && now - farthestAt_ <= kLevelTimeoutSeconds) {
+        return true;
+    }
+    distance_ = run.distanceCovered;
+    if (failScreenShown) {
+        std::printf("infinite: distance %d\n", distance_);
+        ++completed_;
+    } else {
+        std::printf("infinite: stuck at distance %d for %d game seconds\n", distance_,
+                    static_cast<int>(kLevelTimeoutSeconds));
+        ++failed_;
+    }
+    std::fflush(stdout);
+    levelsLeft_ = 0;
+    holdWalk(0);
+    return false;
+}
+
 void AutoplayBot::report(bool complete, const std::string& cause) {
     if (complete) {
         std::printf("level %d complete\n", level_);
@@ -139,11 +181,14 @@ bool AutoplayBot::beforeFrame() {
         }
         return levelsLeft_ > 0;
     }
+    if (infinite_ && !watchInfiniteRun(*run, static_cast<bool>(menu->activeLevelFailScreen()))) {
+        return false;
+    }
     if (menu->activeLevelFailScreen()) {
         report(false, failureCause());
         return false;
     }
-    if (world.timeState().time - levelStartedAt_ > kLevelTimeoutSeconds) {
+    if (!infinite_ && world.timeState().time - levelStartedAt_ > kLevelTimeoutSeconds) {
         report(false, "stuck for " + std::to_string(static_cast<int>(kLevelTimeoutSeconds)) +
                           " game seconds");
         return false;
@@ -224,7 +269,7 @@ void AutoplayBot::playRun(PlayerController& player) {
     refreshLayout();
     const Flight flight{body->size(),
                         session_.world().system<Physics2D>().gravity() * player.rb->gravityScale(),
-                        player.rb->mass()};
+                        player.rb->mass(), player.rb->velocity()};
     const std::optional<int> standing = standingOn(feet, flight.size.x * 0.5f);
     const std::optional<Landing> landing = nextLanding(standing, feet, flight.size.x * 0.5f);
     if (!landing) {
@@ -247,7 +292,10 @@ void AutoplayBot::playRun(PlayerController& player) {
     const bool canWalk = hud->rightButton && hud->rightButton->activeInHierarchy() &&
                          hud->leftButton && hud->leftButton->activeInHierarchy();
     if (canWalk && standing) {
-        const std::pair<int, int> key{*standing, landing->index};
+        // Platforms are told apart by their left edges: an Infinite row drops the platforms
+        // it recycles, so their places in the layout shift.
+        const std::pair<float, float> key{tops_[static_cast<std::size_t>(*standing)].box.min.x,
+                                          landing->box.min.x};
         if (plannedFor_ != key) {
             plannedFor_ = key;
             takeoffX_ = planTakeoff(flight, feet,
@@ -353,11 +401,11 @@ std::optional<AutoplayBot::Landing> AutoplayBot::nextLanding(std::optional<int> 
     }
     const float centre = (landing.minX + landing.maxX) * 0.5f;
     const float dt = session_.world().timeState().deltaTime;
-    if (haveLastTarget_ && lastTargetIndex_ == landing.index && dt > 0.0f) {
+    if (haveLastTarget_ && lastTargetLeft_ == landing.box.min.x && dt > 0.0f) {
         landing.velocityX = (centre - lastTargetX_) / dt;
     }
     lastTargetX_ = centre;
-    lastTargetIndex_ = landing.index;
+    lastTargetLeft_ = landing.box.min.x;
     haveLastTarget_ = true;
     if (landing.maxX < landing.minX) {
         landing.maxX = landing.minX;
@@ -414,7 +462,7 @@ float AutoplayBot::planTakeoff(const Flight& flight, Vec2 feet, std::pair<float,
 std::optional<Vec2> AutoplayBot::landingX(const Flight& flight, Vec2 feet, const Landing& landing,
                                           float power) const {
     const float topY = landing.topY;
-    Vec2 velocity = PlayerController::jumpImpulse(power) / flight.mass;
+    Vec2 velocity = flight.startVelocity + PlayerController::jumpImpulse(power) / flight.mass;
     Vec2 position = feet;
     for (int i = 0; i < 1000; ++i) {
         velocity += flight.gravity * kStep;

@@ -14,25 +14,38 @@ namespace leap {
 class GameSession;
 class GameObject;
 class PlayerController;
+class SceneHandler;
 
 /// Plays Classic levels through the HUD as a player would: it starts the tutorials with
 /// their buttons, reads the swinging bar, taps the screen when the bar shows the power the
 /// next landing needs, first walks (holding a walk button with a second finger) to where
 /// that jump has room for a tap a frame off and clears the ground obstacles, and presses
 /// Next on the level-complete screen. It reports one line per
-/// level: "level N complete" or "level N failed: <cause>".
+/// level: "level N complete" or "level N failed: <cause>". In an Infinite run it plays until
+/// the last life is lost and reports "infinite: distance D".
 class AutoplayBot final {
 public:
-    /// Game seconds a level may take before the bot gives up on it.
+    /// Game seconds a level may take, or an Infinite run may go without getting further,
+    /// before the bot gives up on it.
     static constexpr double kLevelTimeoutSeconds = 240.0;
 
+    /// Plays `levels` Classic levels in a row.
     AutoplayBot(GameSession& session, int levels);
+    /// Plays the Infinite run the session started.
+    static AutoplayBot infiniteRun(GameSession& session);
 
     /// Looks at the game and acts; call once before every frame. False once every level
     /// has been reported.
     bool beforeFrame();
     int completed() const { return completed_; }
     int failed() const { return failed_; }
+    /// The distance an Infinite run reached when its last life was lost, or when it ended.
+    int distance() const { return distance_; }
+    /// Ends an Infinite run that is still going: reports "infinite: distance D after S game
+    /// seconds, L lives left".
+    void endInfiniteRun();
+    /// Lets go of the walk button it may hold, so the character stands still.
+    void releaseControls() { holdWalk(0); }
 
 private:
     /// Where the next jump should come down: the range of x the feet may land on, on the
@@ -56,6 +69,9 @@ private:
         Vec2 size;
         Vec2 gravity;
         float mass = 1.0f;
+        /// The body's velocity before the jump, which the jump's impulse adds to (a moving
+        /// platform carries the character up or down).
+        Vec2 startVelocity;
     };
     /// The power that lands nearest the target; whether it lands in range; the span of
     /// neighbouring powers that still land in range (0 when it does not).
@@ -66,6 +82,8 @@ private:
     };
 
     void report(bool complete, const std::string& cause = {});
+    /// Infinite mode: reports the distance once the fail screen shows; false once it has.
+    bool watchInfiniteRun(const SceneHandler& run, bool failScreenShown);
     bool pressTutorialControl();
     void playRun(PlayerController& player);
     /// Reads the platforms and ground obstacles of the layout, left to right.
@@ -95,6 +113,11 @@ private:
     std::string failureCause() const;
 
     GameSession& session_;
+    bool infinite_ = false;
+    int distance_ = 0;
+    /// Infinite mode: the farthest distance so far, and when it was reached.
+    int farthest_ = 0;
+    double farthestAt_ = 0.0;
     int levelsLeft_ = 0;
     int completed_ = 0;
     int failed_ = 0;
@@ -105,13 +128,14 @@ private:
     int walking_ = 0;
     Vec2 walkPoint_;
     float lastTargetX_ = 0.0f;
-    int lastTargetIndex_ = -1;
+    /// The left edge of the last landing's platform, which tells it apart.
+    float lastTargetLeft_ = 0.0f;
     bool haveLastTarget_ = false;
     std::optional<float> previousBarValue_;
     std::vector<PlatformTop> tops_;
     std::vector<Bounds2D> hurdles_;
-    /// The (standing, landing) platforms the takeoff point was planned for.
-    std::optional<std::pair<int, int>> plannedFor_;
+    /// The left edges of the (standing, landing) platforms the takeoff point was planned for.
+    std::optional<std::pair<float, float>> plannedFor_;
     float takeoffX_ = 0.0f;
     /// The last jump planned for (feet, landing) and its answer.
     std::optional<std::array<float, 6>> lastQuestion_;

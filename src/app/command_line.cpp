@@ -47,10 +47,27 @@ int runScript(const AppOptions& options) {
     return finishRun(options, runner.session(), result);
 }
 
+/// Frames an Infinite autoplay run may last: `--frames` or `--seconds`, else ten minutes. A
+/// good run finds lives as fast as it loses them and would never end.
+long infiniteAutoplayFrames(const AppOptions& options) {
+    constexpr double kDefaultSeconds = 600.0;
+    if (options.frames) {
+        return *options.frames;
+    }
+    return std::lround(
+        std::ceil(options.seconds.value_or(kDefaultSeconds) / GameSession::kHeadlessFrameSeconds));
+}
+
 int runAutoplay(const AppOptions& options) {
     GameSession session(options);
-    AutoplayBot bot(session, options.levels);
-    while (bot.beforeFrame()) {
+    AutoplayBot bot =
+        options.infinite ? AutoplayBot::infiniteRun(session) : AutoplayBot(session, options.levels);
+    const long limit = options.infinite ? infiniteAutoplayFrames(options) : -1;
+    for (long ran = 0; bot.beforeFrame(); ++ran) {
+        if (ran == limit) {
+            bot.endInfiniteRun();
+            break;
+        }
         session.step(GameSession::kHeadlessFrameSeconds);
     }
     return finishRun(options, session, bot.failed() == 0 ? 0 : 1);

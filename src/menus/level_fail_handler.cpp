@@ -45,6 +45,12 @@ void LevelFailHandler::onEnable() {
     if (DistanceBar) {
         DistanceBar->setActive(infinite);
     }
+    if (BestDistanceText) {
+        const int best = PrefStore::getInt(keys::kMaxDistanceCovered);
+        BestDistanceText->setText(run->distanceCovered > best ? std::string("NEW BEST!")
+                                                              : "BEST " + std::to_string(best));
+        BestDistanceText->gameObject().setActive(infinite);
+    }
     if (!nativeAdPanel && sadCharacter) {
         Transform& pose = sadCharacter->transform();
         Vec3 at = pose.localPosition();

@@ -23,6 +23,8 @@ public:
     Ref<Button> reviveBtn;
     Ref<Text> DistanceText;
     Ref<GameObject> DistanceBar;
+    /// Infinite mode: the best distance so far, or "NEW BEST!" when this run beat it.
+    Ref<Text> BestDistanceText;
     Ref<Image> sadCharacter;
     std::vector<SpritePtr> sadCharacters;
     /// Empty on the plain variant.

@@ -41,6 +41,10 @@ LevelFailHandler& buildLevelFailScreen(World& world, Transform& canvas, bool wit
     handler.DistanceBar = bar.gameObject();
     handler.DistanceText = label(world, "DistanceText", bar.transform(), "0", {20.0f, 0.0f},
                                  {400.0f, 70.0f}, 46, kPaper);
+    // Beside the character, which moves aside in Infinite mode; under the distance bar on
+    // the native-ad variant, whose revive button moves down in Infinite mode.
+    const Vec2 bestAt = withNativeAd ? Vec2{0.0f, reviveY + 45.0f} : Vec2{165.0f, top - 300.0f};
+    handler.BestDistanceText = label(world, "BestDistance", panel, "", bestAt, {300.0f, 70.0f}, 44);
     handler.reviveBtn = button(world, "ReviveButton", panel, "AnotherChanceButton", {0.0f, reviveY},
                                {460.0f, 140.0f}, call(handler, &LevelFailHandler::onClickRevive));
     button(world, "RestartButton", panel, "REstart", {-200.0f, reviveY - 170.0f}, {380.0f, 118.0f},

@@ -45,6 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"ScriptInAWindow", {"--script", "x.txt"}, "--script needs --headless"},
         BadArguments{
             "ScreenshotWithoutLength", {"--screenshot", "x.png"}, "needs --seconds or --frames"},
+        BadArguments{"LevelAndInfinite",
+                     {"--headless", "--level", "3", "--infinite"},
+                     "cannot be used together"},
+        BadArguments{"AutoplayWithoutARun", {"--headless", "--autoplay"}, "--autoplay needs"},
+        BadArguments{"LevelsOfAnInfiniteRun",
+                     {"--headless", "--autoplay", "--infinite", "--levels", "3"},
+                     "an Infinite run is one run"},
         BadArguments{"PrefsWithoutAction", {"prefs"}, "prefs needs an action"},
         BadArguments{"UnknownPrefsOption", {"prefs", "get", "--all"}, "unknown option for prefs"}),
     ::testing::PrintToStringParamName());

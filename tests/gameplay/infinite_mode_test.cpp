@@ -357,6 +357,8 @@ TEST_P(InfiniteSettlement, TheFailScreenShowsTheDistanceAndStoresTheBestAndTheCo
     ASSERT_TRUE(game.frameUntil([this] { return game.isShown("Canvas/GameOverScreen"); }, 600));
     EXPECT_EQ(game.text("Canvas/GameOverScreen/Panel/DistanceBar/DistanceText"),
               std::to_string(c.distance));
+    EXPECT_EQ(game.text("Canvas/GameOverScreen/Panel/BestDistance"),
+              c.distance > c.best ? "NEW BEST!" : "BEST " + std::to_string(c.best));
     ASSERT_TRUE(game.press(std::string("Canvas/GameOverScreen/Panel/") + c.leaveBy));
     EXPECT_EQ(game.pref(keys::kMaxDistanceCovered), c.bestAfter);
     EXPECT_EQ(game.pref(keys::kCoins), 7);

@@ -16,10 +16,11 @@ namespace leap {
 namespace {
 
 constexpr int kPickupOrder = 6;
-/// A pickup's picture, in world units on an unscaled platform, and where it hovers above
-/// the spawn marker.
+/// A pickup's picture, in world units, and its height from the spawn marker, in the
+/// platform's units: where the coin it replaces would be, so a character on the platform
+/// picks it up.
 constexpr float kPickupSize = 0.5f;
-constexpr float kPickupHeight = 0.35f;
+constexpr float kPickupHeight = -0.25f;
 
 struct PickupLook {
     const char* name;

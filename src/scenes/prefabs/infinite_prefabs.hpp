@@ -8,9 +8,9 @@
 namespace leap {
 
 /// The Infinite-mode pickups, one template per kind, each a trigger on the pickup layer
-/// carrying an `InfiniteModeCollectables`, placed half a unit above a platform's spawn
-/// marker: life, invincibility, shield, precision and, last and so four times as common as
-/// each other, the gem.
+/// carrying an `InfiniteModeCollectables`, placed from a platform's spawn marker where the
+/// platform's coin would be: life, invincibility, shield, precision and, last and so four
+/// times as common as each other, the gem.
 std::vector<Prefab> makeInfiniteCollectables();
 
 /// The recycling zone of an Infinite run, built at `position`: a kinematic trigger box
