@@ -90,8 +90,8 @@ AutoplayBot AutoplayBot::infiniteRun(GameSession& session) {
 
 void AutoplayBot::endInfiniteRun() {
     const SceneHandler* run = session_.world().findObjectOfType<SceneHandler>();
-    distance_ = run != nullptr ? run->distanceCovered : 0;
-    std::printf("infinite: distance %d after %d game seconds, %d lives left\n", distance_,
+    std::printf("infinite: distance %d after %d game seconds, %d lives left\n",
+                run != nullptr ? run->distanceCovered : 0,
                 static_cast<int>(session_.world().timeState().time),
                 run != nullptr ? run->Lives : 0);
     std::fflush(stdout);
@@ -109,12 +109,11 @@ bool AutoplayBot::watchInfiniteRun(const SceneHandler& run, bool failScreenShown
     if (!failScreenShown && now - farthestAt_ <= kLevelTimeoutSeconds) {
         return true;
     }
-    distance_ = run.distanceCovered;
     if (failScreenShown) {
-        std::printf("infinite: distance %d\n", distance_);
+        std::printf("infinite: distance %d\n", run.distanceCovered);
         ++completed_;
     } else {
-        std::printf("infinite: stuck at distance %d for %d game seconds\n", distance_,
+        std::printf("infinite: stuck at distance %d for %d game seconds\n", run.distanceCovered,
                     static_cast<int>(kLevelTimeoutSeconds));
         ++failed_;
     }
@@ -269,7 +268,7 @@ void AutoplayBot::playRun(PlayerController& player) {
     refreshLayout();
     const Flight flight{body->size(),
                         session_.world().system<Physics2D>().gravity() * player.rb->gravityScale(),
-                        player.rb->mass(), player.rb->velocity()};
+                        player.rb->mass()};
     const std::optional<int> standing = standingOn(feet, flight.size.x * 0.5f);
     const std::optional<Landing> landing = nextLanding(standing, feet, flight.size.x * 0.5f);
     if (!landing) {
@@ -391,7 +390,6 @@ std::optional<AutoplayBot::Landing> AutoplayBot::nextLanding(std::optional<int> 
     }
     const PlatformTop& top = tops_[*next];
     Landing landing;
-    landing.index = static_cast<int>(*next);
     landing.box = top.box;
     landing.minX = top.box.min.x + halfWidth + kEdgeMargin;
     landing.maxX = top.box.max.x - halfWidth - kEdgeMargin;
@@ -462,7 +460,7 @@ float AutoplayBot::planTakeoff(const Flight& flight, Vec2 feet, std::pair<float,
 std::optional<Vec2> AutoplayBot::landingX(const Flight& flight, Vec2 feet, const Landing& landing,
                                           float power) const {
     const float topY = landing.topY;
-    Vec2 velocity = flight.startVelocity + PlayerController::jumpImpulse(power) / flight.mass;
+    Vec2 velocity = PlayerController::jumpImpulse(power) / flight.mass;
     Vec2 position = feet;
     for (int i = 0; i < 1000; ++i) {
         velocity += flight.gravity * kStep;

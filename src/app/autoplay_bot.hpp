@@ -39,8 +39,6 @@ public:
     bool beforeFrame();
     int completed() const { return completed_; }
     int failed() const { return failed_; }
-    /// The distance an Infinite run reached when its last life was lost, or when it ended.
-    int distance() const { return distance_; }
     /// Ends an Infinite run that is still going: reports "infinite: distance D after S game
     /// seconds, L lives left".
     void endInfiniteRun();
@@ -51,7 +49,6 @@ private:
     /// Where the next jump should come down: the range of x the feet may land on, on the
     /// platform top at `topY` whose solid box is `box`, moving at `velocityX`.
     struct Landing {
-        int index = 0;
         Bounds2D box;
         float minX = 0.0f;
         float maxX = 0.0f;
@@ -69,9 +66,6 @@ private:
         Vec2 size;
         Vec2 gravity;
         float mass = 1.0f;
-        /// The body's velocity before the jump, which the jump's impulse adds to (a moving
-        /// platform carries the character up or down).
-        Vec2 startVelocity;
     };
     /// The power that lands nearest the target; whether it lands in range; the span of
     /// neighbouring powers that still land in range (0 when it does not).
@@ -114,7 +108,6 @@ private:
 
     GameSession& session_;
     bool infinite_ = false;
-    int distance_ = 0;
     /// Infinite mode: the farthest distance so far, and when it was reached.
     int farthest_ = 0;
     double farthestAt_ = 0.0;
