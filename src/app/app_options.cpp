@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "scenes/content.hpp"
+
 namespace leap {
 
 namespace {
@@ -92,6 +94,14 @@ bool readRunOption(const std::string& option, ArgumentReader& reader, AppOptions
         }
         return true;
     }
+    if (option == "--ads") {
+        const std::string* spec = reader.value(option, error);
+        if (spec == nullptr) {
+            return false;
+        }
+        error = applyAdsOption(*spec, options.adNetwork);
+        return error.empty();
+    }
     if (option == "--autoplay") {
         options.autoplay = true;
         return true;
@@ -133,6 +143,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     ParsedOptions parsed;
     AppOptions& options = parsed.options;
     options.dataDir = defaultDataDir();
+    options.adNetwork = gameContent().ads.network;
     ArgumentReader reader(arguments);
     std::string& error = parsed.error;
 
@@ -195,6 +206,10 @@ const char* usageText() {
            "                                                 seconds or N frames if given)\n"
            "  leapling --headless [--seconds S | --frames N] [--seed N] [--data-dir DIR]\n"
            "           [--script FILE] [--dump-tree] [--screenshot FILE]\n"
+           "  leapling ... --ads ITEM[,ITEM...]              how the house ad network behaves:\n"
+           "                                                 never-ready, fail-loads, no-fill,\n"
+           "                                                 init=S, not-ready=N, latency=S,\n"
+           "                                                 fill=R (0 to 1)\n"
            "  leapling [--headless] --level N [--env 0|1|2]      start Classic level N\n"
            "  leapling [--headless] --infinite [--env 0|1|2]     start an Infinite run\n"
            "  leapling --headless --autoplay --level N [--levels K]\n"

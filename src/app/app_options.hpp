@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/house_ad_settings.hpp"
+
 namespace leap {
 
 /// What the `leapling` command line asked for.
@@ -34,6 +36,8 @@ struct AppOptions {
     /// Infinite run until its last life.
     bool autoplay = false;
     int levels = 1;
+    /// How the house ad network behaves: the content's settings, changed by `--ads`.
+    HouseAdSettings adNetwork;
 
     /// For `prefs`: the action ("get", "set", "delete", "list") and its operands.
     std::string prefsAction;

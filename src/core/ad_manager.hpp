@@ -28,8 +28,10 @@ public:
     virtual void RequestNativeAd() = 0;
     /// Starts loading and showing the banner.
     virtual void RequestBanner() = 0;
-    /// Removes the banner on show, if any.
+    /// Removes the banner requested last, if any.
     virtual void destroyBanner() = 0;
+    /// Removes every banner requested so far.
+    virtual void destroyAllBanners() = 0;
     /// Binds the loaded native ad to `nativePanel` (an object carrying a NativeAdDisplay);
     /// the panel is drawn on a later frame and `nativeLoaded` turns false.
     virtual void showNativeAd(GameObject& nativePanel) = 0;
@@ -52,6 +54,7 @@ public:
     void RequestNativeAd() override {}
     void RequestBanner() override {}
     void destroyBanner() override {}
+    void destroyAllBanners() override {}
     void showNativeAd(GameObject& /*nativePanel*/) override {}
     void requestForNewNativeAd() override {}
     void showRewarded() override;

@@ -21,6 +21,10 @@ Services& Services::current() {
     return World::current().system<Services>();
 }
 
+void Services::beginFrame() {
+    adNetwork_->update(world().timeState().unscaledTime);
+}
+
 void Services::useStore(std::shared_ptr<KeyValueStore> store) {
     store_ = store ? std::move(store) : std::make_shared<MemoryStore>();
 }

@@ -36,6 +36,9 @@ public:
     /// world.
     static Services& current();
 
+    /// Gives the ad network its turn, with the world's real time.
+    void beginFrame() override;
+
     /// The saved data behind `PrefStore`.
     KeyValueStore& store() const { return *store_; }
     /// Shares `store` as the saved data; null gives a fresh in-memory store.

@@ -1,21 +1,21 @@
 #include "monetisation/ads_initializer.hpp"
 
 #include "core/services.hpp"
-#include "monetisation/development_ad.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/transform.hpp"
 #include "platform/engine/world.hpp"
 
 namespace leap {
 
+void AdsInitializer::awake() {
+    Singleton<AdsInitializer>::awake();
+    if (exists() && &Instance() == this && gameObject().transform().parent() == nullptr) {
+        world().dontDestroyOnLoad(gameObject());
+    }
+}
+
 void AdsInitializer::ShowAd(RewardedAdType type) {
     currentAdType = type;
-    // Until the game has an ad network, a character step can be played with the
-    // development ad, when the scene has one.
-    if (type == RewardedAdType::FREECHARACTER) {
-        if (DevelopmentAd* stand = world().findObjectOfType<DevelopmentAd>(true)) {
-            stand->play();
-            return;
-        }
-    }
     world().system<Services>().ads().showRewarded();
 }
 

@@ -13,8 +13,11 @@ public:
     /// The purpose of the rewarded ad asked for last; the grant uses it.
     RewardedAdType currentAdType = RewardedAdType::FREECOINS;
 
-    /// Remembers `type` and asks the ad network for a rewarded ad; a character step plays
-    /// the development ad instead when the scene has one.
+    /// Becomes the live instance, which survives scene loads.
+    void awake() override;
+
+    /// Remembers `type` and asks the ad manager for a rewarded ad; the grant for `type`
+    /// follows once it was watched to its end.
     void ShowAd(RewardedAdType type);
     void ShowAdInterstitial();
 };

@@ -14,7 +14,15 @@ constexpr int kMaxPackAmount = 1000000;
 /// Long enough for any store's price text ("US$ 1,234.99"), short enough for its button.
 constexpr std::size_t kMaxPriceText = 12;
 constexpr std::size_t kMaxProductId = 100;
-constexpr float kMaxDevelopmentAdSeconds = 30.0f;
+constexpr std::size_t kMaxUnitId = 100;
+constexpr std::size_t kInterstitialUnits = 3;
+constexpr float kMaxNetworkSeconds = 60.0f;
+constexpr int kMaxNotReadyReports = 100;
+/// Long enough for any full-screen ad a player would sit through.
+constexpr float kMaxAdSeconds = 60.0f;
+constexpr std::size_t kMaxCreatives = 20;
+constexpr std::size_t kMaxAdText = 60;
+constexpr std::size_t kMaxArtName = 60;
 
 void readPacks(ContentSection& products, std::string_view key, std::vector<ShopPack>& out) {
     products.list(key, out, kPacksPerRow, [](ContentSection& entry, ShopPack& pack) {
@@ -43,10 +51,40 @@ void readShopProducts(ContentSection& file, ShopProductsContent& out) {
     });
 }
 
-void readDevelopmentAds(ContentSection& file, DevelopmentAdsContent& out) {
-    file.section("developmentAds", [&out](ContentSection& ads) {
-        ads.flag("enabled", out.enabled);
-        ads.number("seconds", out.seconds, 0.5f, kMaxDevelopmentAdSeconds);
+void readAds(ContentSection& file, AdsContent& out) {
+    file.section("ads", [&out](ContentSection& ads) {
+        ads.section("units", [&out](ContentSection& units) {
+            AdUnitsContent& unit = out.units;
+            units.text("banner", unit.banner, kMaxUnitId);
+            units.text("splashInterstitial", unit.splashInterstitial, kMaxUnitId);
+            units.text("splashNative", unit.splashNative, kMaxUnitId);
+            units.texts("interstitials", unit.interstitials, kInterstitialUnits);
+            units.text("rewarded", unit.rewarded, kMaxUnitId);
+            units.text("native", unit.native, kMaxUnitId);
+            units.text("appOpen", unit.appOpen, kMaxUnitId);
+        });
+        HouseAdSettings& network = out.network;
+        ads.section("network", [&network](ContentSection& settings) {
+            settings.number("initializeSeconds", network.initializeSeconds, 0.0f,
+                            kMaxNetworkSeconds);
+            settings.whole("notReadyReports", network.notReadyReports, 0, kMaxNotReadyReports);
+            settings.flag("neverReady", network.neverReady);
+            settings.number("loadSeconds", network.loadSeconds, 0.0f, kMaxNetworkSeconds);
+            settings.number("fillRate", network.fillRate, 0.0f, 1.0f);
+            settings.flag("loadsFail", network.loadsFail);
+        });
+        ads.number("interstitialCloseSeconds", out.interstitialCloseSeconds, 0.0f, kMaxAdSeconds);
+        ads.number("rewardedSeconds", out.rewardedSeconds, 0.5f, kMaxAdSeconds);
+        ads.text("advertiser", network.advertiser, kMaxAdText);
+        ads.text("adChoices", network.adChoicesArt, kMaxArtName);
+        ads.list("creatives", network.creatives, kMaxCreatives,
+                 [](ContentSection& entry, HouseAdCreative& creative) {
+                     entry.text("headline", creative.headline, kMaxAdText);
+                     entry.text("callToAction", creative.callToAction, kMaxAdText);
+                     entry.text("art", creative.art, kMaxArtName);
+                     entry.text("icon", creative.icon, kMaxArtName);
+                     entry.text("backdrop", creative.backdrop, kMaxArtName);
+                 });
     });
 }
 

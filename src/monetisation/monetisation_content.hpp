@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/house_ad_settings.hpp"
+
 // The monetisation sections of the content file.
 namespace leap {
 
@@ -39,15 +41,29 @@ struct ShopProductsContent {
 };
 void readShopProducts(ContentSection& file, ShopProductsContent& out);
 
-/// "developmentAds": a stand-in for rewarded ads while the game has no ad network: when
-/// enabled, a character's ad step plays a development ad for `seconds` of real time and
-/// counts it as watched; when disabled, the ad network alone answers (and without one,
-/// nothing is granted).
-struct DevelopmentAdsContent {
-    bool enabled = false;
-    float seconds = 0.0f;
+/// The ad units the ad manager asks the network for. The interstitial units are tried in
+/// their order.
+struct AdUnitsContent {
+    std::string banner;
+    std::string splashInterstitial;
+    std::string splashNative;
+    std::vector<std::string> interstitials;
+    std::string rewarded;
+    std::string native;
+    std::string appOpen;
 };
-void readDevelopmentAds(ContentSection& file, DevelopmentAdsContent& out);
+
+/// "ads": the ad units, how the house ad network behaves ("network", its creatives and
+/// advertiser), and how long its full-screen ads play: an interstitial's close button comes
+/// after `interstitialCloseSeconds`, a rewarded ad earns its reward after `rewardedSeconds`.
+/// Real seconds.
+struct AdsContent {
+    AdUnitsContent units;
+    HouseAdSettings network;
+    float interstitialCloseSeconds = 0.0f;
+    float rewardedSeconds = 0.0f;
+};
+void readAds(ContentSection& file, AdsContent& out);
 
 /// "specialOffers": the length of each special offer, in milliseconds.
 struct SpecialOffersContent {

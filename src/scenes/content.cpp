@@ -27,7 +27,7 @@ void readContent(ContentSection& file, GameContent& content) {
     readInappPopup(file, content.inappPopup);
     readPurchaseStore(file, content.purchaseStore);
     readShopProducts(file, content.shopProducts);
-    readDevelopmentAds(file, content.developmentAds);
+    readAds(file, content.ads);
     readProgressRewards(file, content.milestoneRewards);
     readProgressionPeriods(file, content.periods);
     readCharacterPrices(file, content.characterPrices);

@@ -29,7 +29,7 @@ struct GameContent {
     InappPopupContent inappPopup;
     PurchaseStoreContent purchaseStore;
     ShopProductsContent shopProducts;
-    DevelopmentAdsContent developmentAds;
+    AdsContent ads;
     /// "progressRewards"
     std::vector<progressRewards> milestoneRewards;
     ProgressionPeriodsContent periods;

@@ -10,7 +10,6 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "scenes/content.hpp"
-#include "scenes/development_ad_screen.hpp"
 #include "scenes/hud_screen.hpp"
 #include "scenes/inapp_popup_screen.hpp"
 #include "scenes/level_complete_screen.hpp"
@@ -53,7 +52,6 @@ MenuHandler& buildMainCanvas(World& world, const GameContent& content) {
     slots.GameOverScreenWithNativeAdCharacter = menu.levelFailHandlerWithNativeAd->sadCharacter;
     buildInappPopup(world, canvas, menu, content);
     buildMenuOverlays(world, canvas, menu);
-    buildDevelopmentAd(world, canvas, content.developmentAds);
     return menu;
 }
 

@@ -104,7 +104,8 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
     main.gemsText = balanceBar(world, root, "GemBar", "dimondBar", "GemsText", 190.0f, main,
                                &MainMenu::onClickMoreGems, images.gemBar, images);
 
-    const float lowY = withNativeAd ? -270.0f : -360.0f;
+    // The plain menu keeps its lowest row above the banner strip along the bottom.
+    const float lowY = withNativeAd ? -270.0f : -330.0f;
     images.play = imageOf(button(world, "PlayButton", root, "PlayButton", {0.0f, lowY},
                                  {520.0f, 186.0f}, [handle = Ref<MainMenu>(main)] {
                                      if (handle) {
@@ -163,8 +164,8 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
                                       {kColumnX, top - 3.0f * step - 60.0f}, {170.0f, 170.0f},
                                       call(main, &MainMenu::onClickFreeCoins)));
 
-    const Vec2 removeAdsAt = withNativeAd ? Vec2{-kColumnX, lowY - 200.0f} : Vec2{-400.0f, -800.0f};
-    const Vec2 offerAt = withNativeAd ? Vec2{kColumnX, lowY - 200.0f} : Vec2{120.0f, -800.0f};
+    const Vec2 removeAdsAt = withNativeAd ? Vec2{-kColumnX, lowY - 200.0f} : Vec2{-400.0f, -700.0f};
+    const Vec2 offerAt = withNativeAd ? Vec2{kColumnX, lowY - 200.0f} : Vec2{120.0f, -700.0f};
     const Vec2 offerSize = withNativeAd ? Vec2{220.0f, 115.0f} : Vec2{330.0f, 172.0f};
     images.removeAds = imageOf(button(world, "RemoveAdsButton", root, "removeads", removeAdsAt,
                                       {150.0f, 150.0f}, call(main, &MainMenu::onClickNoAds)));

@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"LevelsOfAnInfiniteRun",
                      {"--headless", "--autoplay", "--infinite", "--levels", "3"},
                      "an Infinite run is one run"},
+        BadArguments{"AdsWithoutValue", {"--headless", "--ads"}, "--ads needs a value"},
+        BadArguments{"AdsFillAboveOne", {"--headless", "--ads", "fill=2"}, "--ads fill="},
         BadArguments{"PrefsWithoutAction", {"prefs"}, "prefs needs an action"},
         BadArguments{"UnknownPrefsOption", {"prefs", "get", "--all"}, "unknown option for prefs"}),
     ::testing::PrintToStringParamName());
@@ -64,6 +66,18 @@ TEST(CommandLine, HeadlessOptionsAreRead) {
     EXPECT_DOUBLE_EQ(*parsed.options.seconds, 40.0);
     EXPECT_EQ(*parsed.options.seed, 7u);
     EXPECT_EQ(parsed.options.dataDir, "/tmp/x");
+}
+
+TEST(CommandLine, TheAdsOptionChangesTheContentsAdNetwork) {
+    const ParsedOptions plain = parseOptions({"--headless"});
+    ASSERT_TRUE(plain.ok()) << plain.error;
+    EXPECT_FALSE(plain.options.adNetwork.neverReady);
+    EXPECT_FALSE(plain.options.adNetwork.creatives.empty()) << "the content's creatives";
+    const ParsedOptions changed = parseOptions({"--headless", "--ads", "never-ready,latency=3"});
+    ASSERT_TRUE(changed.ok()) << changed.error;
+    EXPECT_TRUE(changed.options.adNetwork.neverReady);
+    EXPECT_FLOAT_EQ(changed.options.adNetwork.loadSeconds, 3.0f);
+    EXPECT_EQ(changed.options.adNetwork.creatives.size(), plain.options.adNetwork.creatives.size());
 }
 
 class PrefsCommand : public ::testing::Test {

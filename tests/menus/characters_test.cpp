@@ -8,6 +8,7 @@
 #include "menus/character_selection.hpp"
 #include "scenes/content.hpp"
 #include "support/game_harness.hpp"
+#include "support/house_ads.hpp"
 #include "support/scripted_cloud.hpp"
 
 namespace leap {
@@ -139,7 +140,7 @@ TEST(Characters, ABoughtCharacterCanBeSelectedForTheRun) {
 }
 
 TEST(Characters, EachWatchedAdCountsAndTheLastOneUnlocks) {
-    GameHarness game;
+    GameHarness game(GameHarness::withHouseAds());
     auto cloud = std::make_shared<test::ScriptedCloud>();
     cloud->signedIn = true;
     game.world().system<Services>().useCloud(cloud);
@@ -147,15 +148,14 @@ TEST(Characters, EachWatchedAdCountsAndTheLastOneUnlocks) {
     showCharacter(game, 1);
     const int ads = gameContent().characterPrices[1].adsToUnlock;
     ASSERT_EQ(ads, 3);
-    const float adSeconds = gameContent().developmentAds.seconds;
     EXPECT_EQ(game.text(at(kPanel, "AdsButton/AdsText")), "0/3");
     for (int watched = 1; watched <= ads; ++watched) {
+        ASSERT_TRUE(test::waitForRewardedAd(game));
         ASSERT_TRUE(game.press(at(kPanel, "AdsButton")));
-        EXPECT_TRUE(game.isShown("Canvas/DevelopmentAd"));
+        ASSERT_TRUE(game.isShown(test::kAdOverlay));
         // Nothing counts until the ad has played to its end.
         EXPECT_EQ(game.pref(keys::adsWatched(1)), watched - 1);
-        ASSERT_TRUE(game.frameUntil([&game] { return !game.isShown("Canvas/DevelopmentAd"); },
-                                    static_cast<int>(adSeconds * 60.0f) + 10));
+        ASSERT_TRUE(test::watchRewardedAdToTheEnd(game));
         EXPECT_EQ(game.pref(keys::adsWatched(1)), watched);
         EXPECT_EQ(game.pref(keys::kAdsWatchedToday), watched);
         if (watched < ads) {
@@ -171,14 +171,18 @@ TEST(Characters, EachWatchedAdCountsAndTheLastOneUnlocks) {
     EXPECT_EQ(game.pref(keys::kCoins), 0) << "an ad unlock costs nothing";
 }
 
-TEST(Characters, WithoutTheDevelopmentAdAnAdStepGrantsNothing) {
-    GameHarness game;
-    game.world().destroy(*game.find("Canvas/DevelopmentAd"));
+TEST(Characters, AnAdClosedBeforeItsEndCountsNothing) {
+    GameHarness game(GameHarness::withHouseAds());
     toCharacters(game);
     showCharacter(game, 1);
+    ASSERT_TRUE(test::waitForRewardedAd(game));
     ASSERT_TRUE(game.press(at(kPanel, "AdsButton")));
+    ASSERT_TRUE(game.isShown(test::kAdOverlay));
+    game.frames(60);
+    ASSERT_TRUE(game.press(test::kAdCloseButton));
     game.gameSeconds(10.0);
     EXPECT_EQ(game.pref(keys::adsWatched(1)), 0);
+    EXPECT_EQ(game.pref(keys::kAdsWatchedToday), 0);
     EXPECT_EQ(game.text(at(kPanel, "AdsButton/AdsText")), "0/3");
 }
 

@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
             "characters"},
         BadMenuContent{"FourGemPacks", R"({"shopProducts": {"gemPacks": [{}, {}, {}, {}]}})",
                        "content: shopProducts.gemPacks must be a list of 1 to 3 entries"},
-        BadMenuContent{"DevelopmentAdsSwitchNotAFlag", R"({"developmentAds": {"enabled": 1}})",
-                       "content: developmentAds.enabled must be true or false"},
+        BadMenuContent{"FillRateAboveOne", R"({"ads": {"network": {"fillRate": 1.5}}})",
+                       "content: ads.network.fillRate must be from 0 to 1"},
         BadMenuContent{"OfferLengthZero", R"({"specialOffers": {"monthlyMs": 0}})",
                        "content: specialOffers.monthlyMs must be a whole number from 1 to "
                        "316224000000"}),

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "analytics/analytics_facade.hpp"
 #include "core/level_handler.hpp"
 #include "core/pref_keys.hpp"
 #include "core/services.hpp"
@@ -29,6 +31,7 @@
 #include "platform/engine/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/services/house_ad_network.hpp"
 #include "platform/services/recording_analytics_sink.hpp"
 #include "platform/services/settable_clock.hpp"
 #include "platform/storage/memory_store.hpp"
@@ -37,6 +40,8 @@
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
+#include "scenes/ads_layer.hpp"
+#include "scenes/content.hpp"
 #include "scenes/game_purchase_store.hpp"
 #include "scenes/game_scenes.hpp"
 #include "scenes/main_scene.hpp"
@@ -76,7 +81,21 @@ public:
         bool startNow = true;
         /// Real seconds of one frame.
         float frameSeconds = kFrameSeconds;
+        /// With settings, the game's own ads run on a house ad network that behaves by
+        /// them: the ads' layer with the live ad manager is there from the first scene on,
+        /// in place of the scripted ads.
+        std::optional<HouseAdSettings> houseAds;
     };
+
+    /// The options of a harness that plays the game's real ads on a house ad network with
+    /// `settings` (the content's when not given).
+    static Options withHouseAds(std::optional<HouseAdSettings> settings = std::nullopt,
+                                Opening opening = Opening::MainScene) {
+        Options options;
+        options.opening = opening;
+        options.houseAds = settings ? *settings : gameContent().ads.network;
+        return options;
+    }
 
     /// The options of a harness that starts only once the test calls `start` or `load`.
     static Options startedLater(Opening opening = Opening::MainScene,
@@ -100,7 +119,9 @@ public:
     std::function<std::shared_ptr<PurchaseStore>()> makePurchaseStore = makeGamePurchaseStore;
 
     explicit GameHarness(Options options)
-        : opening_(options.opening), frameSeconds_(options.frameSeconds) {
+        : opening_(options.opening),
+          frameSeconds_(options.frameSeconds),
+          houseAds_(std::move(options.houseAds)) {
         Random::seed(options.seed);
         if (options.prepare) {
             options.prepare(store);
@@ -115,7 +136,7 @@ public:
     explicit GameHarness(std::uint32_t seed = 1234,
                          std::function<void(MemoryStore&)> prepare = nullptr,
                          Opening opening = Opening::MainScene)
-        : GameHarness(Options{seed, std::move(prepare), opening, true, kFrameSeconds}) {}
+        : GameHarness(Options{seed, std::move(prepare), opening, true, kFrameSeconds, {}}) {}
     ~GameHarness() { world_.reset(); }
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
@@ -132,6 +153,9 @@ public:
         makeWorld();
         world_->system<Input>().setScreenSize(540, 960);
         registerGameScenes(*world_);
+        if (houseAds_) {
+            buildAdsLayer(*world_, gameContent());
+        }
         if (beforeScene) {
             beforeScene(*world_);
         }
@@ -142,6 +166,8 @@ public:
 
     World& world() { return *world_; }
     Services& services() { return world_->system<Services>(); }
+    /// The house ad network of this start; null unless the harness plays real ads.
+    HouseAdNetwork* houseAdNetwork() { return houseAdNetwork_.get(); }
 
     void frames(int count = 1) {
         for (int i = 0; i < count; ++i) {
@@ -300,6 +326,47 @@ public:
         return found;
     }
 
+    /// Design event identifiers sent so far, in order.
+    std::vector<std::string> designEvents() const {
+        std::vector<std::string> found;
+        for (const AnalyticsEvent& event : analytics.events()) {
+            if (event.kind == "design") {
+                found.push_back(std::get<std::string>(event.fields.front().value));
+            }
+        }
+        return found;
+    }
+    /// Ad events sent so far, each as "action type placement" in the analytics service's
+    /// names ("FailedShow Interstitial leapling-house-interstitial-1").
+    std::vector<std::string> adEvents() const {
+        std::vector<std::string> found;
+        for (const AnalyticsEvent& event : analytics.events()) {
+            if (event.kind != "ad") {
+                continue;
+            }
+            const auto code = [&event](std::size_t field) {
+                return std::get<std::int64_t>(event.fields[field].value);
+            };
+            const auto action = static_cast<AdEventAction>(code(0));
+            const auto type = static_cast<AdEventType>(code(1));
+            std::string text = action == AdEventAction::Show             ? "Show"
+                               : action == AdEventAction::FailedShow     ? "FailedShow"
+                               : action == AdEventAction::RewardReceived ? "RewardReceived"
+                               : action == AdEventAction::Request        ? "Request"
+                               : action == AdEventAction::Loaded         ? "Loaded"
+                                                                         : "?";
+            text += type == AdEventType::RewardedVideo  ? " RewardedVideo"
+                    : type == AdEventType::Interstitial ? " Interstitial"
+                    : type == AdEventType::Banner       ? " Banner"
+                                                        : " ?";
+            if (std::get<std::string>(event.fields[2].value) != "admob") {
+                text += " (network " + std::get<std::string>(event.fields[2].value) + ")";
+            }
+            found.push_back(text + " " + std::get<std::string>(event.fields[3].value));
+        }
+        return found;
+    }
+
     SceneHandler& run() { return SceneHandler::Instance(); }
     LevelHandler& levels() { return *run().levelHandler; }
     PlatformSpawner& spawner() { return *run().platformSpawner; }
@@ -350,11 +417,18 @@ private:
         services.useAds(borrowed<AdManager>(ads));
         services.useCloud(borrowed<CloudManager>(cloud));
         services.usePurchases(borrowed<PurchaseManager>(purchases));
+        houseAdNetwork_.reset();
+        if (houseAds_) {
+            houseAdNetwork_ = std::make_shared<HouseAdNetwork>(*houseAds_);
+            services.useAdNetwork(houseAdNetwork_);
+        }
         world_->system<Application>().setUrlOpener([](const std::string&) { return true; });
     }
 
     Opening opening_;
     float frameSeconds_;
+    std::optional<HouseAdSettings> houseAds_;
+    std::shared_ptr<HouseAdNetwork> houseAdNetwork_;
     std::unique_ptr<World> world_;
 };
 

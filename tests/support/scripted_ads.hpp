@@ -17,6 +17,7 @@ public:
     void RequestNativeAd() override { ++nativeRequests; }
     void RequestBanner() override { ++bannerRequests; }
     void destroyBanner() override { ++bannerDestroys; }
+    void destroyAllBanners() override { ++allBannersDestroys; }
     void showNativeAd(GameObject& nativePanel) override {
         boundTo = nativePanel.path();
         nativeLoaded = false;
@@ -29,6 +30,7 @@ public:
     int nativeRequests = 0;
     int bannerRequests = 0;
     int bannerDestroys = 0;
+    int allBannersDestroys = 0;
     /// Path of the panel the last native ad was bound to.
     std::string boundTo;
     /// Requests for a new native ad after one was missing.

@@ -1,0 +1,91 @@
+#include "platform/services/house_ad_settings.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace leap {
+namespace {
+
+/// Longest start or load time an option may ask for, in real seconds.
+constexpr float kMaxSeconds = 600.0f;
+constexpr int kMaxNotReadyReports = 100;
+
+std::optional<float> number(std::string_view text, float low, float high) {
+    float value = 0.0f;
+    const char* end = text.data() + text.size();
+    const auto [stop, problem] = std::from_chars(text.data(), end, value);
+    if (text.empty() || problem != std::errc() || stop != end || !std::isfinite(value) ||
+        value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string applyItem(std::string_view item, HouseAdSettings& settings) {
+    if (item == "never-ready") {
+        settings.neverReady = true;
+        return "";
+    }
+    if (item == "fail-loads") {
+        settings.loadsFail = true;
+        return "";
+    }
+    if (item == "no-fill") {
+        settings.fillRate = 0.0f;
+        return "";
+    }
+    const std::size_t equals = item.find('=');
+    const std::string_view key = item.substr(0, equals);
+    const std::string_view value =
+        equals == std::string_view::npos ? std::string_view() : item.substr(equals + 1);
+    if (key == "init" || key == "latency") {
+        const std::optional<float> seconds = number(value, 0.0f, kMaxSeconds);
+        if (!seconds) {
+            return "--ads " + std::string(key) + "= needs seconds from 0 to 600";
+        }
+        (key == "init" ? settings.initializeSeconds : settings.loadSeconds) = *seconds;
+        return "";
+    }
+    if (key == "fill") {
+        const std::optional<float> rate = number(value, 0.0f, 1.0f);
+        if (!rate) {
+            return "--ads fill= needs a share from 0 to 1";
+        }
+        settings.fillRate = *rate;
+        return "";
+    }
+    if (key == "not-ready") {
+        int count = 0;
+        const char* end = value.data() + value.size();
+        const auto [stop, problem] = std::from_chars(value.data(), end, count);
+        if (value.empty() || problem != std::errc() || stop != end || count < 0 ||
+            count > kMaxNotReadyReports) {
+            return "--ads not-ready= needs a whole number from 0 to 100";
+        }
+        settings.notReadyReports = count;
+        return "";
+    }
+    return "--ads does not know \"" + std::string(item) +
+           "\"; use never-ready, fail-loads, no-fill, init=S, not-ready=N, latency=S or fill=R";
+}
+
+}  // namespace
+
+std::string applyAdsOption(std::string_view option, HouseAdSettings& settings) {
+    if (option.empty()) {
+        return "--ads needs at least one item";
+    }
+    while (true) {
+        const std::size_t comma = option.find(',');
+        if (std::string error = applyItem(option.substr(0, comma), settings); !error.empty()) {
+            return error;
+        }
+        if (comma == std::string_view::npos) {
+            return "";
+        }
+        option.remove_prefix(comma + 1);
+    }
+}
+
+}  // namespace leap
