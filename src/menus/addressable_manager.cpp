@@ -13,6 +13,7 @@
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/image.hpp"
+#include "progression/daily_mission_handler.hpp"
 #include "progression/daily_rewards_handler.hpp"
 #include "progression/progress_reward_handler.hpp"
 
@@ -69,6 +70,16 @@ public:
         auto* rewards = menu_.gameObject().getComponent<DailyRewardsHandler>();
         if (rewards != nullptr) {
             rewards->*field = sprite_;
+        } else {
+            ++unwired;
+        }
+    }
+    void operator()(SpritePtr DailyMissionHandler::*field) {
+        auto* missions = menu_.DailyMissionsScreen
+                             ? menu_.DailyMissionsScreen->getComponent<DailyMissionHandler>()
+                             : nullptr;
+        if (missions != nullptr) {
+            missions->*field = sprite_;
         } else {
             ++unwired;
         }

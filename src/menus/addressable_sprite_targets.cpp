@@ -4,6 +4,7 @@
 #include "menus/environment_selection_screen.hpp"
 #include "menus/level_complete_handler.hpp"
 #include "menus/shop_menu.hpp"
+#include "progression/daily_mission_handler.hpp"
 #include "progression/daily_rewards_handler.hpp"
 #include "progression/progress_reward_handler.hpp"
 
@@ -12,7 +13,7 @@ namespace leap {
 const std::vector<SpriteTargets>& addressableSpriteTargets() {
     using S = MenuImageSlots;
     static const std::vector<SpriteTargets> table{
-        {"bg", {&S::SettingsScreenBG, &S::SettingsScreenWithNativeAdBG}},
+        {"bg", {&S::SettingsScreenBG, &S::SettingsScreenWithNativeAdBG, &S::DailyMissionsScreenBG}},
         {"Title", {&S::MainMenuTitle, &S::MainMenuWithNativeAdTitle}},
         {"Beams", {&S::MainMenuBeams, &S::MainMenuWithNativeAdBeams}},
         {"settings", {&S::MainMenuSettingsButton, &S::MainMenuWithNativeAdSettingsButton}},
@@ -40,7 +41,8 @@ const std::vector<SpriteTargets>& addressableSpriteTargets() {
           &S::CharacterSelectionScreenWithNativeAdCloseButton,
           &S::ExitConfirmationScreenCloseButton, &S::ExitConfirmationScreenWithNativeAdCloseButton,
           &S::ShopScreenCloseButton, &S::ShopScreenWithNativeAdCloseButton,
-          &S::PowerupsScreenCloseButton, &S::DailyRewardsScreenCloseButton}},
+          &S::PowerupsScreenCloseButton, &S::DailyRewardsScreenCloseButton,
+          &S::DailyMissionsScreenCloseButton}},
         {"on",
          {&S::SettingsScreenMusicOn, &S::SettingsScreenWithNativeAdMusicOn, &S::SettingsScreenSFXOn,
           &S::SettingsScreenWithNativeAdSFXOn}},
@@ -118,7 +120,9 @@ const std::vector<SpriteTargets>& addressableSpriteTargets() {
         {"disb", {&DailyRewardsHandler::UnSelectedSprite}},
         {"store item bd", {&S::ShopScreenItemBGs, &S::ShopScreenWithNativeAdItemBGs}},
         {"coins1", {&S::DailyRewardsScreenSmallCoins}},
-        {"dimonds 1", {&S::DailyRewardsScreenSmallGems, &ProgressRewardHandler::gemSprite}},
+        {"dimonds 1",
+         {&S::DailyRewardsScreenSmallGems, &ProgressRewardHandler::gemSprite,
+          &DailyMissionHandler::gemReward}},
         {"coins 2x", {&S::DailyRewardsScreenCoinPile}},
         {"dimonds 3 DR", {&S::DailyRewardsScreenGemPile}},
         {"coins 3", {&S::DailyRewardsScreenCoinChests}},
@@ -273,12 +277,13 @@ const std::vector<SpriteTargets>& addressableSpriteTargets() {
         {"home copy", {&S::ProgressLevelRewardsCloseButton}},
         {"daily reward bar",
          {&S::DailyRewardsScreenRewardGivenCard, &S::ProgressLevelRewardsCards}},
-        {"icon bg", {}},
-        {"Group 47", {}},
-        {"claim", {&S::ProgressLevelRewardsClaimButtons}},
-        {"claimed", {}},
-        {"timer icon", {}},
-        {"icon_golds copy", {&ProgressRewardHandler::coinsSprite}},
+        {"icon bg", {&S::DailyMissionsScreenRewardBGs}},
+        {"Group 47", {&S::DailyMissionsScreenPanel}},
+        {"claim", {&S::ProgressLevelRewardsClaimButtons, &S::DailyMissionsScreenClaimButtons}},
+        {"claimed", {&S::DailyMissionsScreenCompletedImages}},
+        {"timer icon", {&S::DailyMissionsScreenTimerIcon}},
+        {"icon_golds copy",
+         {&ProgressRewardHandler::coinsSprite, &DailyMissionHandler::coinReward}},
         {"progress reward",
          {&S::MainMenuProgressRewardsButton, &S::MainMenuWithNativeAdProgressRewardsButton}},
         {"overlay", {}},
@@ -287,9 +292,9 @@ const std::vector<SpriteTargets>& addressableSpriteTargets() {
         {"level bg", {&ProgressRewardHandler::activeLevelBG}},
         {"circle 2", {&ProgressRewardHandler::activeCrownBG}},
         {"circle", {&ProgressRewardHandler::inactiveCrownBG}},
-        {"bar_bg_blue", {&ProgressRewardHandler::inactiveBarBG}},
-        {"bar", {&ProgressRewardHandler::activeBarBG}},
-        {"mission", {}},
+        {"bar_bg_blue", {&ProgressRewardHandler::inactiveBarBG, &S::DailyMissionsScreenBarTracks}},
+        {"bar", {&ProgressRewardHandler::activeBarBG, &S::DailyMissionsScreenBarFills}},
+        {"mission", {&S::DailyMissionsScreenMissionCards}},
         {"bg_level_progress", {&S::ProgressLevelRewardsBG}},
         {"HandIcon", {}},
         {"icon_leaderboard",

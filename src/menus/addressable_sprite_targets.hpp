@@ -11,6 +11,7 @@
 
 namespace leap {
 
+class DailyMissionHandler;
 class DailyRewardsHandler;
 class EnvironmentSelectionScreen;
 class Image;
@@ -34,14 +35,14 @@ struct ProgressRewardCharacterEntry {
 
 /// One place an interface sprite goes: an image slot of the menus (every image of an array
 /// slot), a sprite field of both level-complete or both environment-selection components, of
-/// the powerups screen's shop component, of the daily rewards or of the progress rewards, or a
-/// character entry of the end screens or the progress rewards.
+/// the powerups screen's shop component, of the daily rewards, missions or progress rewards,
+/// or a character entry of the end screens or the progress rewards.
 using SpriteTarget =
     std::variant<Ref<Image> MenuImageSlots::*, std::vector<Ref<Image>> MenuImageSlots::*,
                  SpritePtr LevelCompleteHandler::*, SpritePtr EnvironmentSelectionScreen::*,
                  SpritePtr ShopMenu::*, SpritePtr DailyRewardsHandler::*,
-                 SpritePtr ProgressRewardHandler::*, HappyCharacterEntry, SadCharacterEntry,
-                 ProgressRewardCharacterEntry>;
+                 SpritePtr DailyMissionHandler::*, SpritePtr ProgressRewardHandler::*,
+                 HappyCharacterEntry, SadCharacterEntry, ProgressRewardCharacterEntry>;
 
 /// A name of the art's name sequence and every place its sprite goes.
 struct SpriteTargets {

@@ -282,6 +282,18 @@ struct MenuImageSlots {
     Ref<Image> DailyRewardsScreenWithNativeAdNativeAdBG;
     Ref<Image> DailyRewardsScreenWithNativeAdNativeAdButton;
 
+    Ref<Image> DailyMissionsScreenBG;
+    Ref<Image> DailyMissionsScreenPanel;
+    Ref<Image> DailyMissionsScreenCloseButton;
+    Ref<Image> DailyMissionsScreenTimerIcon;
+    /// One of each per mission row.
+    std::vector<Ref<Image>> DailyMissionsScreenMissionCards;
+    std::vector<Ref<Image>> DailyMissionsScreenBarTracks;
+    std::vector<Ref<Image>> DailyMissionsScreenBarFills;
+    std::vector<Ref<Image>> DailyMissionsScreenRewardBGs;
+    std::vector<Ref<Image>> DailyMissionsScreenClaimButtons;
+    std::vector<Ref<Image>> DailyMissionsScreenCompletedImages;
+
     Ref<Image> ProgressLevelRewardsBG;
     Ref<Image> ProgressLevelRewardsCloseButton;
     /// One of each per row of the track.

@@ -32,6 +32,15 @@ void playButtonClick() {
     SoundManager::Instance().playOnce(SoundEffects::BUTTONCLICK);
 }
 
+void clickBackToMainMenu() {
+    playButtonClick();
+    if (MenuHandler::Instance) {
+        MenuHandler::Instance->switchMenu(MenuStates::MAINMENU);
+    } else {
+        logWarning("menu: no menu handler to go back to the main menu");
+    }
+}
+
 void showPoseAndStopMusic(const Ref<Image>& image, const std::vector<SpritePtr>& poses,
                           int character, std::string_view screen) {
     if (image && character >= 0 && static_cast<std::size_t>(character) < poses.size()) {

@@ -20,6 +20,8 @@ SceneHandler* liveRunController(std::string_view caller);
 GameplayUIHandler* liveHud(std::string_view caller);
 /// The click every button makes.
 void playButtonClick();
+/// The click, then the menus' main menu: the close button of a screen.
+void clickBackToMainMenu();
 /// An end screen is shown: `image` takes the pose of `character` from `poses`, and the
 /// music stops.
 void showPoseAndStopMusic(const Ref<Image>& image, const std::vector<SpritePtr>& poses,

@@ -13,7 +13,6 @@
 #include "core/tick_text.hpp"
 #include "core/wallet.hpp"
 #include "gameplay/checked_steps.hpp"
-#include "menus/menu_handler.hpp"
 #include "menus/run_lookup.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/engine/game_object.hpp"
@@ -152,10 +151,7 @@ void DailyRewardsHandler::showRewardGivenPanel() {
 }
 
 void DailyRewardsHandler::onClickBackDailyRewardScreen() {
-    playButtonClick();
-    if (MenuHandler::Instance) {
-        MenuHandler::Instance->switchMenu(MenuStates::MAINMENU);
-    }
+    clickBackToMainMenu();
 }
 
 void DailyRewardsHandler::setCollectOpen(bool open) {

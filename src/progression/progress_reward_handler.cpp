@@ -7,7 +7,6 @@
 #include "core/pref_store.hpp"
 #include "gameplay/checked_steps.hpp"
 #include "gameplay/current_level.hpp"
-#include "menus/menu_handler.hpp"
 #include "menus/menu_screen_access.hpp"
 #include "menus/run_lookup.hpp"
 #include "platform/engine/game_object.hpp"
@@ -137,10 +136,7 @@ void ProgressRewardHandler::showPictures(UI_ProgressReward& row, bool active) co
 }
 
 void ProgressRewardHandler::onClickCloseBtn() {
-    playButtonClick();
-    if (MenuHandler::Instance) {
-        MenuHandler::Instance->switchMenu(MenuStates::MAINMENU);
-    }
+    clickBackToMainMenu();
 }
 
 RewardLook ProgressRewardHandler::lookOf(const progressRewards& reward) const {

@@ -20,6 +20,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "progression/claim_vfx.hpp"
 #include "progression/progress_reward_handler.hpp"
 
 namespace leap {
@@ -70,11 +71,8 @@ void unlockCharacterNumber(int number, World& world) {
 }  // namespace
 
 void UI_ProgressReward::onClickClaim() {
-    if (claimVFX && claimButton) {
-        GameObject& effect = world().instantiate(claimVFX, &claimButton->transform());
-        effect.transform().setLocalPosition({0.0f, 0.0f, 0.0f});
-        auto* screen = getComponentInParent<ProgressRewardHandler>();
-        effect.transform().setParent(screen != nullptr ? &screen->transform() : nullptr, true);
+    if (auto* screen = getComponentInParent<ProgressRewardHandler>(); screen && claimButton) {
+        spawnClaimVFX(claimVFX, claimButton->transform(), screen->transform());
     }
     const std::optional<int> amount = numberIn(rewardCount);
     const auto grantAmount = [&](auto&& grant) {

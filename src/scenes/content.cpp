@@ -29,6 +29,7 @@ void readContent(ContentSection& file, GameContent& content) {
     readShopProducts(file, content.shopProducts);
     readAds(file, content.ads);
     readProgressRewards(file, content.milestoneRewards);
+    readMissions(file, content.missionCatalogue);
     readProgressionPeriods(file, content.periods);
     readCharacterPrices(file, content.characterPrices);
     readPowerupShop(file, content.powerupShop);

@@ -32,6 +32,8 @@ struct GameContent {
     AdsContent ads;
     /// "progressRewards"
     std::vector<progressRewards> milestoneRewards;
+    /// "missions"
+    std::vector<Missions> missionCatalogue;
     ProgressionPeriodsContent periods;
     /// "characters"
     std::vector<CharacterPrice> characterPrices;

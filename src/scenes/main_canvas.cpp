@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "scenes/content.hpp"
+#include "scenes/daily_missions_screen.hpp"
 #include "scenes/hud_screen.hpp"
 #include "scenes/inapp_popup_screen.hpp"
 #include "scenes/level_complete_screen.hpp"
@@ -24,13 +25,17 @@ MenuHandler& buildMainCanvas(World& world, const GameContent& content) {
     GameObject& canvasObject = world.createObject("Canvas");
     canvasObject.addComponent<Canvas>();
     Transform& canvas = canvasObject.transform();
-    // The progress rewards screen hides itself on its start, which must come before the
-    // menu handler's start hides the screens, or it would hide itself on its first showing.
-    MenuImageSlots progressSlots;
-    GameObject& progressRewards = buildProgressRewardsScreen(world, canvas, content, progressSlots);
+    // The progress rewards and daily missions screens hide themselves after their start,
+    // which must come before the menu handler's start hides the screens: otherwise they
+    // would hide themselves on their first showing, and the missions' period would wait
+    // for that showing.
+    MenuImageSlots earlySlots;
+    GameObject& progressRewards = buildProgressRewardsScreen(world, canvas, content, earlySlots);
+    GameObject& dailyMissions = buildDailyMissionsScreen(world, canvas, content, earlySlots);
     auto& menu = world.createObject("MenuHandler").addComponent<MenuHandler>();
     menu.ProgressRewardsScreen = progressRewards;
-    menu.imageSlots = progressSlots;
+    menu.DailyMissionsScreen = dailyMissions;
+    menu.imageSlots = earlySlots;
 
     buildMenuScreens(world, canvas, menu, content);
     menu.gamePlayUIHandler = buildGamePlayScreen(world, canvas, content);

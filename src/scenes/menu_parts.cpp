@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "menus/menu_handler.hpp"
 #include "menus/run_lookup.hpp"
 #include "monetisation/native_ad_display.hpp"
 #include "platform/engine/world.hpp"
@@ -93,12 +92,7 @@ AdPanelImages adPanelImages(NativeAdDisplay& panel) {
 }
 
 std::function<void()> backToMainMenu() {
-    return [] {
-        playButtonClick();
-        if (MenuHandler::Instance) {
-            MenuHandler::Instance->switchMenu(MenuStates::MAINMENU);
-        }
-    };
+    return [] { clickBackToMainMenu(); };
 }
 
 }  // namespace leap::menu_parts

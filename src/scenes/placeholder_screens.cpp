@@ -72,8 +72,6 @@ Ref<GameObject> hidden(GameObject& screen) {
 }  // namespace
 
 void buildPlaceholderScreens(World& world, Transform& canvas, MenuHandler& menu) {
-    menu.DailyMissionsScreen = hidden(
-        titledScreen(world, canvas, "DailyMissionsScreen", "bg", "Group 47", "DAILY MISSIONS"));
     menu.LeaderboardScreen =
         hidden(titledScreen(world, canvas, "LeaderboardScreen", "bg", "leaderboard bg",
                             "LEADERBOARD", {1000.0f, 1600.0f}));

@@ -6,9 +6,8 @@ class MenuHandler;
 class Transform;
 class World;
 
-/// The screens whose content later versions fill, each a titled panel whose close button
-/// leads back to the main menu, wired to `menu`; all start hidden. Paths under the canvas:
-///   DailyMissionsScreen, LeaderboardScreen; each has Panel/CloseButton.
+/// The screen whose content a later version fills, "LeaderboardScreen": a titled panel
+/// whose Panel/CloseButton leads back to the main menu, wired to `menu`; it starts hidden.
 void buildPlaceholderScreens(World& world, Transform& canvas, MenuHandler& menu);
 
 /// The tutorial screen "TutorialScreen" over the main menu, wired to `menu` with its image

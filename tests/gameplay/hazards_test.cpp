@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gameplay/egg_controller.hpp"
+#include "platform/engine/random.hpp"
 #include "platform/engine/time.hpp"
 #include "support/game_harness.hpp"
 
@@ -142,6 +143,9 @@ TEST(CameraFollow, RestartingTheBirdRoutineRestartsItsFirstDelay) {
 TEST(BirdController, FliesLeftAndDropsOneEggThatExpires) {
     test::GameHarness game;
     game.storeLevel(10);
+    // Seeded here, after the menus' start has drawn the day's missions, so the run draws
+    // the egg timing this test was written for.
+    Random::seed(1234);
     game.run().startLevel();
     ASSERT_TRUE(game.frameUntil([&] { return game.world().findPath("Bird") != nullptr; }));
     const Ref<GameObject> bird = game.world().findPath("Bird");

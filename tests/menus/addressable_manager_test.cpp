@@ -14,6 +14,7 @@
 #include "menus/menu_handler.hpp"
 #include "platform/render/art_set.hpp"
 #include "platform/ui/image.hpp"
+#include "progression/daily_mission_handler.hpp"
 #include "progression/daily_rewards_handler.hpp"
 #include "progression/progress_reward_handler.hpp"
 #include "support/game_harness.hpp"
@@ -70,6 +71,9 @@ protected:
         art->assignAddressableSprites();
     }
     const SpritePtr& of(const Ref<Image>& image) const { return image->sprite(); }
+    DailyMissionHandler& missions() const {
+        return *menu->DailyMissionsScreen->getComponent<DailyMissionHandler>();
+    }
     ProgressRewardHandler& progressRewards() const {
         return *menu->ProgressRewardsScreen->getComponent<ProgressRewardHandler>();
     }
@@ -210,6 +214,18 @@ TEST_F(AddressableSpritesTest, ScreenSpriteFieldsAndCharacterEntriesOfBothVarian
          [&] {
              return std::vector<SpritePtr>{of(slots.ProgressLevelRewardsClaimButtons.front()),
                                            of(slots.ProgressLevelRewardsClaimButtons.back())};
+         }},
+        {"dimonds 1",
+         [&] {
+             return std::vector<SpritePtr>{missions().gemReward, progressRewards().gemSprite,
+                                           of(slots.DailyRewardsScreenSmallGems)};
+         }},
+        {"mission",
+         [&] {
+             return slots.DailyMissionsScreenMissionCards.size() == 3
+                        ? std::vector<SpritePtr>{of(slots.DailyMissionsScreenMissionCards[0]),
+                                                 of(slots.DailyMissionsScreenMissionCards[2])}
+                        : std::vector<SpritePtr>{};
          }},
         {"DAILY REWARDS popup",
          [&] {

@@ -94,6 +94,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"StorePageWithSpace", R"({"addresses": {"storePage": "https://a.example/x y"}})",
                    "content: addresses.storePage must not contain spaces"},
         BadContent{"LayoutNotAnObject", R"({"layout": 4})", "content: layout must be an object"},
+        BadContent{"MissionWithoutItsTarget",
+                   R"({"missions": [{"description": "Make some jumps", "target": 5, "type": )"
+                   R"("JUMPSMADE", "reward": "GEM", "amount": 1}]})",
+                   "content: missions[0] description must state the target"},
+        BadContent{"TwoMissions",
+                   R"({"missions": [{"description": "Make 5 jumps", "target": 5, "type": )"
+                   R"("JUMPSMADE", "reward": "GEM", "amount": 1}, {"description": "Lose 1 life", )"
+                   R"("target": 1, "type": "DIED", "reward": "COINS", "amount": 9}]})",
+                   "content: missions must list at least 3 missions"},
         BadContent{"DailyRewardPeriodZero", R"({"periods": {"dailyRewardsMs": 0}})",
                    "content: periods.dailyRewardsMs must be a whole number from 1000 to "
                    "31622400000"}),

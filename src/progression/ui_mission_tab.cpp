@@ -1,0 +1,41 @@
+#include "progression/ui_mission_tab.hpp"
+
+#include "core/pref_keys.hpp"
+#include "core/pref_store.hpp"
+#include "core/wallet.hpp"
+#include "gameplay/checked_steps.hpp"
+#include "menus/menu_screen_access.hpp"
+#include "menus/run_lookup.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "progression/claim_vfx.hpp"
+#include "progression/daily_mission_handler.hpp"
+
+namespace leap {
+
+void UI_MissionTab::claimButtonClicked() {
+    if (dailyMissionHandler && claimBtn) {
+        spawnClaimVFX(claimVFX, claimBtn->transform(), dailyMissionHandler->transform());
+    }
+    if (!dailyMissionHandler) {
+        return;
+    }
+    const std::string mark = keys::rewardRecieved(assignedMissionID);
+    for (const Missions* mission : dailyMissionHandler->currentmissions) {
+        if (mission == nullptr || mission->missionID != assignedMissionID ||
+            PrefStore::getInt(mark) != 0) {
+            continue;
+        }
+        if (mission->rewardType == RewardType::GEM) {
+            addGems(mission->rewardValue);
+        } else if (mission->rewardType == RewardType::COINS) {
+            addCoins(mission->rewardValue);
+        }
+        setActive(objectOf(claimBtn), false);
+        setActive(objectOf(completedImage), true);
+        PrefStore::setInt(mark, 1);
+        playButtonClick();
+    }
+}
+
+}  // namespace leap
