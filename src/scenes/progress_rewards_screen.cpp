@@ -28,8 +28,9 @@ namespace {
 
 using namespace ui_parts;
 
-constexpr Vec2 kTrackAt{0.0f, -80.0f};
-constexpr Vec2 kTrackSize{1000.0f, 1620.0f};
+/// The track ends above the banner ad's strip at the bottom of the screen.
+constexpr Vec2 kTrackAt{0.0f, -20.0f};
+constexpr Vec2 kTrackSize{1000.0f, 1560.0f};
 constexpr Vec2 kRowSize{1000.0f, 200.0f};
 /// The track runs down the left of the rows, through each level's node.
 constexpr float kTrackX = -380.0f;
