@@ -1,7 +1,6 @@
 #include "app/app_options.hpp"
 
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -60,8 +59,9 @@ bool readRunOption(const std::string& option, ArgumentReader& reader, AppOptions
     if (option == "--seconds") {
         const std::string* text = reader.value(option, error);
         const auto seconds = text != nullptr ? parseNumber<double>(*text) : std::nullopt;
-        if (!seconds || *seconds < 0.0 || !std::isfinite(*seconds)) {
-            error = error.empty() ? "--seconds needs a number of seconds, 0 or more" : error;
+        if (!seconds || !(*seconds >= 0.0 && *seconds <= kMaxRunSeconds)) {
+            error =
+                error.empty() ? "--seconds needs a number of seconds from 0 to 35000000" : error;
             return false;
         }
         options.seconds = *seconds;

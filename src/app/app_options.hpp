@@ -10,6 +10,10 @@
 
 namespace leap {
 
+/// The longest run `--seconds` may ask for, in seconds (about 405 days): its headless
+/// frames of 1/60 s must still fit the whole-number frame count `--frames` takes.
+inline constexpr double kMaxRunSeconds = 35'000'000.0;
+
 /// What the `leapling` command line asked for.
 struct AppOptions {
     enum class Command { Play, Prefs, Help };

@@ -1,12 +1,22 @@
 #include "app/script.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
+
+#include "app/app_options.hpp"
 
 namespace leap {
 
 namespace {
+
+/// The furthest one `clock` line moves the clock: 10,000 years of 365 days, so the clock's
+/// ticks stay far from their 64-bit limit.
+constexpr std::int64_t kMaxClockStepSeconds = 3'650'000LL * 86'400;
+/// Canvas coordinates must fit the single-precision points the screen works in.
+constexpr double kMaxCanvasUnits = std::numeric_limits<float>::max();
 
 /// Splits a line into words; a double-quoted word keeps its blanks (\" and \\ escape).
 bool splitWords(const std::string& line, std::vector<std::string>& words) {
@@ -61,22 +71,37 @@ bool toDuration(const std::string& text, std::int64_t& seconds) {
     if (problem != std::errc() || stop != unit || amount < 0) {
         return false;
     }
+    std::int64_t unitSeconds = 0;
     switch (*unit) {
         case 's':
-            seconds = amount;
-            return true;
+            unitSeconds = 1;
+            break;
         case 'm':
-            seconds = amount * 60;
-            return true;
+            unitSeconds = 60;
+            break;
         case 'h':
-            seconds = amount * 3600;
-            return true;
+            unitSeconds = 3600;
+            break;
         case 'd':
-            seconds = amount * 86400;
-            return true;
+            unitSeconds = 86400;
+            break;
         default:
             return false;
     }
+    if (amount > kMaxClockStepSeconds / unitSeconds) {
+        return false;
+    }
+    seconds = amount * unitSeconds;
+    return true;
+}
+
+bool onCanvasScale(const double* coordinates, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!(std::abs(coordinates[i]) <= kMaxCanvasUnits)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// Fills `command` from the words of one line; returns what is wrong, or nothing.
@@ -98,25 +123,26 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
     double n[4] = {};
     if (verb == "wait") {
         command.kind = Kind::Wait;
-        if (!numbers(1, n) || n[0] < 0) {
-            return "wait takes a number of game seconds";
+        if (!numbers(1, n) || !(n[0] >= 0.0 && n[0] <= kMaxRunSeconds)) {
+            return "wait takes a number of game seconds from 0 to 35000000";
         }
         command.number = n[0];
     } else if (verb == "frames") {
         command.kind = Kind::Frames;
-        if (!numbers(1, n) || n[0] < 0 || n[0] != static_cast<double>(static_cast<long>(n[0]))) {
-            return "frames takes a whole number of frames";
+        if (!numbers(1, n) || !(n[0] >= 0.0 && n[0] <= std::numeric_limits<int>::max()) ||
+            n[0] != std::floor(n[0])) {
+            return "frames takes a whole number of frames from 0 to 2147483647";
         }
         command.number = n[0];
     } else if (verb == "tap") {
         command.kind = Kind::Tap;
-        if (!numbers(2, n)) {
+        if (!numbers(2, n) || !onCanvasScale(n, 2)) {
             return "tap takes X Y in canvas units";
         }
         command.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
     } else if (verb == "swipe") {
         command.kind = Kind::Swipe;
-        if (!numbers(4, n)) {
+        if (!numbers(4, n) || !onCanvasScale(n, 4)) {
             return "swipe takes X1 Y1 X2 Y2 in canvas units";
         }
         command.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
@@ -171,7 +197,7 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
     } else if (verb == "clock") {
         command.kind = Kind::Clock;
         if (operands != 1 || !toDuration(words[1], command.seconds)) {
-            return "clock takes +DURATION such as +7d, +3h, +15m or +90s";
+            return "clock takes +DURATION such as +7d, +3h, +15m or +90s, at most +3650000d";
         }
     } else if (verb == "restart") {
         command.kind = Kind::Restart;

@@ -2,6 +2,7 @@
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/saved_count.hpp"
 
 namespace leap {
 
@@ -11,9 +12,8 @@ void LevelHandler::start() {
 }
 
 void LevelHandler::increaseLevelNumber() {
-    levelNumber += 1;
-    PrefStore::setInt(keys::kLevelsCompletedToday,
-                      PrefStore::getInt(keys::kLevelsCompletedToday) + 1);
+    levelNumber = saturated(std::int64_t{levelNumber} + 1);
+    addToSavedCount(keys::kLevelsCompletedToday, 1);
     DifficultyNumber = levelNumber / 3 + 1;
     PrefStore::setInt(keys::kLevelNumber, levelNumber);
     PrefStore::setInt(keys::kDifficultyNumber, DifficultyNumber);

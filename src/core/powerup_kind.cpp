@@ -5,6 +5,7 @@
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/saved_count.hpp"
 
 namespace leap {
 
@@ -25,7 +26,7 @@ const PowerupNames& powerupNames(PowerupKind kind) {
 }
 
 float powerupUseSeconds(std::int32_t upgradeLevel) {
-    return static_cast<float>((5 * upgradeLevel + 5) * 2);
+    return static_cast<float>(saturated((5 * std::int64_t{upgradeLevel} + 5) * 2));
 }
 
 std::int32_t powerupCount(PowerupKind kind) {

@@ -388,11 +388,11 @@ void PlatformSpawner::spawnRegularPlatform(std::size_t environment, int level, i
 
 std::size_t PlatformSpawner::drawTemplateIndex(const std::vector<Prefab>& templates,
                                                int difficulty) {
-    int index = 0;
-    do {
-        index = Random::range(0, difficulty);
-    } while (static_cast<std::size_t>(index) >= templates.size());
-    return static_cast<std::size_t>(index);
+    // Uniform below the smaller of the two, as drawing below `difficulty` again until an
+    // index has a template would be, in one draw however high the difficulty.
+    const int count =
+        static_cast<int>(std::min<std::size_t>(templates.size(), std::numeric_limits<int>::max()));
+    return static_cast<std::size_t>(Random::range(0, std::min(difficulty, count)));
 }
 
 GameObject& PlatformSpawner::appendPlatform(const Prefab& prefab, float gap, float y) {

@@ -77,7 +77,8 @@ private:
     /// Appends one regular platform of a Classic level, at the current gap band and row
     /// height, lowered and scaled as the level asks.
     void spawnRegularPlatform(std::size_t environment, int level, int difficulty);
-    /// A template index below `difficulty`, drawn again until one of `templates` has it.
+    /// A template index below `difficulty` that one of `templates` has, all such equally
+    /// likely; 0 when `difficulty` is 1 or less.
     static std::size_t drawTemplateIndex(const std::vector<Prefab>& templates, int difficulty);
     /// Clones `prefab` `gap` world units right of `previousPlatform` at height `y`, under
     /// `platformParent`; it becomes `previousPlatform` and joins the list. Needs a template

@@ -7,6 +7,7 @@
 #include "analytics/analytics_facade.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/saved_count.hpp"
 #include "gameplay/camera_follow.hpp"
 #include "gameplay/checked_steps.hpp"
 #include "gameplay/current_level.hpp"
@@ -85,10 +86,6 @@ void resetPowerupButton(const Ref<GameObject>& button) {
     if (auto* fill = button->getComponent<Image>()) {
         fill->setFillAmount(1.0f);
     }
-}
-
-void addToCounter(std::string_view key) {
-    PrefStore::setInt(key, PrefStore::getInt(key) + 1);
 }
 
 /// The character stops only when its horizontal velocity is 0 or the tiny residue -2^-45
@@ -234,7 +231,7 @@ void PlayerController::jump() {
         return;
     }
     SoundManager::Instance().playOnce(SoundEffects::JUMP);
-    addToCounter(keys::kJumpsDoneToday);
+    addToSavedCount(keys::kJumpsDoneToday, 1);
     const float power = hud() != nullptr ? hud()->jumpPower : 0.0f;
     if (rb) {
         rb->addForce(jumpImpulse(power), ForceMode2D::Impulse);
@@ -389,7 +386,7 @@ void PlayerController::loseLife() {
     SceneHandler& run = SceneHandler::Instance();
     if (!isInvincibilityPowerup) {
         run.Lives -= 1;
-        addToCounter(keys::kDiedToday);
+        addToSavedCount(keys::kDiedToday, 1);
     }
     showLives();
     if (run.Lives <= 0) {

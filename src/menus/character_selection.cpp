@@ -6,6 +6,7 @@
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/saved_count.hpp"
 #include "core/services.hpp"
 #include "gameplay/checked_steps.hpp"
 #include "gameplay/scene_handler.hpp"
@@ -197,7 +198,7 @@ void CharacterSelection::BuyPlayerAdWatched() {
         return;
     }
     const std::string key = keys::adsWatched(c);
-    PrefStore::setInt(key, PrefStore::getInt(key) + 1);
+    addToSavedCount(key, 1);
     record->noOfAdsWatched = PrefStore::getInt(key);
     // At least, not exactly: a count above the total (fewer ads asked for since) still
     // unlocks instead of never matching again.

@@ -1,5 +1,6 @@
 #include "menus/level_complete_handler.hpp"
 
+#include <cstdint>
 #include <string>
 
 #include "analytics/analytics_events.hpp"
@@ -47,7 +48,7 @@ void LevelCompleteHandler::onEnable() {
     if (rewardBtn) {
         rewardBtn->setInteractable(!run->gotDoubleReward);
     }
-    const bool rewardNext = (level + 1) % kProgressRewardEvery == 0;
+    const bool rewardNext = (std::int64_t{level} + 1) % kProgressRewardEvery == 0;
     if (nextBtn) {
         nextBtn->setSprite(rewardNext ? nextBtnPurple : nextBtnBlue);
     }

@@ -1,5 +1,6 @@
 #include "menus/main_menu.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,18 @@ void switchTo(MenuStates state) {
 
 bool claimed(int level) {
     return PrefStore::getInt(keys::isRewardeClaimed(level)) != 0;
+}
+
+// Stops at the first milestone waiting: only the reward track's few levels are ever
+// claimed, so a far level costs a handful of reads, not one per milestone below it.
+bool milestoneWaitingBelow(int level) {
+    for (std::int64_t milestone = kMilestoneEvery; milestone < level;
+         milestone += kMilestoneEvery) {
+        if (!claimed(static_cast<int>(milestone))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 ProgressRewardHandler* progressRewardHandler() {
@@ -99,12 +112,7 @@ void MainMenu::updateProgressLevelButton() {
     setActive(SilverCrownOnProgressLevelButton, !waiting);
     setText(levelNumberProgressLevelButton, std::to_string(pictured));
 
-    setActive(iImage, false);
-    for (int milestone = kMilestoneEvery; milestone < level; milestone += kMilestoneEvery) {
-        if (!claimed(milestone)) {
-            setActive(iImage, true);
-        }
-    }
+    setActive(iImage, milestoneWaitingBelow(level));
 
     const ProgressRewardHandler* rewards = progressRewardHandler();
     if (rewards == nullptr) {

@@ -1,6 +1,7 @@
 #include "menus/shop_menu.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "core/pref_keys.hpp"
@@ -140,7 +141,8 @@ void ShopMenu::writeUpgradePrice(PowerupKind kind, int level) {
 }
 
 void ShopMenu::writeLevelSlots(PowerupKind kind, int level) {
-    const int current = level - 1;
+    // Slot i stands for upgrade level i + 1; wide enough for a saved level of any value.
+    const auto current = std::int64_t{level} - 1;
     const std::vector<Ref<GameObject>>& slots = fieldsOf(kind).slots;
     for (std::size_t index = 0; index < slots.size(); ++index) {
         if (!slots[index]) {

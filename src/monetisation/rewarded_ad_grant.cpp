@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/pref_keys.hpp"
-#include "core/pref_store.hpp"
+#include "core/saved_count.hpp"
 #include "core/wallet.hpp"
 #include "gameplay/scene_handler.hpp"
 #include "menus/character_selection.hpp"
@@ -31,7 +31,7 @@ Screen* shownVariant(const Ref<Screen>& plain, const Ref<Screen>& withNativeAd) 
 }  // namespace
 
 void grantRewardedAd(RewardedAdType purpose) {
-    PrefStore::setInt(keys::kAdsWatchedToday, PrefStore::getInt(keys::kAdsWatchedToday) + 1);
+    addToSavedCount(keys::kAdsWatchedToday, 1);
     MenuHandler* menu = MenuHandler::Instance.get();
     switch (purpose) {
         case RewardedAdType::FREECOINS:

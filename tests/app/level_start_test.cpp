@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/game_session.hpp"
 #include "core/level_handler.hpp"
 #include "core/pref_keys.hpp"
@@ -43,6 +45,15 @@ TEST(LevelOption, ALaterLevelStartsAtOnceWithItsRowAndCharacter) {
     // The initial platform, the shield floor, the regular platforms and the final one.
     EXPECT_GE(run.platformSpawner->allSpawnedPlatforms.size(), 3u + 6u);
     EXPECT_FALSE(session.world().findPath("Canvas/GamePlayScreen/Tutorial1")->activeInHierarchy());
+}
+
+TEST(LevelOption, TheHighestLevelStartsWithItsRow) {
+    const test::TempDir dir;
+    GameSession session(levelOptions(dir, std::numeric_limits<int>::max(), 0));
+    SceneHandler& run = SceneHandler::Instance();
+    EXPECT_TRUE(run.spawnedPlayer);
+    EXPECT_EQ(run.levelHandler->DifficultyNumber, std::numeric_limits<int>::max() / 3 + 1);
+    EXPECT_GE(run.platformSpawner->allSpawnedPlatforms.size(), 3u + 6u);
 }
 
 }  // namespace

@@ -34,6 +34,16 @@ TEST(Script, ReadsEveryCommandWithItsOperands) {
     EXPECT_EQ(script.commands[11].path, "menu.png");
 }
 
+TEST(Script, LargestValuesAreRead) {
+    const ParsedScript script = parseScript(
+        "frames 2147483647\n"
+        "wait 35000000\n"
+        "clock +3650000d\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    EXPECT_DOUBLE_EQ(script.commands[0].number, 2147483647.0);
+    EXPECT_EQ(script.commands[2].seconds, 3'650'000LL * 86'400);
+}
+
 TEST(Script, QuotedWordsKeepBlanks) {
     const ParsedScript script = parseScript("expect-pref \"Game Music\" \"true\"\n");
     ASSERT_TRUE(script.ok()) << script.error;
@@ -61,16 +71,24 @@ TEST_P(BadScriptLine, NamesTheLineAndTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Script, BadScriptLine,
-    ::testing::Values(BadLine{"UnknownCommand", "jump now", "unknown command 'jump'"},
-                      BadLine{"WaitNotANumber", "wait soon", "wait takes"},
-                      BadLine{"FractionalFrames", "frames 2.5", "frames takes"},
-                      BadLine{"TapWithOneCoordinate", "tap 10", "tap takes"},
-                      BadLine{"UnknownExpectation", "expect A visible", "expect takes"},
-                      BadLine{"UnclosedQuote", "expect-text A \"open", "unclosed quote"},
-                      BadLine{"ClockWithoutSign", "clock 7d", "clock takes"},
-                      BadLine{"ClockInWeeks", "clock +7w", "clock takes"},
-                      BadLine{"UnknownKey", "key space", "key takes"},
-                      BadLine{"SetPrefWithoutValue", "set-pref Coins", "set-pref takes"}),
+    ::testing::Values(
+        BadLine{"UnknownCommand", "jump now", "unknown command 'jump'"},
+        BadLine{"WaitNotANumber", "wait soon", "wait takes"},
+        BadLine{"FractionalFrames", "frames 2.5", "frames takes"},
+        BadLine{"TapWithOneCoordinate", "tap 10", "tap takes"},
+        BadLine{"UnknownExpectation", "expect A visible", "expect takes"},
+        BadLine{"UnclosedQuote", "expect-text A \"open", "unclosed quote"},
+        BadLine{"ClockWithoutSign", "clock 7d", "clock takes"},
+        BadLine{"ClockInWeeks", "clock +7w", "clock takes"},
+        BadLine{"UnknownKey", "key space", "key takes"},
+        BadLine{"SetPrefWithoutValue", "set-pref Coins", "set-pref takes"},
+        BadLine{"FramesBeyondACount", "frames 3e9", "frames takes"},
+        BadLine{"FramesFarBeyondACount", "frames 1e30", "frames takes"},
+        BadLine{"EndlessWait", "wait inf", "wait takes"},
+        BadLine{"WaitWithoutANumber", "wait nan", "wait takes"},
+        BadLine{"ClockDaysPastTheTickRange", "clock +200000000000000d", "clock takes"},
+        BadLine{"ClockSecondsPastTheTickRange", "clock +1000000000000s", "clock takes"},
+        BadLine{"TapBeyondSinglePrecision", "tap 1e300 10", "tap takes"}),
     ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -110,6 +111,14 @@ TEST(PowerupKinds, NamesAndUseLengths) {
     EXPECT_FLOAT_EQ(powerupUseSeconds(1), 20.0F);
     EXPECT_FLOAT_EQ(powerupUseSeconds(2), 30.0F);
     EXPECT_FLOAT_EQ(powerupUseSeconds(5), 60.0F);
+}
+
+TEST(PowerupKinds, UseLengthsOfExtremeUpgradeLevelsSaturate) {
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+    EXPECT_FLOAT_EQ(powerupUseSeconds(kMost), static_cast<float>(kMost));
+    EXPECT_FLOAT_EQ(powerupUseSeconds(kMost / 10), static_cast<float>(kMost));
+    EXPECT_FLOAT_EQ(powerupUseSeconds(kLeast), static_cast<float>(kLeast));
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ TEST_P(IncreaseLevelNumber, StoresLevelDifficultyAndTodaysCount) {
 
 INSTANTIATE_TEST_SUITE_P(LevelHandler, IncreaseLevelNumber,
                          ::testing::Values(LevelCase{1, 2, 1}, LevelCase{2, 3, 2},
-                                           LevelCase{5, 6, 3}, LevelCase{8, 9, 4}),
+                                           LevelCase{5, 6, 3}, LevelCase{8, 9, 4},
+                                           LevelCase{2147483647, 2147483647, 715827883}),
                          ::testing::PrintToStringParamName());
 
 class LevelHandlerStart : public ::testing::Test, public WithMemoryStore {};

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/render/sprite_renderer.hpp"
+#include "scenes/prefabs/platform_prefabs.hpp"
 #include "support/game_harness.hpp"
 
 namespace leap {
@@ -188,6 +191,25 @@ TEST(PlatformSpawner, LaterLevelsKeepTheBandAndHeightTheLastEarlyLevelLeft) {
         const bool lowered = templateIndex(game.spawner(), *platform) == 2;
         EXPECT_NEAR(platform->transform().position().y, rowY - (lowered ? 0.5f : 0.0f), kTolerance);
         EXPECT_NEAR(platform->transform().localScale().x, 1.2f, kTolerance);
+    }
+}
+
+TEST(PlatformSpawner, TheHighestLevelDrawsEveryTemplateAlike) {
+    test::GameHarness game;
+    game.storeLevel(std::numeric_limits<int>::max());
+    std::array<int, platform_templates::kCount> drawn{};
+    int total = 0;
+    for (int layout = 0; layout < 40; ++layout) {
+        game.spawner().spawnPlatformForLevel();
+        for (GameObject* platform : regularPlatforms(game.spawner())) {
+            ++drawn[static_cast<std::size_t>(templateIndex(game.spawner(), *platform))];
+            ++total;
+        }
+        game.spawner().clearAllPlatforms();
+    }
+    ASSERT_GT(total, 200);
+    for (int count : drawn) {
+        EXPECT_NEAR(static_cast<double>(count) / total, 1.0 / drawn.size(), 0.08) << count;
     }
 }
 

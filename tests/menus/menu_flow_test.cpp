@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/video/video_player.hpp"
 #include "progression/progress_reward_handler.hpp"
+#include "support/counting_store.hpp"
 #include "support/game_harness.hpp"
 
 namespace leap {
@@ -537,6 +539,31 @@ TEST_F(MenuFlowTest, ALevelPastTheRewardTableKeepsTheLastPicture) {
     EXPECT_EQ(game.text(kProgressButton + "/LevelText"), "52");
     EXPECT_EQ(game.text(kProgressButton + "/RewardAmount"), "50");
     EXPECT_TRUE(game.isShown(kProgressButton + "/SilverCrown"));
+}
+
+TEST_F(MenuFlowTest, TheNoticeMarkOfAFarLevelReadsAHandfulOfKeys) {
+    bootToMainMenu();
+    test::CountingStore counted(game.store);
+    game.services().useStore(test::borrowed(counted));
+    for (int level = 5; level <= 50; level += 5) {
+        PrefStore::setInt(keys::isRewardeClaimed(level), 1);
+    }
+    struct Case {
+        int level;
+        bool notice;
+    };
+    // Level 56: a tool claimed 55 too. The others wait for 55.
+    PrefStore::setInt(keys::isRewardeClaimed(55), 1);
+    for (const Case c :
+         {Case{56, false}, Case{10'000'000, true}, Case{std::numeric_limits<int>::max(), true}}) {
+        SCOPED_TRACE(c.level);
+        game.levels().levelNumber = c.level;
+        counted.resetReads();
+        game.menu().switchMenu(MenuStates::MAINMENU);
+        EXPECT_EQ(game.isShown(kProgressButton + "/NoticeMark"), c.notice);
+        EXPECT_LT(counted.reads(), 200);
+    }
+    game.services().useStore(test::borrowed(game.store));
 }
 
 TEST_F(MenuFlowTest, InfiniteOpensFromLevelSix) {

@@ -85,19 +85,24 @@ std::optional<std::pair<int, int>> pixelSize(const std::string& path, Size natur
     if (width != 0 && height != 0) {
         return std::pair{width, height};
     }
-    if (natural.w <= 0.0 || natural.h <= 0.0) {
+    if (!(natural.w > 0.0 && natural.h > 0.0)) {
         logError("art: SVG " + path + " has no size; ask for both sides");
         return std::nullopt;
     }
+    // Clamped while still a double: a drawing's size may be far beyond what an int holds.
+    const auto pixels = [](double side) {
+        if (!(side >= 1.0)) {
+            return 1;
+        }
+        return static_cast<int>(std::min(side, static_cast<double>(kMaxSvgPixels)));
+    };
     if (width == 0 && height == 0) {
-        width = static_cast<int>(std::ceil(natural.w));
-        height = static_cast<int>(std::ceil(natural.h));
-    } else if (width == 0) {
-        width = static_cast<int>(std::lround(height * natural.w / natural.h));
-    } else {
-        height = static_cast<int>(std::lround(width * natural.h / natural.w));
+        return std::pair{pixels(std::ceil(natural.w)), pixels(std::ceil(natural.h))};
     }
-    return std::pair{std::clamp(width, 1, kMaxSvgPixels), std::clamp(height, 1, kMaxSvgPixels)};
+    if (width == 0) {
+        return std::pair{pixels(std::round(height * natural.w / natural.h)), height};
+    }
+    return std::pair{width, pixels(std::round(width * natural.h / natural.w))};
 }
 
 // Draws an opened SVG into width x height straight RGBA pixels; none (logged) on failure.
