@@ -1,9 +1,11 @@
 #include "app/app_options.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/services/http_cloud_client.hpp"
 #include "scenes/content.hpp"
 
 namespace leap {
@@ -102,6 +104,20 @@ bool readRunOption(const std::string& option, ArgumentReader& reader, AppOptions
         error = applyAdsOption(*spec, options.adNetwork);
         return error.empty();
     }
+    if (option == "--cloud") {
+        const std::string* address = reader.value(option, error);
+        if (address == nullptr || !HttpCloudClient::isServiceAddress(*address)) {
+            error = error.empty() ? "--cloud needs an address like http://127.0.0.1:8787" : error;
+            return false;
+        }
+        options.cloud = AppOptions::Cloud::Address;
+        options.cloudAddress = *address;
+        return true;
+    }
+    if (option == "--offline") {
+        options.cloud = AppOptions::Cloud::Offline;
+        return true;
+    }
     if (option == "--autoplay") {
         options.autoplay = true;
         return true;
@@ -144,6 +160,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     AppOptions& options = parsed.options;
     options.dataDir = defaultDataDir();
     options.adNetwork = gameContent().ads.network;
+    options.cloud = AppOptions::Cloud::FromContent;
     ArgumentReader reader(arguments);
     std::string& error = parsed.error;
 
@@ -173,6 +190,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         } else if (!readRunOption(argument, reader, options, error) && error.empty()) {
             error = "unknown option: " + argument + " (try --help)";
         }
+    }
+    const auto given = [&arguments](std::string_view option) {
+        return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
+    };
+    if (error.empty() && given("--cloud") && given("--offline")) {
+        error = "--cloud and --offline cannot be used together";
     }
     if (error.empty() && options.frames && options.seconds) {
         error = "--frames and --seconds cannot be used together";
@@ -212,6 +235,9 @@ const char* usageText() {
            "                                                 fill=R (0 to 1)\n"
            "  leapling [--headless] --level N [--env 0|1|2]      start Classic level N\n"
            "  leapling [--headless] --infinite [--env 0|1|2]     start an Infinite run\n"
+           "  leapling ... --cloud URL | --offline               sign in to the cloud service\n"
+           "                                                 at URL (default: the address in\n"
+           "                                                 assets/content.json), or never\n"
            "  leapling --headless --autoplay --level N [--levels K]\n"
            "                                                 let the bot play K levels\n"
            "  leapling --headless --autoplay --infinite [--seconds S]\n"

@@ -43,6 +43,13 @@ struct AppOptions {
     /// How the house ad network behaves: the content's settings, changed by `--ads`.
     HouseAdSettings adNetwork;
 
+    /// Which cloud service the game signs in to: none (`--offline`, and the default of
+    /// options made in code, so tests and benchmarks stay on the machine), the one of
+    /// assets/content.json (the command line's default), or `cloudAddress` (`--cloud URL`).
+    enum class Cloud { Offline, FromContent, Address };
+    Cloud cloud = Cloud::Offline;
+    std::string cloudAddress;
+
     /// For `prefs`: the action ("get", "set", "delete", "list") and its operands.
     std::string prefsAction;
     std::vector<std::string> prefsOperands;

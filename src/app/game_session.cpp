@@ -1,5 +1,7 @@
 #include "app/game_session.hpp"
 
+#include <chrono>
+#include <cmath>
 #include <utility>
 
 #include "core/services.hpp"
@@ -7,7 +9,9 @@
 #include "platform/input/input.hpp"
 #include "platform/services/house_ad_network.hpp"
 #include "platform/services/json_lines_analytics_sink.hpp"
+#include "platform/services/http_cloud_client.hpp"
 #include "scenes/ads_layer.hpp"
+#include "scenes/cloud_managers.hpp"
 #include "scenes/content.hpp"
 #include "scenes/game_purchase_store.hpp"
 #include "scenes/game_scenes.hpp"
@@ -29,14 +33,26 @@ GameSession::GameSession(const AppOptions& options, const std::function<void(Wor
         std::make_shared<JsonLinesAnalyticsSink>(services.sharedClock(), options.dataDir));
     services.usePurchaseStore(makeGamePurchaseStore());
     services.useAdNetwork(std::make_shared<HouseAdNetwork>(options.adNetwork));
+    if (options.cloud != AppOptions::Cloud::Offline) {
+        const CloudContent& cloud = gameContent().cloud;
+        CloudServiceSettings settings;
+        settings.address = options.cloud == AppOptions::Cloud::Address ? options.cloudAddress
+                                                                      : cloud.serviceAddress;
+        settings.timeout = std::chrono::milliseconds(
+            std::lround(static_cast<double>(cloud.requestTimeoutSeconds) * 1000.0));
+        settings.workers = cloud.requestWorkers;
+        services.useCloudClient(std::make_shared<HttpCloudClient>(settings, options.dataDir));
+    }
     world_->system<Input>().setScreenSize(kHeadlessWidth, kHeadlessHeight);
     if (prepare) {
         prepare(*world_);
     }
     registerGameScenes(*world_);
     // A run asked for on the command line skips the splash, and with it the ads, and starts
-    // on the main scene.
-    if (!options.startsRun()) {
+    // on the main scene; the cloud manager the splash would have made comes along.
+    if (options.startsRun()) {
+        buildCloudManagers(*world_);
+    } else {
         buildAdsLayer(*world_, gameContent());
     }
     world_->scenes().loadNow(options.startsRun() ? 1 : 0);

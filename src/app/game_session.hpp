@@ -11,7 +11,8 @@
 namespace leap {
 
 /// One running game: the world with its services (the saved data of the data directory,
-/// the analytics file, the game's purchase store, the device clock) and its scenes, started
+/// the analytics file, the game's purchase store, the device clock, the cloud service the
+/// options name) and its scenes, started
 /// at scene 0 (the splash), or at scene 1 when a level is asked for. Drivers (headless,
 /// desktop, scripted) step it frame by frame; a headless window is 540x960 pixels.
 class GameSession final {

@@ -46,6 +46,7 @@ void Services::usePurchaseStore(std::shared_ptr<PurchaseStore> store) {
 }
 
 void Services::useCloudClient(std::shared_ptr<CloudClient> client) {
+    hasCloudClient_ = client != nullptr;
     cloudClient_ = client ? std::move(client) : std::make_shared<OfflineCloudClient>();
 }
 

@@ -66,6 +66,8 @@ public:
     CloudClient& cloudClient() const { return *cloudClient_; }
     /// Null returns to the offline client.
     void useCloudClient(std::shared_ptr<CloudClient> client);
+    /// True when a cloud client was given: the game has a cloud service to sign in to.
+    bool hasCloudClient() const { return hasCloudClient_; }
 
     /// The live cloud manager, or the offline one.
     CloudManager& cloud() const { return cloud_.get(); }
@@ -106,6 +108,7 @@ private:
     std::shared_ptr<AdNetwork> adNetwork_;
     std::shared_ptr<PurchaseStore> purchaseStore_;
     std::shared_ptr<CloudClient> cloudClient_;
+    bool hasCloudClient_ = false;
     ManagerBinding<CloudManager> cloud_{std::make_unique<OfflineCloudManager>()};
     ManagerBinding<AdManager> ads_{std::make_unique<OfflineAdManager>()};
     ManagerBinding<PurchaseManager> purchases_{std::make_unique<OfflinePurchaseManager>()};

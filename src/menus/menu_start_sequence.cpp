@@ -90,14 +90,6 @@ void MenuHandler::start() {
     openSpecialOffersAtStart();
 }
 
-void MenuHandler::SetAndUpdateUserData() {
-    CloudManager& cloud = world().system<Services>().cloud();
-    if (!cloud.isSignedIn()) {
-        return;
-    }
-    cloud.reconcileWithLocal();
-}
-
 void MenuHandler::giveFreePowerups() {
     if (PrefStore::getInt(keys::kFreePowerupsGiven) != 0 ||
         powerupCount(PowerupKind::Parabola) >= kGiftHeldBackFrom ||

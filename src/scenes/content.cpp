@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/content_section.hpp"
+#include "online/online_content.hpp"
 #include "platform/app/asset_paths.hpp"
 #include "platform/engine/log.hpp"
 #include "progression/progression_content.hpp"
@@ -35,6 +36,7 @@ void readContent(ContentSection& file, GameContent& content) {
     readPowerupShop(file, content.powerupShop);
     readAddresses(file, content.addresses);
     readSpecialOffers(file, content.specialOffers);
+    readCloud(file, content.cloud);
     file.rejectUnknown();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
 #include "scenes/art_library.hpp"
+#include "scenes/cloud_managers.hpp"
 #include "scenes/content.hpp"
 #include "scenes/menu_parts.hpp"
 #include "scenes/menu_video.hpp"
@@ -86,6 +87,8 @@ void buildSplashScene(World& world) {
     addressables.sprites = art.art().uiSprites();
     addressables.UILoaded =
         art.loaded() ? AddressableManager::kUILoaded : AddressableManager::kUIFailedToLoad;
+
+    buildCloudManagers(world);
 
     auto& listener = world.createObject("InappListener").addComponent<InappListener>();
     listener.nonConsumableProductIds = gameContent().purchaseStore.nonConsumableProductIds;

@@ -28,7 +28,7 @@ TEST(Services, WithoutBackendsEveryServiceGivesTheOfflineAnswer) {
 
     EXPECT_TRUE(services.purchaseStore().isInitialized());
     EXPECT_FALSE(services.purchaseStore().hasController());
-    EXPECT_TRUE(services.cloudClient().signIn().isFaulted());
+    EXPECT_TRUE(services.cloudClient().authenticate().isFaulted());
     EXPECT_TRUE(services.adNetwork().initialize().isFaulted());
 
     const CloudManager& cloud = services.cloud();

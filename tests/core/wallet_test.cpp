@@ -22,23 +22,16 @@ namespace {
 class FakeCloud final : public CloudManager {
 public:
     bool isSignedIn() const override { return signedIn; }
-    void UpdateCoins(std::int32_t coins) override {
-        pushes.push_back("UpdateCoins " + std::to_string(coins));
+    void UpdateCoins(std::int32_t total) override {
+        pushes.push_back("UpdateCoins " + std::to_string(total));
     }
-    void UpdateGems(std::int32_t gems) override {
-        pushes.push_back("UpdateGems " + std::to_string(gems));
+    void UpdateGems(std::int32_t total) override {
+        pushes.push_back("UpdateGems " + std::to_string(total));
     }
     void UpdatePowerupCount(std::string_view powerupName, std::int32_t count) override {
         pushes.push_back("UpdatePowerupCount " + std::string(powerupName) + " " +
                          std::to_string(count));
     }
-    void UpdatePowerupUpgradeLevel(std::string_view, std::int32_t) override {}
-    void UpdateCharacters(std::int32_t, bool) override {}
-    void updateScoreFunc(std::int32_t) override {}
-    void UpdateSpecialOfferType(std::string_view) override {}
-    void UpdateSpecialOfferStartTime(std::string_view) override {}
-    void reconcileWithLocal() override {}
-    void updateAdBooleans() override {}
 
     bool signedIn = true;
     std::vector<std::string> pushes;

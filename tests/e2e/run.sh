@@ -16,4 +16,5 @@ out=$(realpath "$out")
 rm -rf "$out/data"
 echo "e2e: $(basename "$script"): screenshots and data in $out"
 cd "$out"
-exec "$leapling" --headless --seed 1 --script "$script" --data-dir "$out/data"
+# Offline, so a cloud service that happens to run on this machine never sees test players.
+exec "$leapling" --headless --offline --seed 1 --script "$script" --data-dir "$out/data"

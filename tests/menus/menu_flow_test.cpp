@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -141,6 +142,12 @@ protected:
     test::ScriptedCloud& switches = game.cloud;
 };
 
+/// The last `count` pushes the menus' start made.
+std::vector<std::string> lastPushes(const test::ScriptedCloud& session, std::size_t count) {
+    const std::size_t kept = std::min(count, session.pushes.size());
+    return {session.pushes.end() - static_cast<std::ptrdiff_t>(kept), session.pushes.end()};
+}
+
 TEST_F(MenuFlowTest, FirstRunGiftOverwritesCountsToFiveOnlyBelowFiveParabolasAndShields) {
     struct Case {
         const char* name;
@@ -182,14 +189,14 @@ TEST_F(MenuFlowTest, FirstRunGiftOverwritesCountsToFiveOnlyBelowFiveParabolasAnd
         test::ScriptedCloud& session = game.cloud;
         session.signedIn = c.signedIn;
         session.pushes.clear();
-        session.reconciles = 0;
         boot();
         EXPECT_EQ(PrefStore::getInt(keys::kParabolaCount), c.wantParabola);
         EXPECT_EQ(PrefStore::getInt(keys::kShieldCount), c.wantShield);
         EXPECT_EQ(PrefStore::getInt(keys::kInvincibilityCount), c.wantInvincibility);
         EXPECT_EQ(PrefStore::getInt(keys::kFreePowerupsGiven), c.wantGiven);
-        EXPECT_EQ(session.pushes, c.pushes);
-        EXPECT_EQ(session.reconciles, c.signedIn ? 1 : 0);
+        // The start-up merge pushes first (character 0 among its pushes), then the gift.
+        EXPECT_EQ(lastPushes(session, c.pushes.size()), c.pushes);
+        EXPECT_EQ(std::ranges::count(session.pushes, "character 0=true"), c.signedIn ? 1 : 0);
     }
 }
 
@@ -221,8 +228,9 @@ TEST_F(MenuFlowTest, OwningAdRemovalAndAllPlayersClearsTheOfferAndDisablesTheOff
     boot();
     EXPECT_EQ(PrefStore::getInt(keys::kSpecialOffer, -1), -1);
     EXPECT_EQ(PrefStore::getString(keys::kSpecialOfferStartTime, "absent"), "absent");
-    EXPECT_EQ(session.pushes, (std::vector<std::string>{"precision=5", "shield=5",
-                                                        "invincibility=5", "start=", "type="}));
+    EXPECT_EQ(lastPushes(session, 5), (std::vector<std::string>{"precision=5", "shield=5",
+                                                                "invincibility=5", "start=",
+                                                                "type="}));
     EXPECT_FALSE(game.isShown("Canvas/SpecialOffersScreen"));
     EXPECT_EQ(game.menu().currentState, MenuStates::MAINMENU);
     ASSERT_FALSE(game.menu().specialOffersButton.empty());

@@ -10,14 +10,12 @@
 namespace leap::test {
 
 /// The cloud manager as a test drives it: signed in when the test says so, with the remote
-/// switches the test sets; records the powerup, character, score and special-offer pushes
-/// ("shield=5", "shield level=3", "character 4=true", "score=120", "type=Weekly",
-/// "start=…"), the merges and the switch refreshes.
+/// switches and cloud copies the test sets; records the powerup, character, score and
+/// special-offer pushes ("shield=5", "shield level=3", "character 4=true", "score=120",
+/// "type=Weekly", "start=…") and the switch refreshes.
 class ScriptedCloud final : public CloudManager {
 public:
     bool isSignedIn() const override { return signedIn; }
-    void UpdateCoins(std::int32_t) override {}
-    void UpdateGems(std::int32_t) override {}
     void UpdatePowerupCount(std::string_view name, std::int32_t count) override {
         pushes.push_back(std::string(name) + "=" + std::to_string(count));
     }
@@ -28,8 +26,8 @@ public:
         pushes.push_back("character " + std::to_string(number) + "=" +
                          (isUnlock ? "true" : "false"));
     }
-    void updateScoreFunc(std::int32_t score) override {
-        pushes.push_back("score=" + std::to_string(score));
+    void UpdateScore(std::int32_t best) override {
+        pushes.push_back("score=" + std::to_string(best));
     }
     void UpdateSpecialOfferType(std::string_view type) override {
         pushes.push_back("type=" + std::string(type));
@@ -37,11 +35,9 @@ public:
     void UpdateSpecialOfferStartTime(std::string_view start) override {
         pushes.push_back("start=" + std::string(start));
     }
-    void reconcileWithLocal() override { ++reconciles; }
     void updateAdBooleans() override { ++refreshes; }
 
     bool signedIn = false;
-    int reconciles = 0;
     int refreshes = 0;
     std::vector<std::string> pushes;
 };

@@ -10,7 +10,11 @@ constexpr const char* kOffline = "cloud: no cloud service is set up";
 
 }  // namespace
 
-Task<CloudUser> OfflineCloudClient::signIn() {
+Task<std::string> OfflineCloudClient::authenticate() {
+    return Task<std::string>::fromError(kOffline);
+}
+
+Task<CloudUser> OfflineCloudClient::signInWithCode(std::string /*code*/) {
     return Task<CloudUser>::fromError(kOffline);
 }
 
@@ -20,6 +24,14 @@ Task<nlohmann::json> OfflineCloudClient::read(std::string /*path*/) {
 
 Task<> OfflineCloudClient::write(std::string /*path*/, nlohmann::json /*value*/) {
     return Task<>::fromError(kOffline);
+}
+
+Task<std::vector<CloudMessage>> OfflineCloudClient::receiveMessages() {
+    return Task<std::vector<CloudMessage>>::fromError(kOffline);
+}
+
+Task<CloudUser> OfflineCloudClient::changeDisplayName(std::string /*name*/) {
+    return Task<CloudUser>::fromError(kOffline);
 }
 
 }  // namespace leap

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/services/task.hpp"
 
@@ -12,12 +14,23 @@ namespace leap {
 struct CloudUser {
     std::string userId;
     std::string displayName;
+    /// The account's push registration token: an address for messages, not a credential.
+    std::string pushToken;
 };
 
-/// The game's client of its cloud service: signing the device in, and reading and writing
-/// the values of the cloud database by path ("users/<user id>/coins"). Every call returns
-/// at once with a task that completes on the client's own thread; the game polls it from a
-/// routine. Values are JSON: numbers, texts, booleans, or nodes of named children.
+/// A push message an operator sent to every player.
+struct CloudMessage {
+    std::int64_t id = 0;
+    std::string from;
+    std::string text;
+};
+
+/// The game's client of its cloud service: the device's game-services account (its key and
+/// display name), the two steps of signing in, the values of the cloud database by path
+/// ("users/<user id>/coins"), and the push messages. Every request returns at once with a
+/// task that completes on the client's own threads; the game polls it from a routine.
+/// Values are JSON: numbers, texts, booleans, or nodes of named children, null when
+/// nothing is stored. Calls may come from any thread.
 class CloudClient {
 public:
     CloudClient() = default;
@@ -25,21 +38,41 @@ public:
     CloudClient& operator=(const CloudClient&) = delete;
     virtual ~CloudClient() = default;
 
-    /// Signs this device in; done with the signed-in account.
-    virtual Task<CloudUser> signIn() = 0;
+    /// Signs the device's game-services account in; done with a one-time server
+    /// authorization code for `signInWithCode`.
+    virtual Task<std::string> authenticate() = 0;
+    /// Turns a code from `authenticate` into a session for this client's later requests;
+    /// done with the signed-in account.
+    virtual Task<CloudUser> signInWithCode(std::string code) = 0;
     /// Reads the value at `path`; done with null when nothing is stored there.
     virtual Task<nlohmann::json> read(std::string path) = 0;
     /// Replaces the value at `path` with `value`.
     virtual Task<> write(std::string path, nlohmann::json value) = 0;
+    /// The messages sent since the last call that answered; fails while signed out.
+    virtual Task<std::vector<CloudMessage>> receiveMessages() = 0;
+    /// The push registration token of the signed-in account; empty while signed out.
+    virtual std::string registrationToken() const = 0;
+
+    /// The account's display name: the one the service holds once signed in, else the one
+    /// the player chose, else a default made from the device key ("Player-4821").
+    virtual std::string displayName() const = 0;
+    /// Keeps `name` as the player's choice, to be given to the account now when signed in
+    /// and otherwise at the next sign-in; done with the account as it is then.
+    virtual Task<CloudUser> changeDisplayName(std::string name) = 0;
 };
 
 /// The client of a game without a cloud service: every request fails at once, so the
 /// player stays signed out and plays on local data.
 class OfflineCloudClient final : public CloudClient {
 public:
-    Task<CloudUser> signIn() override;
+    Task<std::string> authenticate() override;
+    Task<CloudUser> signInWithCode(std::string code) override;
     Task<nlohmann::json> read(std::string path) override;
     Task<> write(std::string path, nlohmann::json value) override;
+    Task<std::vector<CloudMessage>> receiveMessages() override;
+    std::string registrationToken() const override { return {}; }
+    std::string displayName() const override { return {}; }
+    Task<CloudUser> changeDisplayName(std::string name) override;
 };
 
 }  // namespace leap

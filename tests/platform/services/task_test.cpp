@@ -121,10 +121,13 @@ TEST(Task, ARoutineOnTheFrameLoopPicksUpAnAnswerFromAWorkerThread) {
 
 TEST(OfflineCloudClient, FailsEveryRequestAtOnce) {
     OfflineCloudClient client;
-    const Task<CloudUser> signIn = client.signIn();
+    const Task<std::string> signIn = client.authenticate();
+    const Task<CloudUser> exchange = client.signInWithCode("code");
     const Task<nlohmann::json> read = client.read("users/u1/coins");
     const Task<> write = client.write("users/u1/coins", 5);
-    for (const bool faulted : {signIn.isFaulted(), read.isFaulted(), write.isFaulted()}) {
+    const Task<std::vector<CloudMessage>> messages = client.receiveMessages();
+    for (const bool faulted : {signIn.isFaulted(), exchange.isFaulted(), read.isFaulted(),
+                               write.isFaulted(), messages.isFaulted()}) {
         EXPECT_TRUE(faulted);
     }
     EXPECT_EQ(signIn.error(), "cloud: no cloud service is set up");

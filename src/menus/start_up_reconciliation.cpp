@@ -1,0 +1,132 @@
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/characters.hpp"
+#include "core/cloud_manager.hpp"
+#include "core/invariant_date_time.hpp"
+#include "core/pref_keys.hpp"
+#include "core/pref_store.hpp"
+#include "core/services.hpp"
+#include "menus/menu_handler.hpp"
+#include "monetisation/special_offer_merge.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/world.hpp"
+
+// The menus' start-up merge of the local saved data with the cloud copies the cloud manager
+// fetched at the last sign-in: the higher number wins on both sides, a character owned on
+// either side ends up owned on both, and the best distance follows the leaderboard event.
+namespace leap {
+namespace {
+
+struct MergedNumber {
+    std::string_view key;
+    std::int32_t readDefault;
+    std::int32_t cloudCopy;
+    std::function<void(std::int32_t)> push;
+};
+
+/// A lower local value takes the cloud's; otherwise the local one goes to the cloud.
+void keepHigher(const MergedNumber& number) {
+    const std::int32_t local = PrefStore::getInt(number.key, number.readDefault);
+    if (local < number.cloudCopy) {
+        PrefStore::setInt(number.key, number.cloudCopy);
+    } else {
+        number.push(local);
+    }
+}
+
+void resetScore(CloudManager& cloud) {
+    PrefStore::setInt(keys::kMaxDistanceCovered, 0);
+    cloud.UpdateScore(0);
+    cloud.score = 0;
+    PrefStore::setInt(keys::kIsScoreCleared, 1);
+}
+
+/// Ties the local best distance to the cloud's event: a first event resets it, a closed
+/// one resets it once.
+void followEvent(CloudManager& cloud, std::uint64_t now) {
+    std::string stored = PrefStore::getString(keys::kEventClosingDate);
+    if (stored.empty()) {
+        // With no event in the cloud there is nothing for the best distance to belong to;
+        // resetting it anyway would wipe it at every start until an event comes.
+        if (!cloud.currentEventClosingDate.empty()) {
+            stored = cloud.currentEventClosingDate;
+            PrefStore::setString(keys::kEventClosingDate, stored);
+            resetScore(cloud);
+        }
+    } else if (!parseInvariantDateTime(stored)) {
+        logWarning("menu: the saved event closing date \"" + stored +
+                   "\" is not a date; it counts as no saved event and takes the current "
+                   "event's date, and the best distance stays");
+        stored = cloud.currentEventClosingDate;
+        PrefStore::setString(keys::kEventClosingDate, stored);
+    }
+    // -1 only says the event record was never fetched; it is no event to keep.
+    if (PrefStore::getInt(keys::kEventId) == 0 && cloud.currentEventId != -1) {
+        PrefStore::setInt(keys::kEventId, cloud.currentEventId);
+    }
+    const std::optional<std::uint64_t> parsed = parseInvariantDateTime(stored);
+    const bool closed = parsed.has_value() && parsed.value_or(0) < now;
+    const bool open = parsed.has_value() && parsed.value_or(0) > now;
+    if (PrefStore::getInt(keys::kIsScoreCleared) == 0 && closed) {
+        resetScore(cloud);
+    }
+    if (open) {
+        PrefStore::setInt(keys::kIsScoreCleared, 0);
+    }
+}
+
+void mergeCharacters(CloudManager& cloud) {
+    if (!cloud.characters[0]) {
+        cloud.UpdateCharacters(0, true);
+    }
+    for (int character = 1; character < kCharacterCount; ++character) {
+        if (isCharacterOwned(character)) {
+            cloud.UpdateCharacters(character, true);
+        } else if (cloud.characters[static_cast<std::size_t>(character)]) {
+            setCharacterOwned(character);
+        } else {
+            cloud.UpdateCharacters(character, false);
+        }
+    }
+}
+
+}  // namespace
+
+void MenuHandler::SetAndUpdateUserData() {
+    CloudManager& cloud = world().system<Services>().cloud();
+    if (!cloud.isSignedIn()) {
+        return;
+    }
+    keepHigher({keys::kCoins, 0, cloud.coins, [&cloud](std::int32_t v) { cloud.UpdateCoins(v); }});
+    keepHigher({keys::kGems, 0, cloud.gems, [&cloud](std::int32_t v) { cloud.UpdateGems(v); }});
+    followEvent(cloud, world().system<Services>().clock().nowTicks());
+    keepHigher({keys::kMaxDistanceCovered, 0, cloud.score,
+                [&cloud](std::int32_t v) { cloud.UpdateScore(v); }});
+    struct Row {
+        std::string_view countKey;
+        std::string_view upgradeKey;
+        std::size_t row;
+    };
+    // The order of the merge: shield, parabola, invincibility.
+    const Row rows[] = {{keys::kShieldCount, keys::kShieldPowerupUpgrade, 0},
+                        {keys::kParabolaCount, keys::kParabolaPowerupUpgrade, 1},
+                        {keys::kInvincibilityCount, keys::kInvincibilityPowerupUpgrade, 2}};
+    for (const Row& row : rows) {
+        const std::string_view name = kCloudPowerupRows[row.row];
+        keepHigher({row.countKey, 0, cloud.powerups[row.row][kCloudPowerupCount],
+                    [&cloud, name](std::int32_t v) { cloud.UpdatePowerupCount(name, v); }});
+    }
+    for (const Row& row : rows) {
+        const std::string_view name = kCloudPowerupRows[row.row];
+        keepHigher({row.upgradeKey, 1, cloud.powerups[row.row][kCloudPowerupUpgradeLevel],
+                    [&cloud, name](std::int32_t v) { cloud.UpdatePowerupUpgradeLevel(name, v); }});
+    }
+    mergeCharacters(cloud);
+    mergeSpecialOfferWithCloud(cloud);
+}
+
+}  // namespace leap
