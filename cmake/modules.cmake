@@ -19,8 +19,10 @@ function(leapling_module name dirs)
 endfunction()
 
 # leapling_tests(NAME DIRS DEPS...): one GoogleTest program of every .cpp under tests/DIRS,
-# each folder named relative to tests/
+# each folder named relative to tests/. With POSTGRESQL_APART, its cases named …/PostgreSQL
+# run in one CTest entry NAME_postgresql, so they share one throwaway cluster.
 function(leapling_tests name dirs)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "POSTGRESQL_APART" "" "")
   set(sources "")
   foreach(dir IN LISTS dirs)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
@@ -31,9 +33,17 @@ function(leapling_tests name dirs)
   endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "LEAPLING_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock
+                                        GTest::gtest_main)
+  set(environment "LEAPLING_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(arg_POSTGRESQL_APART)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-*/PostgreSQL"
+                         PROPERTIES ENVIRONMENT ${environment})
+    add_test(NAME ${name}_postgresql COMMAND ${name} --gtest_filter=*/PostgreSQL)
+    set_tests_properties(${name}_postgresql PROPERTIES ENVIRONMENT ${environment})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT ${environment})
+  endif()
 endfunction()
 
 # leapling_bench(NAME SOURCE DEPS...): one Google Benchmark program.

@@ -114,6 +114,10 @@ bool readRunOption(const std::string& option, ArgumentReader& reader, AppOptions
         options.cloudAddress = *address;
         return true;
     }
+    if (option == "--verbose") {
+        options.verbose = true;
+        return true;
+    }
     if (option == "--offline") {
         options.cloud = AppOptions::Cloud::Offline;
         return true;
@@ -238,6 +242,7 @@ const char* usageText() {
            "  leapling ... --cloud URL | --offline               sign in to the cloud service\n"
            "                                                 at URL (default: the address in\n"
            "                                                 assets/content.json), or never\n"
+           "  leapling ... --verbose                         print the debug log too\n"
            "  leapling --headless --autoplay --level N [--levels K]\n"
            "                                                 let the bot play K levels\n"
            "  leapling --headless --autoplay --infinite [--seconds S]\n"

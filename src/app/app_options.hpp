@@ -50,6 +50,9 @@ struct AppOptions {
     Cloud cloud = Cloud::Offline;
     std::string cloudAddress;
 
+    /// Print the debug lines of the log too (`--verbose`).
+    bool verbose = false;
+
     /// For `prefs`: the action ("get", "set", "delete", "list") and its operands.
     std::string prefsAction;
     std::vector<std::string> prefsOperands;

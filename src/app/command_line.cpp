@@ -12,6 +12,7 @@
 #include "app/script_runner.hpp"
 #include "platform/app/application.hpp"
 #include "platform/desktop/desktop_driver.hpp"
+#include "platform/engine/log.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/render_system.hpp"
 
@@ -152,6 +153,7 @@ int runCommandLine(const std::vector<std::string>& arguments) {
         return 2;
     }
     const AppOptions& options = parsed.options;
+    setLogVerbose(options.verbose);
     switch (options.command) {
         case AppOptions::Command::Help:
             std::fputs(usageText(), stdout);

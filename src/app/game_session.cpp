@@ -37,7 +37,7 @@ GameSession::GameSession(const AppOptions& options, const std::function<void(Wor
         const CloudContent& cloud = gameContent().cloud;
         CloudServiceSettings settings;
         settings.address = options.cloud == AppOptions::Cloud::Address ? options.cloudAddress
-                                                                      : cloud.serviceAddress;
+                                                                       : cloud.serviceAddress;
         settings.timeout = std::chrono::milliseconds(
             std::lround(static_cast<double>(cloud.requestTimeoutSeconds) * 1000.0));
         settings.workers = cloud.requestWorkers;

@@ -112,6 +112,9 @@ public:
     void updateGemFunc(std::int32_t total) { UpdateGems(total); }
     void updateScoreFunc(std::int32_t best) { UpdateScore(best); }
 
+    /// Starts loading the leaderboard screen's list; signed out, it shows the screen's
+    /// not-connected panel and starts a sign-in attempt.
+    virtual void onClickLeaderboardButton() {}
     /// Starts re-reading the event record and returns at once.
     virtual void GetEventClosingDate() {}
     /// Starts re-reading every remote switch and returns at once; a refresh started now

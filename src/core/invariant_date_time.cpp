@@ -182,9 +182,9 @@ std::uint64_t localTicks(const DateTime& d) {
     }
     const auto utcTicks = static_cast<std::int64_t>(written) -
                           std::int64_t{*d.utcOffsetSeconds} * Clock::kTicksPerSecond;
-    const auto unixSeconds = static_cast<std::time_t>(
-        (utcTicks - static_cast<std::int64_t>(Clock::kUnixEpochTicks)) /
-        static_cast<std::int64_t>(Clock::kTicksPerSecond));
+    const auto unixSeconds =
+        static_cast<std::time_t>((utcTicks - static_cast<std::int64_t>(Clock::kUnixEpochTicks)) /
+                                 static_cast<std::int64_t>(Clock::kTicksPerSecond));
     std::tm local{};
     localtime_r(&unixSeconds, &local);
     return static_cast<std::uint64_t>(utcTicks +

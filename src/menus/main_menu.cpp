@@ -199,6 +199,7 @@ void MainMenu::onClickProgressRewards() {
 void MainMenu::onClickLeaderboardButton() {
     playButtonClick();
     switchTo(MenuStates::LEADERBOARD);
+    world().system<Services>().cloud().onClickLeaderboardButton();
 }
 
 void MainMenu::onClicktutorialBtn() {

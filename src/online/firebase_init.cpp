@@ -4,6 +4,7 @@
 #include "platform/engine/log.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/engine/world.hpp"
+#include "platform/services/task_wait.hpp"
 
 namespace leap {
 
@@ -36,7 +37,7 @@ Routine FirebaseInit::listen() {
         }
         pollAt = Time::unscaledTime() + pollSeconds;
         const Task<std::vector<CloudMessage>> request = client.receiveMessages();
-        co_await waitUntil([request] { return request.isCompleted(); });
+        co_await untilCompleted(request);
         if (request.isFaulted()) {
             logDebug(request.error());
         }

@@ -10,18 +10,29 @@
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/services/device_account.hpp"
+#include "platform/services/task_wait.hpp"
 
 namespace leap {
 
 namespace {
 
+/// Shows or hides the leaderboard screen's loading and not-connected panels, when the
+/// menus are there.
+void showLeaderboardPanels(bool loading, bool notConnected) {
+    MenuHandler* menu = MenuHandler::Instance.get();
+    if (menu == nullptr) {
+        return;
+    }
+    if (menu->loadingScreenLeaderboradPanel) {
+        menu->loadingScreenLeaderboradPanel->setActive(loading);
+    }
+    if (menu->notConnectedToServerLeaderboradPanel) {
+        menu->notConnectedToServerLeaderboradPanel->setActive(notConnected);
+    }
+}
+
 /// Game seconds `UpdateScore` lets the event record refresh before it writes.
 constexpr float kScoreWriteDelaySeconds = 5.0f;
-
-template <class T>
-detail::WaitAwaiter untilCompleted(const Task<T>& request) {
-    return waitUntil([request] { return request.isCompleted(); });
-}
 
 void logWriteOutcome(const Task<>& request) {
     if (request.isFaulted()) {
@@ -95,14 +106,7 @@ Routine FirebaseManager::signInWithCredentialRoutine(Task<CloudUser> request) {
 void FirebaseManager::signInFailed() {
     logError("SignIn not successful.");
     isSignedIn_ = false;
-    if (MenuHandler* menu = MenuHandler::Instance.get()) {
-        if (menu->loadingScreenLeaderboradPanel) {
-            menu->loadingScreenLeaderboradPanel->setActive(false);
-        }
-        if (menu->notConnectedToServerLeaderboradPanel) {
-            menu->notConnectedToServerLeaderboradPanel->setActive(true);
-        }
-    }
+    showLeaderboardPanels(false, true);
 }
 
 void FirebaseManager::signInSucceeded(CloudUser user) {
@@ -123,6 +127,11 @@ void FirebaseManager::signInSucceeded(CloudUser user) {
         GetCharactersDatabase(character);
     }
     GetSpecailOfferDatabase();
+    if (MenuHandler* menu = MenuHandler::Instance.get();
+        menu != nullptr && menu->LeaderboardScreen &&
+        menu->LeaderboardScreen->activeInHierarchy()) {
+        startRoutine(LoadLeaderboardData());
+    }
 }
 
 std::string FirebaseManager::displayName() const {
@@ -258,14 +267,13 @@ Routine FirebaseManager::getValueRoutine(std::optional<DatabaseReference> refere
 
 Routine FirebaseManager::getIntegerRoutine(std::optional<DatabaseReference> reference,
                                            IntegerCallback callback) {
-    return getValueRoutine(std::move(reference),
-                           [callback = std::move(callback)](const nlohmann::json& value) {
-                               const auto text = cloudValueText(value);
-                               if (const auto number = text ? parseCloudInteger(*text)
-                                                            : std::nullopt) {
-                                   callback(*number);
-                               }
-                           });
+    return getValueRoutine(
+        std::move(reference), [callback = std::move(callback)](const nlohmann::json& value) {
+            const auto text = cloudValueText(value);
+            if (const auto number = text ? parseCloudInteger(*text) : std::nullopt) {
+                callback(*number);
+            }
+        });
 }
 
 Routine FirebaseManager::GetCoinsDatabaseCoroutine(IntegerCallback callback) {
@@ -370,6 +378,22 @@ void FirebaseManager::GetSpecailOfferDatabase() {
         specialOfferStartTime = std::move(startTime);
         specialOfferType = std::move(type);
     }));
+}
+
+void FirebaseManager::onClickLeaderboardButton() {
+    startRoutine(LoadLeaderboardData());
+}
+
+Routine FirebaseManager::LoadLeaderboardData() {
+    showLeaderboardPanels(true, false);
+    if (!isSignedIn_) {
+        showLeaderboardPanels(false, true);
+        OnClickSignIn();
+        co_return;
+    }
+    // The ranked list is built here once the leaderboard has it; until then the screen
+    // shows its placeholder.
+    showLeaderboardPanels(false, false);
 }
 
 void FirebaseManager::GetEventClosingDate() {

@@ -68,6 +68,7 @@ public:
     void GetCharactersDatabase(int characterNumber);
     void GetSpecailOfferDatabase();
 
+    void onClickLeaderboardButton() override;
     void GetEventClosingDate() override;
     /// The switch reads come with the remote switches; until then every switch keeps its
     /// value and nothing is read.
@@ -96,8 +97,7 @@ private:
     /// The database routine's last step: the fetched value, or nothing after logging why.
     static const nlohmann::json* fetched(const Task<nlohmann::json>& request);
     /// Reads a decimal integer and hands it to `callback`.
-    Routine getIntegerRoutine(std::optional<DatabaseReference> reference,
-                              IntegerCallback callback);
+    Routine getIntegerRoutine(std::optional<DatabaseReference> reference, IntegerCallback callback);
 
     Routine GetCoinsDatabaseCoroutine(IntegerCallback callback);
     Routine GetGemsDatabaseCoroutine(IntegerCallback callback);
@@ -110,6 +110,7 @@ private:
     Routine GetSpecialOfferDatabaseCoroutine(
         std::function<void(std::string, std::string)> callback);
     Routine GetEventClosingDateRoutine();
+    Routine LoadLeaderboardData();
 
     bool isSignedIn_ = false;
 };

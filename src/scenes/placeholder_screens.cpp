@@ -7,6 +7,7 @@
 #include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "scenes/leaderboard_panels.hpp"
 #include "scenes/menu_parts.hpp"
 #include "scenes/ui_parts.hpp"
 
@@ -72,9 +73,11 @@ Ref<GameObject> hidden(GameObject& screen) {
 }  // namespace
 
 void buildPlaceholderScreens(World& world, Transform& canvas, MenuHandler& menu) {
-    menu.LeaderboardScreen =
-        hidden(titledScreen(world, canvas, "LeaderboardScreen", "bg", "leaderboard bg",
-                            "LEADERBOARD", {1000.0f, 1600.0f}));
+    GameObject& leaderboard = titledScreen(world, canvas, "LeaderboardScreen", "bg",
+                                           "leaderboard bg", "LEADERBOARD", {1000.0f, 1600.0f});
+    buildLeaderboardPanels(world, leaderboard.transform(), *leaderboard.transform().find("Panel"),
+                           menu);
+    menu.LeaderboardScreen = hidden(leaderboard);
 }
 
 }  // namespace leap

@@ -8,6 +8,7 @@ class World;
 
 /// The screen whose content a later version fills, "LeaderboardScreen": a titled panel
 /// whose Panel/CloseButton leads back to the main menu, wired to `menu`; it starts hidden.
+/// Its card also holds the status panels (leaderboard_panels.hpp).
 void buildPlaceholderScreens(World& world, Transform& canvas, MenuHandler& menu);
 
 /// The tutorial screen "TutorialScreen" over the main menu, wired to `menu` with its image

@@ -228,9 +228,9 @@ TEST_F(MenuFlowTest, OwningAdRemovalAndAllPlayersClearsTheOfferAndDisablesTheOff
     boot();
     EXPECT_EQ(PrefStore::getInt(keys::kSpecialOffer, -1), -1);
     EXPECT_EQ(PrefStore::getString(keys::kSpecialOfferStartTime, "absent"), "absent");
-    EXPECT_EQ(lastPushes(session, 5), (std::vector<std::string>{"precision=5", "shield=5",
-                                                                "invincibility=5", "start=",
-                                                                "type="}));
+    EXPECT_EQ(lastPushes(session, 5),
+              (std::vector<std::string>{"precision=5", "shield=5", "invincibility=5",
+                                        "start=", "type="}));
     EXPECT_FALSE(game.isShown("Canvas/SpecialOffersScreen"));
     EXPECT_EQ(game.menu().currentState, MenuStates::MAINMENU);
     ASSERT_FALSE(game.menu().specialOffersButton.empty());

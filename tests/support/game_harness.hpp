@@ -117,6 +117,13 @@ public:
     OfflinePurchaseManager purchases;
     /// Makes the purchase store of each start: the game's own unless a test says otherwise.
     std::function<std::shared_ptr<PurchaseStore>()> makePurchaseStore = makeGamePurchaseStore;
+    /// Makes the cloud client of each start; unset, the game has no cloud service and the
+    /// scripted cloud manager answers. With a client, the splash makes the real cloud
+    /// manager, which answers instead once it lives.
+    std::function<std::shared_ptr<CloudClient>()> makeCloudClient;
+    /// Runs after every frame the harness steps: a test of a real service waits there for
+    /// the requests of the frame, so every answer is in before the next frame polls.
+    std::function<void()> afterEachFrame;
 
     explicit GameHarness(Options options)
         : opening_(options.opening),
@@ -171,7 +178,7 @@ public:
 
     void frames(int count = 1) {
         for (int i = 0; i < count; ++i) {
-            world_->step(frameSeconds_);
+            step();
         }
     }
     /// Runs frames until `seconds` of game time have passed; false when game time stood
@@ -181,7 +188,7 @@ public:
         int frozen = 0;
         while (world_->timeState().time + 1e-6 < until) {
             const double before = world_->timeState().time;
-            world_->step(frameSeconds_);
+            step();
             frozen = world_->timeState().time > before ? 0 : frozen + 1;
             if (frozen > kFrozenFramesAllowed) {
                 return false;
@@ -196,7 +203,7 @@ public:
             if (done()) {
                 return true;
             }
-            world_->step(frameSeconds_);
+            step();
         }
         return done();
     }
@@ -405,6 +412,13 @@ public:
     }
 
 private:
+    void step() {
+        world_->step(frameSeconds_);
+        if (afterEachFrame) {
+            afterEachFrame();
+        }
+    }
+
     /// A new, empty world (ending the current one) whose services are the harness's.
     void makeWorld() {
         world_.reset();
@@ -422,6 +436,7 @@ private:
             houseAdNetwork_ = std::make_shared<HouseAdNetwork>(*houseAds_);
             services.useAdNetwork(houseAdNetwork_);
         }
+        services.useCloudClient(makeCloudClient ? makeCloudClient() : nullptr);
         world_->system<Application>().setUrlOpener([](const std::string&) { return true; });
     }
 

@@ -28,8 +28,7 @@ Task<> DatabaseReference::setValue(nlohmann::json value) const {
 }
 
 Task<nlohmann::json> DatabaseReference::getValue() const {
-    return client_ != nullptr ? client_->read(path_)
-                              : Task<nlohmann::json>::fromError(kNoDatabase);
+    return client_ != nullptr ? client_->read(path_) : Task<nlohmann::json>::fromError(kNoDatabase);
 }
 
 }  // namespace leap

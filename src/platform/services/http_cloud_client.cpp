@@ -48,18 +48,17 @@ Reply send(httplib::Client& connection, const HttpWorkerPool& pool, Method metho
     }
     const std::string payload = body ? body->dump() : std::string();
     const auto started = std::chrono::steady_clock::now();
-    httplib::Result result =
-        method == Method::Get    ? connection.Get(target, headers)
-        : method == Method::Post ? connection.Post(target, headers, payload, "application/json")
+    httplib::Result result = method == Method::Get ? connection.Get(target, headers)
+                             : method == Method::Post
+                                 ? connection.Post(target, headers, payload, "application/json")
                                  : connection.Put(target, headers, payload, "application/json");
     Reply reply;
     if (!result) {
         const auto waited = std::chrono::steady_clock::now() - started;
-        reply.error = waited >= pool.timeout()
-                          ? "cloud: no answer from " + pool.address() + " within " +
-                                secondsText(pool.timeout())
-                          : "cloud: cannot reach " + pool.address() + " (" +
-                                httplib::to_string(result.error()) + ")";
+        reply.error = waited >= pool.timeout() ? "cloud: no answer from " + pool.address() +
+                                                     " within " + secondsText(pool.timeout())
+                                               : "cloud: cannot reach " + pool.address() + " (" +
+                                                     httplib::to_string(result.error()) + ")";
         return reply;
     }
     reply.body = nlohmann::json::parse(result->body, nullptr, false);
@@ -68,8 +67,7 @@ Reply send(httplib::Client& connection, const HttpWorkerPool& pool, Method metho
         return reply;
     }
     std::string reason = "an answer that is not JSON";
-    if (reply.body.is_object() && reply.body.contains("error") &&
-        reply.body["error"].is_string()) {
+    if (reply.body.is_object() && reply.body.contains("error") && reply.body["error"].is_string()) {
         reason = reply.body["error"].get<std::string>();
     }
     reply.error = std::string("cloud: ") + methodName(method) + " " + target + " answered " +
@@ -262,8 +260,7 @@ Task<CloudUser> HttpCloudClient::signInWithCode(std::string code) {
     return task;
 }
 
-std::string HttpCloudClient::settlePendingName(httplib::Client& connection,
-                                               const CloudUser& user) {
+std::string HttpCloudClient::settlePendingName(httplib::Client& connection, const CloudUser& user) {
     std::string chosen;
     {
         const std::lock_guard lock(accountMutex_);
@@ -279,8 +276,8 @@ std::string HttpCloudClient::settlePendingName(httplib::Client& connection,
                              nlohmann::json{{"displayName", chosen}}, token());
     const auto taken = textMember(reply.body, "displayName");
     if (!reply.ok || !taken) {
-        logWarning("cloud: the account keeps the name \"" + user.displayName + "\" for now: " +
-                   reply.error);
+        logWarning("cloud: the account keeps the name \"" + user.displayName +
+                   "\" for now: " + reply.error);
         return user.displayName;
     }
     rememberName(*taken, false);
@@ -333,8 +330,8 @@ Task<std::vector<CloudMessage>> HttpCloudClient::receiveMessages() {
     pool_->post([this, completion, session = std::move(session)](httplib::Client& connection) {
         const Reply reply =
             send(connection, *pool_, Method::Get, "/v1/messages", std::nullopt, session);
-        const auto list = reply.ok && reply.body.is_object() ? reply.body.find("messages")
-                                                             : reply.body.end();
+        const auto list =
+            reply.ok && reply.body.is_object() ? reply.body.find("messages") : reply.body.end();
         if (!reply.ok || list == reply.body.end() || !list->is_array()) {
             completion->fail(reply.ok ? "cloud: the messages answer holds no list" : reply.error);
             return;

@@ -7,8 +7,7 @@
 
 namespace leap {
 
-HttpWorkerPool::HttpWorkerPool(std::string address, int workers,
-                               std::chrono::milliseconds timeout)
+HttpWorkerPool::HttpWorkerPool(std::string address, int workers, std::chrono::milliseconds timeout)
     : address_(std::move(address)), timeout_(timeout) {
     const auto seconds = static_cast<time_t>(timeout.count() / 1000);
     const auto micros = static_cast<time_t>((timeout.count() % 1000) * 1000);

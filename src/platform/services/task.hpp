@@ -44,7 +44,7 @@ struct TaskState {
 
 /// The game's side of an asynchronous service request (a cloud read or write, a sign-in,
 /// an ad load). The request completes on a worker thread; the game only polls it, from a
-/// routine on the frame loop (`co_await waitUntil([&] { return task.isCompleted(); })`),
+/// routine on the frame loop (`co_await untilCompleted(task)`, task_wait.hpp),
 /// and reads its result there. Copies share the one request. Once completed, a task never
 /// changes again, so its result and error may be read without further care.
 template <class T = void>

@@ -11,6 +11,7 @@
 
 #include "platform/engine/world.hpp"
 #include "platform/services/cloud_client.hpp"
+#include "platform/services/task_wait.hpp"
 
 namespace leap {
 namespace {
@@ -91,7 +92,7 @@ TEST(Task, ManyWorkersRacingToCompleteOneTaskLeaveExactlyOneWinner) {
 class RequestPoller final : public Component {
 public:
     Routine poll(Task<nlohmann::json> request) {
-        co_await waitUntil([request] { return request.isCompleted(); });
+        co_await untilCompleted(request);
         resumedAtFrame = Time::frameCount();
         if (request.isDone()) {
             value = request.result();
