@@ -1,6 +1,9 @@
 #include "allocation_counter.hpp"
 
+#include <execinfo.h>
+#include <unistd.h>
 #include <cstddef>
+#include <cstdlib>
 
 extern "C" {
 void* __libc_malloc(std::size_t size);
@@ -14,9 +17,18 @@ namespace {
 thread_local std::uint64_t tAllocations = 0;
 thread_local int tCounters = 0;
 
+thread_local bool tInTrace = false;
 void note() {
     if (tCounters > 0) {
         ++tAllocations;
+        if (!tInTrace && getenv("LEAP_ALLOC_TRACE") != nullptr) {
+            tInTrace = true;
+            void* frames[24];
+            int n = backtrace(frames, 24);
+            write(2, "ALLOC\n", 6);
+            backtrace_symbols_fd(frames, n, 2);
+            tInTrace = false;
+        }
     }
 }
 

@@ -17,18 +17,22 @@ AppOptions classicLevel(int level) {
     return options;
 }
 
-constexpr int kWarmUpFrames = 600;
+constexpr int kWarmUpFrames = 1800;
 
 // A character standing idle on its platform while the bar swings (and, from level 10 on
 // every fifth level, the hazards come): the cost of a frame that does little.
 void BM_IdleClassicFrame(benchmark::State& state) {
     bench::BenchSession run(classicLevel(static_cast<int>(state.range(0))));
     run.steps(kWarmUpFrames);
-    const bench::AllocationCounter allocations;
-    for (auto _ : state) {
-        run.step();
+    std::uint64_t gameAllocations = 0;
+    {
+        const bench::AllocationCounter allocations;
+        for (auto _ : state) {
+            run.step();
+        }
+        gameAllocations = allocations.count();
     }
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations.count()) /
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(gameAllocations) /
                                                         static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_IdleClassicFrame)->Arg(1)->Arg(10)->Arg(50)->Iterations(3600);

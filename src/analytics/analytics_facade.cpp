@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
+#include <variant>
 
 #include "core/services.hpp"
 
@@ -14,33 +14,58 @@ void send(const AnalyticsEvent& event) {
     Services::current().analytics().send(event);
 }
 
-AnalyticsField text(const char* name, std::string_view value) {
-    return {name, std::string(value)};
+// Each kind of report refills one event of its own, whose fields keep their kinds and
+// their texts' storage from one report to the next: reporting takes nothing from the heap
+// once a kind has been sent.
+void setText(AnalyticsField& field, const char* name, std::string_view value) {
+    field.name.assign(name);
+    if (auto* text = std::get_if<std::string>(&field.value)) {
+        text->assign(value);
+    } else {
+        field.value.emplace<std::string>(value);
+    }
 }
 
 template <typename Code>
-AnalyticsField code(const char* name, Code value) {
-    return {name, static_cast<std::int64_t>(value)};
+void setCode(AnalyticsField& field, const char* name, Code value) {
+    field.name.assign(name);
+    field.value = static_cast<std::int64_t>(value);
+}
+
+AnalyticsEvent& reusedEvent(AnalyticsEvent& event, const char* kind, std::size_t fields) {
+    event.kind.assign(kind);
+    event.fields.resize(fields);
+    return event;
 }
 
 }  // namespace
 
 void reportDesignEvent(std::string_view eventId) {
-    send({"design", {text("eventId", eventId)}});
+    thread_local AnalyticsEvent design;
+    AnalyticsEvent& event = reusedEvent(design, "design", 1);
+    setText(event.fields[0], "eventId", eventId);
+    send(event);
 }
 
 void reportProgressionEvent(ProgressionStatus status, std::string_view progression01,
                             std::string_view progression02) {
-    send({"progression",
-          {code("status", status), text("progression01", progression01),
-           text("progression02", progression02)}});
+    thread_local AnalyticsEvent progression;
+    AnalyticsEvent& event = reusedEvent(progression, "progression", 3);
+    setCode(event.fields[0], "status", status);
+    setText(event.fields[1], "progression01", progression01);
+    setText(event.fields[2], "progression02", progression02);
+    send(event);
 }
 
 void reportAdEvent(AdEventAction action, AdEventType adType, std::string_view network,
                    std::string_view placement) {
-    send({"ad",
-          {code("action", action), code("adType", adType), text("network", network),
-           text("placement", placement)}});
+    thread_local AnalyticsEvent ad;
+    AnalyticsEvent& event = reusedEvent(ad, "ad", 4);
+    setCode(event.fields[0], "action", action);
+    setCode(event.fields[1], "adType", adType);
+    setText(event.fields[2], "network", network);
+    setText(event.fields[3], "placement", placement);
+    send(event);
 }
 
 }  // namespace leap

@@ -68,4 +68,11 @@ GameSession::GameSession(const AppOptions& options, const std::function<void(Wor
     }
 }
 
+GameSession::~GameSession() {
+    world_.reset();
+    // Whatever the session wrote is committed before the game goes; a refusal is logged by
+    // the store.
+    store_->waitForDurability();
+}
+
 }  // namespace leap

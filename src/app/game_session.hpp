@@ -28,6 +28,8 @@ public:
     /// is the real one.
     explicit GameSession(const AppOptions& options, const std::function<void(World&)>& prepare = {},
                          std::shared_ptr<const Clock> clock = nullptr);
+    /// Ends the world, then waits until every saved value is on disk: the quit path.
+    ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 

@@ -59,7 +59,7 @@ int setValue(SqliteStore& store, const AppOptions& options) {
                 break;
         }
     }
-    return saved ? 0 : 1;
+    return saved && store.waitForDurability() ? 0 : 1;
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ int runPrefsCommand(const AppOptions& options) {
         return setValue(store, options);
     }
     if (action == "delete") {
-        return store.remove(options.prefsOperands[0]) ? 0 : 1;
+        return store.remove(options.prefsOperands[0]) && store.waitForDurability() ? 0 : 1;
     }
     if (action == "list") {
         for (const StoreEntry& entry : store.entries()) {

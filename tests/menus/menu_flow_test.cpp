@@ -37,7 +37,7 @@ public:
     std::shared_ptr<std::vector<std::string>> hidden;
     void onDisable() override {
         if (hidden) {
-            hidden->push_back(gameObject().name());
+            hidden->emplace_back(gameObject().name());
         }
     }
 };

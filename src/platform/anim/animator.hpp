@@ -7,6 +7,7 @@
 #include "platform/anim/animation_clip.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
+#include "platform/engine/pool_allocator.hpp"
 
 namespace leap {
 
@@ -74,8 +75,8 @@ private:
     void absorbMoves(AnimationMotion motion);
     void pose(float phase);
 
-    std::vector<State> states_;
-    std::vector<Transition> transitions_;
+    PooledVector<State> states_;
+    PooledVector<Transition> transitions_;
     int defaultState_ = -1;
     int current_ = -1;
     float elapsed_ = 0.0f;

@@ -10,7 +10,7 @@ Transform& Component::transform() const {
 World& Component::world() const {
     return owner_->world();
 }
-const std::string& Component::name() const {
+const PooledString& Component::name() const {
     return owner_->name();
 }
 bool Component::compareTag(std::string_view tag) const {
@@ -55,6 +55,11 @@ void Component::stopAllRoutines() {
 void Component::invoke(std::string_view label, std::function<void()> call, float seconds) {
     World& w = world();
     w.delayedCalls().add(*this, label, std::move(call), w.timeState().gameTimerOrigin() + seconds);
+}
+
+void Component::invokeMethod(std::string_view label, void (Component::*method)(), float seconds) {
+    World& w = world();
+    w.delayedCalls().add(*this, label, method, w.timeState().gameTimerOrigin() + seconds);
 }
 
 void Component::cancelInvoke(std::string_view label) {

@@ -3,9 +3,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/contact_hooks.hpp"
+#include "platform/engine/pool_allocator.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/routine.hpp"
 
@@ -56,7 +58,7 @@ public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     World& world() const;
-    const std::string& name() const;
+    const PooledString& name() const;
     bool compareTag(std::string_view tag) const;
 
     bool enabled() const { return enabled_; }
@@ -88,9 +90,8 @@ public:
     void invoke(std::string_view label, std::function<void()> call, float seconds);
     template <class C>
     void invoke(void (C::*method)(), float seconds, std::string_view label) {
-        C* self = static_cast<C*>(this);
-        invoke(
-            label, [self, method] { (self->*method)(); }, seconds);
+        static_assert(std::is_base_of_v<Component, C>, "invoke: a method of a component");
+        invokeMethod(label, static_cast<void (Component::*)()>(method), seconds);
     }
     void cancelInvoke(std::string_view label);
     /// Cancels every delayed call of this component.
@@ -106,6 +107,8 @@ public:
 private:
     friend class GameObject;
     friend class World;
+
+    void invokeMethod(std::string_view label, void (Component::*method)(), float seconds);
 
     static constexpr unsigned kNoUpdate = 1U;
     static constexpr unsigned kNoLateUpdate = 2U;

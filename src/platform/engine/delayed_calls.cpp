@@ -12,7 +12,19 @@ namespace leap {
 
 void DelayedCalls::add(const Component& owner, std::string_view label, std::function<void()> call,
                        double dueAt) {
-    calls_.push_back({&owner, owner.lifeToken(), std::string(label), std::move(call), dueAt});
+    calls_.push_back({&owner, owner.lifeToken(), PooledString(label), std::move(call), dueAt});
+}
+
+void DelayedCalls::add(Component& owner, std::string_view label, void (Component::*method)(),
+                       double dueAt) {
+    Call call;
+    call.owner = &owner;
+    call.ownerToken = owner.lifeToken();
+    call.label = label;
+    call.dueAt = dueAt;
+    call.target = &owner;
+    call.method = method;
+    calls_.push_back(std::move(call));
 }
 
 void DelayedCalls::cancel(const Component& owner, std::string_view label) {
@@ -49,12 +61,20 @@ void DelayedCalls::runDue(TimeState& time) {
         if (!calls_[i].ownerToken->alive) {
             continue;
         }
-        logDebug("engine: invoke " + calls_[i].label);
+        if (isDebugLogged()) {
+            logDebug("engine: invoke " + std::string(calls_[i].label));
+        }
         std::function<void()> call = std::move(calls_[i].call);
+        Component* target = calls_[i].target;
+        void (Component::*method)() = calls_[i].method;
         const std::optional<double> outerGameDue =
             std::exchange(time.servingGameDue, calls_[i].dueAt);
         const std::optional<double> outerRealDue = std::exchange(time.servingRealDue, std::nullopt);
-        call();
+        if (target != nullptr) {
+            (target->*method)();
+        } else {
+            call();
+        }
         time.servingGameDue = outerGameDue;
         time.servingRealDue = outerRealDue;
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/pool_allocator.hpp"
 #include "platform/engine/ref.hpp"
 
 namespace leap {
@@ -18,6 +19,8 @@ class DelayedCalls final {
 public:
     void add(const Component& owner, std::string_view label, std::function<void()> call,
              double dueAt);
+    /// The same for a method of `owner` itself, kept without wrapping it in a function.
+    void add(Component& owner, std::string_view label, void (Component::*method)(), double dueAt);
     void cancel(const Component& owner, std::string_view label);
     void cancelAll(const Component& owner);
     bool has(const Component& owner, std::string_view label) const;
@@ -29,12 +32,15 @@ private:
     struct Call {
         const Component* owner = nullptr;
         std::shared_ptr<LifeToken> ownerToken;
-        std::string label;
+        PooledString label;
         std::function<void()> call;
         double dueAt = 0.0;
         bool cancelled = false;
+        // A method of the owner, called in place of `call` when set.
+        Component* target = nullptr;
+        void (Component::*method)() = nullptr;
     };
-    std::vector<Call> calls_;
+    PooledVector<Call> calls_;
 };
 
 }  // namespace leap

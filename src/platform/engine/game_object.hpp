@@ -11,6 +11,7 @@
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/pool_allocator.hpp"
 #include "platform/engine/transform.hpp"
 
 namespace leap {
@@ -28,11 +29,12 @@ inline constexpr char kComponentKey = 0;
 /// or `instantiate`, remove them with `destroy`.
 class GameObject final : public Object {
 public:
-    GameObject(World& world, std::string name);
+    GameObject(World& world, std::string_view name);
     ~GameObject() override;
 
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    /// The name, kept in pooled memory: objects cloned over and over leave the heap alone.
+    const PooledString& name() const { return name_; }
+    void setName(std::string_view name) { name_ = name; }
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
@@ -59,6 +61,7 @@ public:
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "addComponent: T must be a Component");
+        static_assert(alignof(T) <= SmallObjectPool::kGranule, "addComponent: over-aligned");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
         added.contactHooks_ = contactHooksOf<T>();
@@ -89,8 +92,8 @@ public:
         return found;
     }
     template <class T>
-    std::vector<T*> getComponents() const {
-        std::vector<T*> found;
+    PooledVector<T*> getComponents() const {
+        PooledVector<T*> found;
         for (const auto& component : components_) {
             if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr) {
                 found.push_back(match);
@@ -116,8 +119,8 @@ public:
         return nullptr;
     }
     template <class T>
-    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
-        std::vector<T*> found;
+    PooledVector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        PooledVector<T*> found;
         collectInChildren(found, includeInactive);
         return found;
     }
@@ -130,7 +133,8 @@ public:
         }
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    using ComponentList = PooledVector<std::unique_ptr<Component>>;
+    const ComponentList& components() const { return components_; }
 
     /// The path of names from the scene root, joined by '/'.
     std::string path() const;
@@ -156,7 +160,7 @@ private:
     }
 
     template <class T>
-    void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
+    void collectInChildren(PooledVector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) {
             return;
         }
@@ -171,7 +175,7 @@ private:
     void refreshActiveInHierarchy();
 
     World* world_;
-    std::string name_;
+    PooledString name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
@@ -180,7 +184,7 @@ private:
     bool removed_ = false;
     int sceneIndex_ = 0;
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     mutable std::array<Lookup, kRememberedLookups> lookups_{};
     mutable std::uint8_t nextLookup_ = 0;
 };

@@ -51,6 +51,10 @@ void logError(std::string_view text) {
 void setLogVerbose(bool verbose) {
     gVerbose = verbose;
 }
+bool isDebugLogged() {
+    std::lock_guard lock(gLogMutex);
+    return gVerbose || gCapture != nullptr;
+}
 
 LogCapture::LogCapture(bool silent) : silent_(silent) {
     std::lock_guard lock(gLogMutex);

@@ -24,6 +24,9 @@ void logError(std::string_view text);
 
 /// Prints debug lines to standard error too (off by default).
 void setLogVerbose(bool verbose);
+/// Whether a debug line would be printed or captured now, so a caller on the frame loop
+/// can skip building one that nobody would see.
+bool isDebugLogged();
 
 /// Records every log line written while it lives, for tests. Captures nest; the innermost
 /// one records. Lines are still printed as usual unless `silent` is set.

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <memory>
 #include <type_traits>
+
+#include "platform/engine/pool_allocator.hpp"
+#include "platform/engine/small_object_pool.hpp"
 
 namespace leap {
 
@@ -11,9 +15,16 @@ struct LifeToken {
     bool alive = true;
 };
 
-/// Base of everything a `Ref` can point at: game objects and components.
+/// Base of everything a `Ref` can point at: game objects and components. Their memory and
+/// their tokens are recycled through the SmallObjectPool, so cloning templates over and over
+/// leaves the heap alone.
 class Object {
 public:
+    static void* operator new(std::size_t bytes) { return SmallObjectPool::allocate(bytes); }
+    static void operator delete(void* memory, std::size_t bytes) noexcept {
+        SmallObjectPool::deallocate(memory, bytes);
+    }
+
     Object() = default;
     virtual ~Object() { token_->alive = false; }
     Object(const Object&) = delete;
@@ -26,7 +37,7 @@ public:
     void endLife() { token_->alive = false; }
 
 private:
-    std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
+    std::shared_ptr<LifeToken> token_ = std::allocate_shared<LifeToken>(PoolAllocator<LifeToken>{});
 };
 
 /// A weak handle to a game object or component. It tests false once the target has been

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "platform/engine/small_object_pool.hpp"
 
 namespace leap {
 
@@ -41,6 +44,12 @@ public:
     struct promise_type {
         RoutineWait wait;
         std::uint64_t id = 0;
+
+        // Routine frames are made and dropped all the time; their memory is recycled.
+        static void* operator new(std::size_t bytes) { return SmallObjectPool::allocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept {
+            SmallObjectPool::deallocate(frame, bytes);
+        }
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -42,6 +42,11 @@ public:
 
 private:
     struct Entry {
+        static void* operator new(std::size_t bytes) { return SmallObjectPool::allocate(bytes); }
+        static void operator delete(void* entry, std::size_t bytes) noexcept {
+            SmallObjectPool::deallocate(entry, bytes);
+        }
+
         std::uint64_t id = 0;
         Routine::Handle handle;
         Component* owner = nullptr;

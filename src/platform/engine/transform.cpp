@@ -152,15 +152,13 @@ Transform* Transform::find(std::string_view path) const {
 }
 
 int Transform::siblingIndex() const {
-    const std::vector<Transform*>& siblings =
-        parent_ != nullptr ? parent_->children_ : world().roots();
+    const ChildList& siblings = parent_ != nullptr ? parent_->children_ : world().roots();
     const auto it = std::find(siblings.begin(), siblings.end(), this);
     return static_cast<int>(it - siblings.begin());
 }
 
 void Transform::setSiblingIndex(int index) {
-    std::vector<Transform*>& siblings =
-        parent_ != nullptr ? parent_->children_ : world().mutableRoots();
+    ChildList& siblings = parent_ != nullptr ? parent_->children_ : world().mutableRoots();
     std::erase(siblings, this);
     const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);

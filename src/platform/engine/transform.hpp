@@ -6,6 +6,7 @@
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/math.hpp"
+#include "platform/engine/pool_allocator.hpp"
 
 namespace leap {
 
@@ -38,7 +39,8 @@ public:
     /// Moves under `parent` (null: to the scene root), at the end of its child list. With
     /// `worldPositionStays` the world position, rotation and scale are kept.
     void setParent(Transform* parent, bool worldPositionStays = true);
-    const std::vector<Transform*>& children() const { return children_; }
+    using ChildList = PooledVector<Transform*>;
+    const ChildList& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* getChild(int index) const;
     /// The child with this name, or a path of names separated by '/'; null if none.
@@ -79,7 +81,7 @@ private:
     float localRotation_ = 0.0f;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    ChildList children_;
     std::uint64_t version_ = 0;
     std::uint64_t hierarchyVersion_ = 0;
     bool layoutDirty_ = true;

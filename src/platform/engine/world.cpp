@@ -13,6 +13,9 @@ thread_local World* gCurrentWorld = nullptr;
 
 World::World() : previous_(gCurrentWorld) {
     gCurrentWorld = this;
+    // Room for what a level's end destroys at once, so destroying takes nothing from the heap.
+    destroyQueue_.reserve(kDestroyQueueRoom);
+    componentDestroyQueue_.reserve(kDestroyQueueRoom);
 }
 
 World::~World() {
@@ -42,8 +45,8 @@ World* World::currentOrNull() {
     return gCurrentWorld;
 }
 
-GameObject& World::createObject(std::string name, Transform* parent) {
-    auto object = std::make_unique<GameObject>(*this, std::move(name));
+GameObject& World::createObject(std::string_view name, Transform* parent) {
+    auto object = std::make_unique<GameObject>(*this, name);
     GameObject& created = *object;
     objects_.push_back(std::move(object));
     created.sceneIndex_ = scenes_.buildingSceneIndex();
@@ -296,7 +299,7 @@ void World::destroyNow(GameObject& object) {
     // Children go first, so a parent's onDestroy still finds itself whole but its
     // children already finished. Each child leaves the list as it goes; only those there
     // now are taken.
-    const std::vector<Transform*>& children = object.transform().children();
+    const Transform::ChildList& children = object.transform().children();
     for (std::size_t count = children.size(); count > 0 && !children.empty(); --count) {
         destroyNow(children.front()->gameObject());
     }
@@ -318,11 +321,14 @@ void World::destroyNow(GameObject& object) {
 }
 
 void World::flushDestroyed() {
-    // onDestroy hooks may destroy more; keep going until nothing is left to remove.
-    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        flushingComponents_.swap(componentDestroyQueue_);
-        for (const Ref<Component>& ref : flushingComponents_) {
-            Component* component = ref.get();
+    // onDestroy hooks may destroy more; those join the queues and are removed in a later
+    // pass. The queues are emptied only at the end, so their storage is kept for next time.
+    std::size_t componentsDone = 0;
+    std::size_t objectsDone = 0;
+    while (componentsDone < componentDestroyQueue_.size() || objectsDone < destroyQueue_.size()) {
+        const std::size_t componentsInPass = componentDestroyQueue_.size();
+        for (; componentsDone < componentsInPass; ++componentsDone) {
+            Component* component = componentDestroyQueue_[componentsDone].get();
             if (component == nullptr) {
                 continue;
             }
@@ -347,16 +353,15 @@ void World::flushDestroyed() {
             owner.components_.erase(owned);
             owner.forgetLookups();
         }
-        flushingComponents_.clear();
-        flushingObjects_.swap(destroyQueue_);
+        const std::size_t objectsInPass = destroyQueue_.size();
         bool removedAny = false;
-        for (const Ref<GameObject>& ref : flushingObjects_) {
-            if (GameObject* object = ref.get(); object != nullptr && !object->removed_) {
+        for (; objectsDone < objectsInPass; ++objectsDone) {
+            if (GameObject* object = destroyQueue_[objectsDone].get();
+                object != nullptr && !object->removed_) {
                 destroyNow(*object);
                 removedAny = true;
             }
         }
-        flushingObjects_.clear();
         if (!removedAny && removedComponents_.empty()) {
             continue;
         }
@@ -368,6 +373,8 @@ void World::flushDestroyed() {
             });
         }
     }
+    componentDestroyQueue_.clear();
+    destroyQueue_.clear();
 }
 
 void World::forgetDestroyedComponents() {
@@ -379,7 +386,7 @@ void World::forgetDestroyedComponents() {
 }
 
 void World::destroyEverything() {
-    std::vector<Transform*> roots = roots_;
+    const Transform::ChildList roots = roots_;
     for (Transform* root : roots) {
         destroy(root->gameObject());
     }

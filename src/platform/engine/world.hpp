@@ -35,7 +35,7 @@ public:
     static World* currentOrNull();
 
     /// Creates an empty active object under `parent` (null: at the scene root).
-    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    GameObject& createObject(std::string_view name, Transform* parent = nullptr);
     /// Builds a fresh copy of `prefab` at world `position` and z `rotation` (degrees)
     /// under `parent`. Its components get `awake`/`onEnable` once it is fully built.
     GameObject& instantiate(const Prefab& prefab, Vec3 position, float rotation = 0.0f,
@@ -97,8 +97,8 @@ public:
         return nullptr;
     }
     template <class T>
-    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
-        std::vector<T*> found;
+    PooledVector<T*> findObjectsOfType(bool includeInactive = false) const {
+        PooledVector<T*> found;
         for (const auto& object : objects_) {
             if (object->isDestroying() || (!includeInactive && !object->activeInHierarchy())) {
                 continue;
@@ -128,8 +128,8 @@ public:
     /// not; null when there is none.
     GameObject* findPath(std::string_view path) const;
 
-    const std::vector<Transform*>& roots() const { return roots_; }
-    std::vector<Transform*>& mutableRoots() { return roots_; }
+    const Transform::ChildList& roots() const { return roots_; }
+    Transform::ChildList& mutableRoots() { return roots_; }
 
     /// Grows whenever a transform or an object's layer changes anywhere in this world, so a
     /// system that mirrors them (physics) skips its sync while it stands still.
@@ -145,6 +145,8 @@ public:
     void flushDestroyed();
 
 private:
+    static constexpr std::size_t kDestroyQueueRoom = 256;
+
     template <class Visit>
     void forEachSystem(Visit&& visit);
     void runStarts();
@@ -160,7 +162,7 @@ private:
     DelayedCalls delayedCalls_;
     SceneManager scenes_{*this};
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Transform*> roots_;
+    Transform::ChildList roots_;
     std::uint64_t placementChanges_ = 0;
     // Components by the hooks they may still need, in the order they were added.
     std::vector<Component*> awaitingStart_;
@@ -170,9 +172,7 @@ private:
     std::vector<Ref<Component>> awaitingAwake_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
-    // What one pass of flushDestroyed works through, kept to reuse their storage.
-    std::vector<Ref<GameObject>> flushingObjects_;
-    std::vector<Ref<Component>> flushingComponents_;
+    // Components taken off their objects by flushDestroyed, freed once no list holds them.
     std::vector<std::unique_ptr<Component>> removedComponents_;
     struct TimedDestroy {
         Ref<GameObject> object;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/services/analytics_sink.hpp"
@@ -13,7 +15,9 @@ namespace leap {
 /// Appends each event as one JSON object per line to a file in the data directory:
 /// {"ticks":"<local tick time>","kind":"...","fields":{...}}, the time read from `clock`.
 /// Each line is flushed as it is written. A file that cannot be opened or written is logged
-/// and the events are dropped.
+/// and the events are dropped. Lines are written compactly in the order given, texts that
+/// are not UTF-8 with U+FFFD in place of each broken sequence; a line is built in a buffer
+/// kept from one event to the next, so reporting takes nothing from the heap.
 class JsonLinesAnalyticsSink final : public AnalyticsSink {
 public:
     /// Opens `directory`/`fileName` for appending, creating `directory` when missing.
@@ -26,10 +30,15 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    static constexpr std::size_t kLineReserve = 512;
+
+    void formatLine(const AnalyticsEvent& event);
+
     std::shared_ptr<const Clock> clock_;
     std::filesystem::path path_;
     std::ofstream out_;
     bool failing_ = false;
+    std::string line_;
 };
 
 }  // namespace leap

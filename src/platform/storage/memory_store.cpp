@@ -12,7 +12,12 @@ std::int32_t MemoryStore::getInt(std::string_view key, std::int32_t defaultValue
 }
 
 bool MemoryStore::setInt(std::string_view key, std::int32_t value) {
-    values_.insert_or_assign(std::string(key), value);
+    // A key already there is written in place, so the frame loop's writes make nothing new.
+    if (const auto found = values_.find(key); found != values_.end()) {
+        found->second = value;
+    } else {
+        values_.emplace(std::string(key), value);
+    }
     return true;
 }
 
@@ -26,7 +31,14 @@ std::string MemoryStore::getText(std::string_view key, std::string_view defaultV
 }
 
 bool MemoryStore::setText(std::string_view key, std::string_view value) {
-    values_.insert_or_assign(std::string(key), std::string(value));
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        values_.emplace(std::string(key), std::string(value));
+    } else if (auto* text = std::get_if<std::string>(&found->second)) {
+        text->assign(value);
+    } else {
+        found->second = std::string(value);
+    }
     return true;
 }
 

@@ -22,6 +22,8 @@ public:
     bool setText(std::string_view key, std::string_view value) override;
     bool remove(std::string_view key) override;
     std::vector<StoreEntry> entries() const override;
+    /// Nothing is ever on disk, but nothing waits either: true.
+    bool waitForDurability() override { return true; }
 
 private:
     std::map<std::string, std::variant<std::int32_t, std::string>, std::less<>> values_;

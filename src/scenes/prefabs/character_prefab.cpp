@@ -37,7 +37,8 @@ Ref<GameObject> effectRing(World& world, Transform& parent, const char* name,
 
 Prefab makeCharacterPrefab(int index) {
     const std::string art = "character_" + std::to_string(index);
-    return Prefab("Player" + std::to_string(index), [art](World& world) -> GameObject& {
+    const std::string jumpArt = art + "_jump";
+    return Prefab("Player" + std::to_string(index), [art, jumpArt](World& world) -> GameObject& {
         GameObject& body = world.createObject("Player");
         body.setTag("Player");
         body.setLayer(layers::kPlayer);
@@ -64,7 +65,7 @@ Prefab makeCharacterPrefab(int index) {
         auto& pose = picture.addComponent<CharacterPose>();
         pose.picture = renderer;
         pose.standing = renderer.sprite;
-        pose.jumping = world.system<ArtLibrary>().sprite(art + "_jump");
+        pose.jumping = world.system<ArtLibrary>().sprite(jumpArt);
 
         auto& line = body.addComponent<LineRenderer>();
         line.width = 0.07f;

@@ -67,6 +67,17 @@ void addCoin(World& world, Transform& parent) {
     picture.addComponent<Animator>().addState("hover", AnimationClip::bounce(0.25f, 1.2f));
 }
 
+std::string groundArtOf(int index, const std::string& env) {
+    switch (index) {
+        case platform_templates::kMoving:
+            return "platform_" + env + "_moving";
+        case platform_templates::kLow:
+            return "platform_" + env + "_low";
+        default:
+            return "platform_" + env;
+    }
+}
+
 Prefab regularPlatform(int environment, int index, const GameContent& content) {
     const std::string env(prefab_parts::environmentName(environment));
     static constexpr const char* kNames[] = {"PlainPlatform", "MovingPlatform", "LowPlatform",
@@ -74,14 +85,17 @@ Prefab regularPlatform(int environment, int index, const GameContent& content) {
     const std::string name = kNames[index];
     const float travel = content.movingPlatform.travel;
     const float seconds = content.movingPlatform.seconds;
-    return Prefab(name, [env, name, index, travel, seconds](World& world) -> GameObject& {
+    // Picture names are made once here, not for every platform built.
+    const std::string groundArt = groundArtOf(index, env);
+    const std::string hurdleArt = "hurdle_" + env;
+    return Prefab(name, [=](World& world) -> GameObject& {
         GameObject& root = world.createObject(name);
         auto& handler = root.addComponent<platformHandler>();
         const Vec2 size{kRegularPlatformWidth, kGroundHeight};
         switch (index) {
             case platform_templates::kMoving: {
                 handler.platformType = PlatformType::MOVING;
-                GameObject& slide = ground(world, root.transform(), "platform_" + env + "_moving",
+                GameObject& slide = ground(world, root.transform(), groundArt,
                                            {kRegularPlatformWidth * 0.9f, kGroundHeight}, 0.24f);
                 handler.playerSpawnPosition = spawnPoint(world, slide.transform(), 0.0f);
                 auto& tween = slide.addComponent<Tween>();
@@ -96,16 +110,15 @@ Prefab regularPlatform(int environment, int index, const GameContent& content) {
                 break;
             }
             case platform_templates::kLow:
-                ground(world, root.transform(), "platform_" + env + "_low",
-                       {kRegularPlatformWidth, 0.16f}, 0.18f);
+                ground(world, root.transform(), groundArt, {kRegularPlatformWidth, 0.16f}, 0.18f);
                 handler.playerSpawnPosition = spawnPoint(world, root.transform(), 0.0f);
                 addCoin(world, root.transform());
                 break;
             case platform_templates::kHurdle: {
-                ground(world, root.transform(), "platform_" + env, size, 0.26f);
+                ground(world, root.transform(), groundArt, size, 0.26f);
                 GameObject& hurdle =
-                    spriteChild(world, root.transform(), "Hurdle", "hurdle_" + env,
-                                {0.5f, 0.27f, 0.0f}, {0.26f, 0.34f}, kPlatformOrder + 1);
+                    spriteChild(world, root.transform(), "Hurdle", hurdleArt, {0.5f, 0.27f, 0.0f},
+                                {0.26f, 0.34f}, kPlatformOrder + 1);
                 hurdle.setTag("hurdle");
                 hurdle.setLayer(layers::kPlatform);
                 addBox(hurdle, {0.2f, 0.32f});
@@ -113,7 +126,7 @@ Prefab regularPlatform(int environment, int index, const GameContent& content) {
                 break;
             }
             default:
-                ground(world, root.transform(), "platform_" + env, size, 0.26f);
+                ground(world, root.transform(), groundArt, size, 0.26f);
                 handler.playerSpawnPosition = spawnPoint(world, root.transform(), 0.0f);
                 addCoin(world, root.transform());
                 break;
@@ -133,23 +146,24 @@ platformCategory makeRegularPlatforms(int environment, const GameContent& conten
 }
 
 Prefab makeInitialPlatform(int environment) {
-    const std::string env(prefab_parts::environmentName(environment));
-    return Prefab("InitialPlatform", [env](World& world) -> GameObject& {
+    const std::string groundArt =
+        "platform_initial_" + std::string(prefab_parts::environmentName(environment));
+    return Prefab("InitialPlatform", [groundArt](World& world) -> GameObject& {
         GameObject& root = world.createObject("InitialPlatform");
         auto& handler = root.addComponent<platformHandler>();
-        ground(world, root.transform(), "platform_initial_" + env, kEndGround, 0.6f);
+        ground(world, root.transform(), groundArt, kEndGround, 0.6f);
         handler.playerSpawnPosition = spawnPoint(world, root.transform(), kStartOffset);
         return root;
     });
 }
 
 Prefab makeFinalPlatform(int environment) {
-    const std::string env(prefab_parts::environmentName(environment));
-    return Prefab("FinalPlatform", [env](World& world) -> GameObject& {
+    const std::string groundArt =
+        "platform_final_" + std::string(prefab_parts::environmentName(environment));
+    return Prefab("FinalPlatform", [groundArt](World& world) -> GameObject& {
         GameObject& root = world.createObject("FinalPlatform");
         auto& handler = root.addComponent<platformHandler>();
-        GameObject& floor =
-            ground(world, root.transform(), "platform_final_" + env, kFinalGround, 0.6f);
+        GameObject& floor = ground(world, root.transform(), groundArt, kFinalGround, 0.6f);
         floor.transform().setLocalPosition({kFinalGroundCentre, 0.0f, 0.0f});
         handler.playerSpawnPosition = spawnPoint(world, root.transform(), -3.0f);
         spriteChild(world, root.transform(), "Flag", "finish_flag", {-1.2f, 0.9f, 0.0f},

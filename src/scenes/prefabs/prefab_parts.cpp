@@ -23,9 +23,9 @@ SpriteRenderer& addSprite(GameObject& object, std::string_view spriteName, Vec2 
     return renderer;
 }
 
-GameObject& spriteChild(World& world, Transform& parent, std::string name,
+GameObject& spriteChild(World& world, Transform& parent, std::string_view name,
                         std::string_view spriteName, Vec3 localPosition, Vec2 size, int order) {
-    GameObject& child = world.createObject(std::move(name), &parent);
+    GameObject& child = world.createObject(name, &parent);
     child.transform().setLocalPosition(localPosition);
     addSprite(child, spriteName, size, order);
     return child;

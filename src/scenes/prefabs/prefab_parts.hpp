@@ -23,7 +23,7 @@ std::string_view environmentName(int environment);
 SpriteRenderer& addSprite(GameObject& object, std::string_view spriteName, Vec2 size, int order);
 
 /// A child object at `localPosition` drawing `spriteName`.
-GameObject& spriteChild(World& world, Transform& parent, std::string name,
+GameObject& spriteChild(World& world, Transform& parent, std::string_view name,
                         std::string_view spriteName, Vec3 localPosition, Vec2 size, int order);
 
 /// A solid (or trigger) box of `size` on `object`, centred at `offset`.

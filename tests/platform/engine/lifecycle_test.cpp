@@ -13,13 +13,13 @@ constexpr float kFrame = 1.0f / 60.0f;
 class Recorder final : public Component {
 public:
     explicit Recorder(std::vector<std::string>* log) : log_(log) {}
-    void awake() override { log_->push_back(name() + ":awake"); }
-    void onEnable() override { log_->push_back(name() + ":enable"); }
-    void onDisable() override { log_->push_back(name() + ":disable"); }
-    void start() override { log_->push_back(name() + ":start"); }
-    void update() override { log_->push_back(name() + ":update"); }
-    void lateUpdate() override { log_->push_back(name() + ":late"); }
-    void onDestroy() override { log_->push_back(name() + ":destroy"); }
+    void awake() override { log_->push_back(std::string(name()) + ":awake"); }
+    void onEnable() override { log_->push_back(std::string(name()) + ":enable"); }
+    void onDisable() override { log_->push_back(std::string(name()) + ":disable"); }
+    void start() override { log_->push_back(std::string(name()) + ":start"); }
+    void update() override { log_->push_back(std::string(name()) + ":update"); }
+    void lateUpdate() override { log_->push_back(std::string(name()) + ":late"); }
+    void onDestroy() override { log_->push_back(std::string(name()) + ":destroy"); }
 
     Ref<GameObject> wired;
 
@@ -162,6 +162,75 @@ TEST(Find, ObjectsByTypeAndPath) {
     EXPECT_EQ(menu.path(), "Canvas/Menu");
     EXPECT_EQ(canvas.getComponentInChildren<Recorder>(), nullptr);
     EXPECT_NE(canvas.getComponentInChildren<Recorder>(true), nullptr);
+}
+
+// Answers are remembered per object; every change to its components must show at once.
+TEST(Find, GetComponentFollowsComponentsAddedAndDestroyed) {
+    class Shape : public Component {};
+    class Box final : public Shape {};
+    class Circle final : public Shape {};
+    World world;
+    GameObject& object = world.createObject("a");
+    EXPECT_EQ(object.getComponent<Shape>(), nullptr);
+    EXPECT_EQ(object.getComponent<Box>(), nullptr);
+    Box& box = object.addComponent<Box>();
+    EXPECT_EQ(object.getComponent<Shape>(), &box);
+    EXPECT_EQ(object.getComponent<Box>(), &box);
+    EXPECT_EQ(object.getComponent<Circle>(), nullptr);
+    Circle& circle = object.addComponent<Circle>();
+    EXPECT_EQ(object.getComponent<Circle>(), &circle);
+    world.destroy(box);
+    EXPECT_EQ(object.getComponent<Box>(), nullptr) << "a component being destroyed is not found";
+    EXPECT_EQ(object.getComponent<Shape>(), &circle);
+    world.step(kFrame);
+    EXPECT_EQ(object.getComponent<Shape>(), &circle);
+    EXPECT_EQ(object.getComponents<Shape>().size(), 1u);
+}
+
+// The world stops calling a hook a class does not have; that must never cost a class that
+// has one its calls, whatever else it lacks.
+TEST(Lifecycle, EachHookReachesExactlyTheClassesThatHaveIt) {
+    struct Counts {
+        int updates = 0;
+        int lateUpdates = 0;
+        int fixedUpdates = 0;
+    };
+    class LateOnly final : public Component {
+    public:
+        explicit LateOnly(Counts* counts) : counts_(counts) {}
+        void lateUpdate() override { ++counts_->lateUpdates; }
+
+    private:
+        Counts* counts_;
+    };
+    class UpdateAndFixed final : public Component {
+    public:
+        explicit UpdateAndFixed(Counts* counts) : counts_(counts) {}
+        void update() override { ++counts_->updates; }
+        void fixedUpdate() override { ++counts_->fixedUpdates; }
+
+    private:
+        Counts* counts_;
+    };
+    Counts late;
+    Counts both;
+    World world;
+    GameObject& object = world.createObject("a");
+    object.addComponent<LateOnly>(&late);
+    auto& later = object.addComponent<UpdateAndFixed>(&both);
+    for (int i = 0; i < 6; ++i) {
+        world.step(kFrame);
+    }
+    later.setEnabled(false);
+    world.step(kFrame);
+    later.setEnabled(true);
+    for (int i = 0; i < 3; ++i) {
+        world.step(kFrame);
+    }
+    EXPECT_EQ(late.lateUpdates, 10);
+    EXPECT_EQ(both.updates, 9);
+    // Ten 1/60 s frames hold eight 0.02 s steps; the disabled frame happens to hold none.
+    EXPECT_EQ(both.fixedUpdates, 8);
 }
 
 TEST(TransformHierarchy, WorldPositionFollowsParentRotationAndScale) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,59 @@ TEST(JsonLinesAnalyticsSink, AppendsOneParseableLinePerEventInOrder) {
     EXPECT_EQ(lines[2]["kind"], "ad");
     EXPECT_EQ(lines[2]["fields"]["placement"], "unit \"7\"\n\xef\xbf\xbd");
 }
+
+struct TextCase {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AnalyticsLineText : public ::testing::TestWithParam<TextCase> {};
+
+// Lines are built by hand; each must be byte for byte what the JSON library writes for the
+// same event, broken UTF-8 included.
+TEST_P(AnalyticsLineText, IsWrittenAsTheJsonLibraryWouldWriteIt) {
+    test::TempDir dir;
+    auto clock = std::make_shared<SettableClock>();
+    clock->set(Clock::ticksFromDate(2025, 3, 4));
+    const std::string text = GetParam().text;
+    {
+        JsonLinesAnalyticsSink sink(clock, dir.path());
+        sink.send(AnalyticsEvent{
+            "ad", {{"action", std::int64_t{-3}}, {text, text}, {"placement", text}}});
+    }
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    fields["action"] = -3;
+    fields[text] = text;
+    fields["placement"] = text;
+    const nlohmann::ordered_json expected = {
+        {"ticks", std::to_string(clock->nowTicks())}, {"kind", "ad"}, {"fields", fields}};
+    std::ifstream in(dir.path() / "analytics.jsonl", std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line,
+              expected.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AnalyticsLineText,
+    ::testing::Values(
+        TextCase{"Plain", "InterstitialAd:MainMenu"}, TextCase{"Empty", ""},
+        TextCase{"QuotesAndBackslashes", "a \"b\" \\ c /"},
+        TextCase{"ControlCharacters", std::string("\b\f\n\r\t\x01\x1f\x7f", 8) + '\0'},
+        TextCase{"MultiByteCharacters", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\xb8"},
+        TextCase{"LoneAndStrayBytes",
+                 "\x80"
+                 "a\xff\xc0\xc1\xf5"},
+        TextCase{"OverlongAndSurrogateForms", "\xe0\x80\xaf|\xed\xa0\x80|\xf0\x80\x80\x80"},
+        TextCase{"PastTheLastCodePoint", "\xf4\x90\x80\x80 \xf4\x8f\xbf\xbf"},
+        TextCase{"SequenceCutShortByAnother", "\xe2\x82\xc3\xa9\xf0\x9f\x90x"},
+        TextCase{"SequenceCutShortByTheEnd", "ok\xf0\x9f\x90"},
+        TextCase{"NameGivenTwice", "placement"}),
+    [](const ::testing::TestParamInfo<TextCase>& text) { return std::string(text.param.name); });
 
 TEST(JsonLinesAnalyticsSink, UnopenableFileIsLoggedAndIgnored) {
     test::TempDir dir;

@@ -77,10 +77,13 @@ TEST(SqliteStore, UsesWriteAheadLogWithFullSync) {
     sqlite3_close(db);
 }
 
+// Writes are acknowledged in bursts, once the store says they are on disk: every write of
+// an acknowledged burst must be there after the process is killed.
 TEST(SqliteStore, EveryAcknowledgedWriteSurvivesKill) {
     test::TempDir dir;
     constexpr int kWrites = 100000;
-    constexpr int kAcksBeforeKill = 300;
+    constexpr int kBurst = 7;
+    constexpr int kAcksBeforeKill = 60;
     int pipeEnds[2] = {-1, -1};
     ASSERT_EQ(pipe(pipeEnds), 0);
 
@@ -92,7 +95,11 @@ TEST(SqliteStore, EveryAcknowledgedWriteSurvivesKill) {
         for (int i = 0; i < kWrites; ++i) {
             const bool written = i % 2 == 0 ? store.setInt(keyFor(i), i)
                                             : store.setText(keyFor(i), std::to_string(i));
-            if (!written || write(pipeEnds[1], &i, sizeof i) != sizeof i) {
+            if (!written) {
+                _exit(1);
+            }
+            if (i % kBurst == kBurst - 1 &&
+                (!store.waitForDurability() || write(pipeEnds[1], &i, sizeof i) != sizeof i)) {
                 _exit(1);
             }
         }
@@ -101,11 +108,12 @@ TEST(SqliteStore, EveryAcknowledgedWriteSurvivesKill) {
     }
 
     close(pipeEnds[1]);
-    int acknowledged = 0;
+    int acknowledgedUpTo = -1;
+    int acks = 0;
     int index = 0;
-    while (acknowledged < kAcksBeforeKill &&
-           read(pipeEnds[0], &index, sizeof index) == sizeof index) {
-        ++acknowledged;
+    while (acks < kAcksBeforeKill && read(pipeEnds[0], &index, sizeof index) == sizeof index) {
+        acknowledgedUpTo = index;
+        ++acks;
     }
     kill(child, SIGKILL);
     int status = 0;
@@ -113,21 +121,104 @@ TEST(SqliteStore, EveryAcknowledgedWriteSurvivesKill) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended before it was killed";
     // Acknowledgements already in the pipe were sent after their commit, so they count too.
     while (read(pipeEnds[0], &index, sizeof index) == sizeof index) {
-        ++acknowledged;
+        acknowledgedUpTo = index;
     }
     close(pipeEnds[0]);
-    ASSERT_GE(acknowledged, kAcksBeforeKill);
+    ASSERT_GE(acknowledgedUpTo, kAcksBeforeKill * kBurst - 1);
 
     SqliteStore store(dir.path());
     ASSERT_TRUE(store.isPersistent());
     EXPECT_TRUE(filesAside(dir.path()).empty());
-    for (int i = 0; i < acknowledged; ++i) {
+    for (int i = 0; i <= acknowledgedUpTo; ++i) {
         if (i % 2 == 0) {
             ASSERT_EQ(store.getInt(keyFor(i), -1), i) << keyFor(i);
         } else {
             ASSERT_EQ(store.getText(keyFor(i), ""), std::to_string(i)) << keyFor(i);
         }
     }
+}
+
+/// What another connection finds in the file, which sees only committed transactions.
+std::vector<std::string> rowsOnDisk(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::vector<std::string> rows;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT key || '=' || coalesce(int_value, '\"' || text_value || '\"') "
+                           "FROM prefs ORDER BY key",
+                           -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+// Reads see a write at once; the file has it, in the order written, once the store says
+// so, while the store is still open.
+TEST(SqliteStore, WritesAreSeenAtOnceAndOnDiskInOrderOnceDurable) {
+    test::TempDir dir;
+    SqliteStore store(dir.path());
+    for (int i = 1; i <= 50; ++i) {
+        store.setInt("JumpsDoneToday", i);
+        EXPECT_EQ(store.getInt("JumpsDoneToday", 0), i);
+    }
+    store.setText("Coins", "many");
+    store.setInt("Coins", 12);
+    store.setInt("Gems", 3);
+    store.remove("Gems");
+    store.setText("SpecialOfferStartTime", "638712864000000000");
+    EXPECT_EQ(store.getInt("Coins", 0), 12);
+    EXPECT_EQ(store.getInt("Gems", -1), -1);
+
+    ASSERT_TRUE(store.waitForDurability());
+    EXPECT_EQ(rowsOnDisk(store.path()),
+              (std::vector<std::string>{"Coins=12", "JumpsDoneToday=50",
+                                        "SpecialOfferStartTime=\"638712864000000000\""}));
+}
+
+TEST(SqliteStore, ClosingSavesWhatWasNotYetOnDisk) {
+    test::TempDir dir;
+    {
+        SqliteStore store(dir.path());
+        for (int i = 0; i < 200; ++i) {
+            store.setInt(keyFor(i), i);
+        }
+    }
+    SqliteStore reopened(dir.path());
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_EQ(reopened.getInt(keyFor(i), -1), i) << keyFor(i);
+    }
+}
+
+// Another program holding the file keeps commits out; the game goes on with its values in
+// memory, a caller that must know is told, and the writes reach the file once it is free.
+TEST(SqliteStore, AFileLockedWhileRunningDelaysTheWritesWithoutLosingThem) {
+    test::TempDir dir;
+    SqliteStore store(dir.path());
+    store.setInt("Coins", 1);
+    ASSERT_TRUE(store.waitForDurability());
+
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(store.path().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        store.setInt("Coins", 2);
+        store.setInt("Gems", 9);
+        EXPECT_EQ(store.getInt("Coins", 0), 2);
+        EXPECT_FALSE(store.waitForDurability());
+        EXPECT_TRUE(log.contains("store: cannot", LogLevel::Error));
+    }
+    ASSERT_EQ(sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(holder);
+
+    store.setInt("Coins", 3);
+    EXPECT_TRUE(store.waitForDurability());
+    EXPECT_EQ(rowsOnDisk(store.path()), (std::vector<std::string>{"Coins=3", "Gems=9"}));
 }
 
 struct DamagedFile {
@@ -233,6 +324,7 @@ TEST(SqliteStore, FallsBackToMemoryWhenNoFileCanBeMade) {
     EXPECT_TRUE(log.contains("store: ", LogLevel::Error));
     ASSERT_TRUE(store.setInt("Coins", 40));
     EXPECT_EQ(store.getInt("Coins", 0), 40);
+    EXPECT_FALSE(store.waitForDurability());
     EXPECT_EQ(readBytes(dir.path() / "occupied"), "a file where the data directory should be");
 }
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/store_change.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace leap {
+
+class MemoryStore;
+
+/// The saved-data file: one SQLite database (WAL journal, synchronous=FULL) with one table
+/// of keys. Opening checks it is a store of ours; a file that is not (not a database,
+/// failing its quick check, another schema) is renamed to "<name>.corrupt-<local time>"
+/// with an error logged and a fresh one is made. A file that is locked or unreadable is left
+/// alone and reported as unusable. Use from one thread at a time.
+class SqliteFile final {
+public:
+    /// Opens or creates `directory`/`fileName`, creating `directory` when missing.
+    SqliteFile(const std::filesystem::path& directory, std::string_view fileName);
+    ~SqliteFile();
+    SqliteFile(const SqliteFile&) = delete;
+    SqliteFile& operator=(const SqliteFile&) = delete;
+
+    /// False when no file could be used.
+    bool isOpen() const { return db_ != nullptr; }
+    const std::filesystem::path& path() const { return path_; }
+
+    /// Copies every stored key into `into`; false (logged) when the file could not be read.
+    bool loadInto(MemoryStore& into);
+    /// Writes `changes` in order as one transaction, on disk when it returns true. On false
+    /// (logged, unless `quiet`) nothing of them was written.
+    bool commit(std::span<const StoreChange> changes, bool quiet);
+
+private:
+    enum class OpenResult { Ok, BadFile, Failed };
+
+    OpenResult open();
+    OpenResult checkAndPrepare();
+    OpenResult createSchema();
+    bool prepare(sqlite3_stmt*& statement, const char* sql);
+    bool apply(const StoreChange& change);
+    void close();
+    bool moveAside();
+    std::string lastError() const;
+
+    std::filesystem::path path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsertInt_ = nullptr;
+    sqlite3_stmt* upsertText_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* selectAll_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+};
+
+}  // namespace leap
