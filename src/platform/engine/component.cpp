@@ -26,8 +26,10 @@ void Component::setEnabled(bool enabled) {
         return;
     }
     if (enabled) {
+        world().listHooks(*this);
         onEnable();
     } else {
+        world().unlistHooks(*this);
         onDisable();
     }
 }

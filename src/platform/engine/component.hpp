@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -106,6 +107,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class HookList;
     friend class World;
 
     void invokeMethod(std::string_view label, void (Component::*method)(), float seconds);
@@ -116,6 +118,10 @@ private:
 
     GameObject* owner_ = nullptr;
     unsigned missingHooks_ = 0;
+    // Which of the world's hook lists it is in, and its place in them: the order in which
+    // components were added.
+    unsigned hookLists_ = 0;
+    std::uint64_t order_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/small_object_pool.hpp"
@@ -40,7 +41,8 @@ using PooledVector = std::vector<T, PoolAllocator<T>>;
 /// A string whose storage, when it outgrows the string itself, comes from the pool.
 using PooledString = std::basic_string<char, std::char_traits<char>, PoolAllocator<char>>;
 
-/// Joining a pooled string with an ordinary one gives an ordinary one, as messages want.
+/// Joining a pooled string with an ordinary one gives an ordinary one, as messages want;
+/// the two compare by their characters.
 inline std::string operator+(const std::string& left, const PooledString& right) {
     std::string joined = left;
     joined.append(right.data(), right.size());
@@ -50,6 +52,9 @@ inline std::string operator+(const PooledString& left, const std::string& right)
     std::string joined(left.data(), left.size());
     joined += right;
     return joined;
+}
+inline bool operator==(const PooledString& left, const std::string& right) {
+    return std::string_view(left) == std::string_view(right);
 }
 
 }  // namespace leap

@@ -95,6 +95,7 @@ void World::endConstruction() {
         component->awake();
         if (component->enabled_ && component->gameObject().activeInHierarchy() &&
             !component->destroyRequested_) {
+            listHooks(*component);
             component->onEnable();
         }
     }
@@ -102,10 +103,7 @@ void World::endConstruction() {
 }
 
 void World::attachComponent(Component& component) {
-    awaitingStart_.push_back(&component);
-    updating_.push_back(&component);
-    lateUpdating_.push_back(&component);
-    fixedUpdating_.push_back(&component);
+    component.order_ = ++componentsAdded_;
     if (constructionDepth_ > 0) {
         awaitingAwake_.emplace_back(&component);
         return;
@@ -114,6 +112,7 @@ void World::attachComponent(Component& component) {
         component.awoken_ = true;
         component.awake();
         if (component.enabled_ && !component.destroyRequested_) {
+            listHooks(component);
             component.onEnable();
         }
     }
@@ -124,6 +123,7 @@ void World::activeChanged(Component& component, bool active) {
         return;
     }
     if (!active) {
+        unlistHooks(component);
         if (component.awoken_ && component.enabled_) {
             component.onDisable();
         }
@@ -139,7 +139,29 @@ void World::activeChanged(Component& component, bool active) {
         component.awake();
     }
     if (component.enabled_ && component.gameObject().activeInHierarchy()) {
+        listHooks(component);
         component.onEnable();
+    }
+}
+
+void World::listHooks(Component& component) {
+    if (!component.started_) {
+        awaitingStart_.add(component);
+    }
+    if ((component.missingHooks_ & Component::kNoUpdate) == 0) {
+        updating_.add(component);
+    }
+    if ((component.missingHooks_ & Component::kNoLateUpdate) == 0) {
+        lateUpdating_.add(component);
+    }
+    if ((component.missingHooks_ & Component::kNoFixedUpdate) == 0) {
+        fixedUpdating_.add(component);
+    }
+}
+
+void World::unlistHooks(Component& component) {
+    for (HookList* list : {&awaitingStart_, &updating_, &lateUpdating_, &fixedUpdating_}) {
+        list->remove(component);
     }
 }
 
@@ -170,6 +192,7 @@ void World::destroy(Component& component, float seconds) {
     }
     if (!component.destroyRequested_) {
         component.destroyRequested_ = true;
+        unlistHooks(component);
         component.gameObject().forgetLookups();
         componentDestroyQueue_.emplace_back(&component);
     }
@@ -216,37 +239,25 @@ void World::forEachSystem(Visit&& visit) {
 }
 
 void World::runStarts() {
-    bool startedAny = false;
-    for (std::size_t i = 0; i < awaitingStart_.size(); ++i) {
-        Component* component = awaitingStart_[i];
-        if (component->awoken_ && !component->started_ && !component->destroyRequested_ &&
-            component->isActiveAndEnabled()) {
-            component->started_ = true;
-            component->start();
-            startedAny = true;
+    awaitingStart_.forEach([this](Component& component) {
+        if (component.awoken_ && !component.started_ && !component.destroyRequested_ &&
+            component.isActiveAndEnabled()) {
+            awaitingStart_.remove(component);
+            component.started_ = true;
+            component.start();
         }
-    }
-    if (startedAny) {
-        std::erase_if(awaitingStart_,
-                      [](const Component* component) { return component->started_; });
-    }
+    });
 }
 
-void World::runHook(std::vector<Component*>& list, unsigned missing, void (Component::*hook)()) {
-    bool dropAny = false;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* component = list[i];
-        if (component->started_ && !component->destroyRequested_ &&
-            component->isActiveAndEnabled()) {
-            (component->*hook)();
-            dropAny = dropAny || (component->missingHooks_ & missing) != 0;
+void World::runHook(HookList& list, unsigned missing, void (Component::*hook)()) {
+    list.forEach([&list, missing, hook](Component& component) {
+        if (component.started_ && !component.destroyRequested_ && component.isActiveAndEnabled()) {
+            (component.*hook)();
+            if ((component.missingHooks_ & missing) != 0) {
+                list.remove(component);
+            }
         }
-    }
-    if (dropAny) {
-        std::erase_if(list, [missing](const Component* component) {
-            return (component->missingHooks_ & missing) != 0;
-        });
-    }
+    });
 }
 
 void World::step(float realSeconds) {
@@ -307,6 +318,7 @@ void World::destroyNow(GameObject& object) {
     object.removed_ = true;
     object.forgetLookups();
     for (const auto& component : object.components_) {
+        unlistHooks(*component);
         if (component->awoken_ && component->enabled_ && object.activeInHierarchy()) {
             component->onDisable();
         }
@@ -333,6 +345,7 @@ void World::flushDestroyed() {
                 continue;
             }
             GameObject& owner = component->gameObject();
+            unlistHooks(*component);
             if (component->awoken_ && component->enabled_ && owner.activeInHierarchy()) {
                 component->onDisable();
             }
@@ -378,10 +391,8 @@ void World::flushDestroyed() {
 }
 
 void World::forgetDestroyedComponents() {
-    const auto destroyed = [](const Component* component) { return component->destroyRequested_; };
-    for (std::vector<Component*>* list :
-         {&awaitingStart_, &updating_, &lateUpdating_, &fixedUpdating_}) {
-        std::erase_if(*list, destroyed);
+    for (HookList* list : {&awaitingStart_, &updating_, &lateUpdating_, &fixedUpdating_}) {
+        list->forgetDestroyed();
     }
 }
 

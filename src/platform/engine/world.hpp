@@ -11,6 +11,7 @@
 
 #include "platform/engine/delayed_calls.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/hook_list.hpp"
 #include "platform/engine/prefab.hpp"
 #include "platform/engine/routine_scheduler.hpp"
 #include "platform/engine/scene_manager.hpp"
@@ -141,6 +142,10 @@ public:
     void removeRoot(Transform& transform);
     void attachComponent(Component& component);
     void activeChanged(Component& component, bool active);
+    /// Puts a component that is about to be enabled into the lists of the hooks it has, and
+    /// takes one that is about to be disabled or destroyed out of them.
+    void listHooks(Component& component);
+    void unlistHooks(Component& component);
     /// Removes everything destroyed so far, running its hooks.
     void flushDestroyed();
 
@@ -152,7 +157,7 @@ private:
     void runStarts();
     /// Calls `hook` on the started, active and enabled components of `list`, and drops
     /// from it those whose class turned out to lack the hook (flag `missing`).
-    void runHook(std::vector<Component*>& list, unsigned missing, void (Component::*hook)());
+    void runHook(HookList& list, unsigned missing, void (Component::*hook)());
     void forgetDestroyedComponents();
     void destroyNow(GameObject& object);
     void destroyEverything();
@@ -164,11 +169,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     Transform::ChildList roots_;
     std::uint64_t placementChanges_ = 0;
-    // Components by the hooks they may still need, in the order they were added.
-    std::vector<Component*> awaitingStart_;
-    std::vector<Component*> updating_;
-    std::vector<Component*> lateUpdating_;
-    std::vector<Component*> fixedUpdating_;
+    // Active and enabled components by the hooks they have, in the order they were added.
+    HookList awaitingStart_{1U};
+    HookList updating_{2U};
+    HookList lateUpdating_{4U};
+    HookList fixedUpdating_{8U};
+    std::uint64_t componentsAdded_ = 0;
     std::vector<Ref<Component>> awaitingAwake_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;

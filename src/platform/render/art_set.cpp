@@ -83,12 +83,12 @@ ArtSet ArtSet::load(const std::filesystem::path& artDir, float uiTexelScale,
 }
 
 SpritePtr ArtSet::find(std::string_view name) const {
-    const auto it = pictures_.find(std::string(name));
+    const auto it = pictures_.find(name);
     return it != pictures_.end() ? it->second.sprite : nullptr;
 }
 
 SpritePtr ArtSet::find(std::string_view name, Vec2 texelsPerArtPixel) const {
-    const auto it = pictures_.find(std::string(name));
+    const auto it = pictures_.find(name);
     if (it == pictures_.end()) {
         return nullptr;
     }
@@ -96,12 +96,15 @@ SpritePtr ArtSet::find(std::string_view name, Vec2 texelsPerArtPixel) const {
         logError("art: '" + it->first + "' cannot be drawn at a scale that is not positive");
         return it->second.sprite;
     }
-    auto [variant, added] =
-        variants_.try_emplace(std::make_tuple(it->first, texelsPerArtPixel.x, texelsPerArtPixel.y));
-    if (added) {
-        variant->second = makeSprite(it->second, texelsPerArtPixel);
+    const std::tuple<std::string_view, float, float> key{it->first, texelsPerArtPixel.x,
+                                                         texelsPerArtPixel.y};
+    if (const auto found = variants_.find(key); found != variants_.end()) {
+        return found->second;
     }
-    return variant->second;
+    SpritePtr variant = makeSprite(it->second, texelsPerArtPixel);
+    variants_.emplace(std::make_tuple(it->first, texelsPerArtPixel.x, texelsPerArtPixel.y),
+                      variant);
+    return variant;
 }
 
 }  // namespace leap

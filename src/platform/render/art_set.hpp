@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -59,8 +61,15 @@ private:
 
     std::string error_;
     std::vector<SpritePtr> ui_;
-    std::unordered_map<std::string, Picture> pictures_;
-    mutable std::map<std::tuple<std::string, float, float>, SpritePtr> variants_;
+    // Both are looked up by views, so finding a sprite makes no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, Picture, NameHash, std::equal_to<>> pictures_;
+    mutable std::map<std::tuple<std::string, float, float>, SpritePtr, std::less<>> variants_;
 };
 
 }  // namespace leap

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,47 @@ TEST(Lifecycle, EachHookReachesExactlyTheClassesThatHaveIt) {
     EXPECT_EQ(both.updates, 9);
     // Ten 1/60 s frames hold eight 0.02 s steps; the disabled frame happens to hold none.
     EXPECT_EQ(both.fixedUpdates, 8);
+}
+
+// Enabling or disabling during the update pass: one added earlier than the enabler waits for
+// the next frame, one added later is updated in this one, one disabled is skipped.
+TEST(Lifecycle, ComponentsSwitchedDuringAPassKeepTheOrderTheyWereAddedIn) {
+    class Logged final : public Component {
+    public:
+        Logged(std::vector<std::string>* log, std::string label)
+            : log_(log), label_(std::move(label)) {}
+        void update() override {
+            log_->push_back(label_);
+            if (onUpdate) {
+                onUpdate();
+            }
+        }
+        std::function<void()> onUpdate;
+
+    private:
+        std::vector<std::string>* log_;
+        std::string label_;
+    };
+    std::vector<std::string> log;
+    World world;
+    GameObject& object = world.createObject("a");
+    auto& first = object.addComponent<Logged>(&log, "first");
+    auto& second = object.addComponent<Logged>(&log, "second");
+    auto& third = object.addComponent<Logged>(&log, "third");
+    world.step(kFrame);
+    first.setEnabled(false);
+    third.setEnabled(false);
+    second.onUpdate = [&] {
+        first.setEnabled(true);
+        third.setEnabled(true);
+    };
+    log.clear();
+    world.step(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"second", "third"}));
+    second.onUpdate = [&] { third.setEnabled(false); };
+    log.clear();
+    world.step(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST(TransformHierarchy, WorldPositionFollowsParentRotationAndScale) {
