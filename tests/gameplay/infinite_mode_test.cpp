@@ -207,7 +207,7 @@ TEST_F(InfiniteRun, TheLastCollectableTemplateComesFourTimesAsOftenAsEachOther) 
     for (int added = 1; added <= 4000; ++added) {
         spawner().spawnNewPlatformForInfiniteMode(1);
         if (InfiniteModeCollectables* pickup = pickupOn(*spawner().previousPlatform)) {
-            ++drawn[pickup->gameObject().name()];
+            ++drawn[std::string(pickup->gameObject().name())];
             ++total;
         }
         if (added % 50 == 0) {
