@@ -34,6 +34,7 @@ public:
     }
     bool remove(std::string_view key) override { return store_.remove(key); }
     std::vector<StoreEntry> entries() const override { return store_.entries(); }
+    bool waitForDurability() override { return store_.waitForDurability(); }
 
 private:
     KeyValueStore& store_;
