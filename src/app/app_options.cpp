@@ -96,12 +96,13 @@ bool readRunOption(const std::string& option, ArgumentReader& reader, AppOptions
         }
         return true;
     }
-    if (option == "--ads") {
+    if (option == "--ads" || option == "--store") {
         const std::string* spec = reader.value(option, error);
         if (spec == nullptr) {
             return false;
         }
-        error = applyAdsOption(*spec, options.adNetwork);
+        error = option == "--ads" ? applyAdsOption(*spec, options.adNetwork)
+                                  : applyStoreOption(*spec, options.purchaseStore);
         return error.empty();
     }
     if (option == "--cloud") {
@@ -165,6 +166,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     options.dataDir = defaultDataDir();
     options.adNetwork = gameContent().ads.network;
     options.cloud = AppOptions::Cloud::FromContent;
+    options.purchaseStore = gameContent().purchaseStore.store;
     ArgumentReader reader(arguments);
     std::string& error = parsed.error;
 
@@ -237,6 +239,9 @@ const char* usageText() {
            "                                                 never-ready, fail-loads, no-fill,\n"
            "                                                 init=S, not-ready=N, latency=S,\n"
            "                                                 fill=R (0 to 1)\n"
+           "  leapling ... --store ITEM[,ITEM...]            how the purchase store behaves:\n"
+           "                                                 never-ready, fail, cancel,\n"
+           "                                                 init=S, latency=S\n"
            "  leapling [--headless] --level N [--env 0|1|2]      start Classic level N\n"
            "  leapling [--headless] --infinite [--env 0|1|2]     start an Infinite run\n"
            "  leapling ... --cloud URL | --offline               sign in to the cloud service\n"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/services/house_ad_settings.hpp"
+#include "platform/services/purchase_store_settings.hpp"
 
 namespace leap {
 
@@ -42,6 +43,8 @@ struct AppOptions {
     int levels = 1;
     /// How the house ad network behaves: the content's settings, changed by `--ads`.
     HouseAdSettings adNetwork;
+    /// How the purchase store behaves: the content's settings, changed by `--store`.
+    PurchaseStoreSettings purchaseStore;
 
     /// Which cloud service the game signs in to: none (`--offline`, and the default of
     /// options made in code, so tests and benchmarks stay on the machine), the one of

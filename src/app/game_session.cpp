@@ -31,7 +31,9 @@ GameSession::GameSession(const AppOptions& options, const std::function<void(Wor
     services.useStore(store_);
     services.useAnalytics(
         std::make_shared<JsonLinesAnalyticsSink>(services.sharedClock(), options.dataDir));
-    services.usePurchaseStore(makeGamePurchaseStore());
+    services.usePurchaseStore(makeGamePurchaseStore(
+        std::make_shared<PurchaseLedger>(options.dataDir / kPurchaseLedgerFile),
+        options.purchaseStore));
     services.useAdNetwork(std::make_shared<HouseAdNetwork>(options.adNetwork));
     if (options.cloud != AppOptions::Cloud::Offline) {
         const CloudContent& cloud = gameContent().cloud;

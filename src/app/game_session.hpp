@@ -11,8 +11,9 @@
 namespace leap {
 
 /// One running game: the world with its services (the saved data of the data directory,
-/// the analytics file, the game's purchase store, the device clock, the cloud service the
-/// options name) and its scenes, started
+/// the analytics file, the game's purchase store with its record in the data directory, the
+/// house ad network, the device clock, the cloud service the options name) and its scenes,
+/// started
 /// at scene 0 (the splash), or at scene 1 when a level is asked for. Drivers (headless,
 /// desktop, scripted) step it frame by frame; a headless window is 540x960 pixels.
 class GameSession final {
@@ -21,6 +22,8 @@ public:
     static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
     static constexpr int kHeadlessWidth = 540;
     static constexpr int kHeadlessHeight = 960;
+    /// The purchase store's receipts and pending purchases, in the data directory.
+    static constexpr const char* kPurchaseLedgerFile = "purchases.json";
 
     /// Opens the data directory and starts scene 0 (or the level asked for). `prepare`, when
     /// given, runs on the new world before any scene is built (a window driver opens there,

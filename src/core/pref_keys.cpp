@@ -35,4 +35,8 @@ std::string isRewardeClaimed(int levelNumber) {
     return withNumber("IsRewardeClaimed", levelNumber);
 }
 
+std::string purchaseGrant(std::string_view transactionId) {
+    return "PurchaseGrant" + std::string(transactionId);
+}
+
 }  // namespace leap::keys

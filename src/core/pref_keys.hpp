@@ -83,5 +83,9 @@ std::string todayMission(int slot);
 std::string rewardRecieved(int missionID);
 /// "IsRewardeClaimed" + level number: that level-progress reward was claimed.
 std::string isRewardeClaimed(int levelNumber);
+/// "PurchaseGrant" + a store transaction identifier: how far the grant of that purchase
+/// went, so a purchase the store delivers again is granted once ("granting:<balance
+/// before>" while it is written, "granted" once it is).
+std::string purchaseGrant(std::string_view transactionId);
 
 }  // namespace leap::keys

@@ -22,7 +22,9 @@ Services& Services::current() {
 }
 
 void Services::beginFrame() {
-    adNetwork_->update(world().timeState().unscaledTime);
+    const double now = world().timeState().unscaledTime;
+    adNetwork_->update(now);
+    purchaseStore_->update(now);
 }
 
 void Services::useStore(std::shared_ptr<KeyValueStore> store) {

@@ -36,7 +36,7 @@ public:
     /// world.
     static Services& current();
 
-    /// Gives the ad network its turn, with the world's real time.
+    /// Gives the ad network and the purchase store their turn, with the world's real time.
     void beginFrame() override;
 
     /// The saved data behind `PrefStore`.

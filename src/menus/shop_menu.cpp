@@ -12,6 +12,7 @@
 #include "menus/menu_handler.hpp"
 #include "menus/menu_screen_access.hpp"
 #include "menus/run_lookup.hpp"
+#include "monetisation/buy_product.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
@@ -71,10 +72,9 @@ void ShopMenu::onClickUpgradeInvincibility() {
 
 void ShopMenu::onClickBuyProduct(std::string_view productId) {
     playButtonClick();
-    // The purchase store cannot sell yet; the shop says so instead of taking the press
-    // silently.
-    logDebug("shop: the store is not ready; " + std::string(productId) + " cannot be bought yet");
-    setActive(storeNotReadyPopup, true);
+    if (!buyProduct(productId)) {
+        setActive(storeNotReadyPopup, true);
+    }
 }
 
 void ShopMenu::onClickBack() {

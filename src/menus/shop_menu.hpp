@@ -16,8 +16,8 @@ class Text;
 
 /// The shop and the powerups screen, one component on each. On the powerups screen the
 /// player buys single powerups with coins and raises each powerup's upgrade level with
-/// gems; on the two shop variants the goods are store products, which a press asks the
-/// purchase store for.
+/// gems; on the two shop variants the goods are store products, which a press buys from the
+/// purchase store.
 class ShopMenu final : public Component {
 public:
     /// True on the powerups screen; false on the two shop variants.
@@ -59,7 +59,7 @@ public:
     Ref<Text> ShieldCountText;
     Ref<Text> ParabolaCountText;
     Ref<Text> invincibilityCountText;
-    /// Shop variants: the notice that the store cannot sell yet.
+    /// Shop variants: the notice that the store has not started.
     Ref<GameObject> storeNotReadyPopup;
 
     /// Screen shown: no popup left open; on the powerups screen the counts, prices and level
@@ -72,7 +72,8 @@ public:
     void onClickUpgradeParabola();
     void onClickUpgradeShield();
     void onClickUpgradeInvincibility();
-    /// A store product's buy button on the shop variants.
+    /// A store product's buy button on the shop variants: the store asks the player to
+    /// confirm, or, while it has not started, the shop says so.
     void onClickBuyProduct(std::string_view productId);
     void onClickBack();
 

@@ -6,11 +6,29 @@
 #include "core/pref_store.hpp"
 #include "core/services.hpp"
 #include "menus/splash_screen_manager.hpp"
+#include "monetisation/inapps_manager.hpp"
+#include "monetisation/purchase_dialog.hpp"
+#include "monetisation/purchase_grant_journal.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 
 namespace leap {
+namespace {
+
+/// The saved balance a consumable's grant adds to; empty for grants that only set values.
+std::string_view balanceOf(const ProductGrant& grant) {
+    switch (grant.kind) {
+        case ProductGrantKind::Coins:
+            return keys::kCoins;
+        case ProductGrantKind::Gems:
+            return keys::kGems;
+        default:
+            return {};
+    }
+}
+
+}  // namespace
 
 static_assert(InappListener::kStorePolls * InappListener::kStorePollSeconds ==
               InappListener::kStoreWaitSeconds);
@@ -28,6 +46,16 @@ void InappListener::awake() {
 void InappListener::start() {
     world().system<Services>().purchaseStore().initialize();
     startRoutine(waitForIAPInitialization());
+}
+
+void InappListener::update() {
+    PurchaseStore& store = world().system<Services>().purchaseStore();
+    while (const std::optional<PurchaseResult> result = store.nextResult()) {
+        take(*result);
+    }
+    if (!waitingForGrant_.empty() && InappsManager::Instance) {
+        grantWaiting();
+    }
 }
 
 void InappListener::CheckProductPurchased(const std::string& productId) {
@@ -48,6 +76,85 @@ void InappListener::CheckProductPurchased(const std::string& productId) {
                 PrefStore::setInt(keys::kAdsRemoved, 1);
             }
             return;
+        }
+    }
+}
+
+void InappListener::OnPurchaseComplete(std::string_view productId) {
+    for (std::size_t index = 0;
+         index < nonConsumableProductIds.size() && index < nonConsumableItemsUnlocked.size();
+         ++index) {
+        if (nonConsumableProductIds[index] == productId) {
+            if (index == 0) {
+                PrefStore::setInt(keys::kAdsRemoved, 1);
+            }
+            nonConsumableItemsUnlocked[index] = true;
+        }
+    }
+    invoke(&InappListener::restoreInappData, kRestoreDelaySeconds, "restoreInappData");
+}
+
+void InappListener::restoreInappData() {
+    if (InappsManager::Instance) {
+        InappsManager::Instance->checkAlreadyPurcahsedProducts();
+    }
+}
+
+std::string InappListener::titleOf(std::string_view productId) const {
+    const StoreProduct* product = world().system<Services>().purchaseStore().withID(productId);
+    return product != nullptr ? product->title : std::string(productId);
+}
+
+void InappListener::take(const PurchaseResult& result) {
+    if (!result.completed()) {
+        logDebug("purchases: " + result.productId + " did not complete: " + result.message);
+        if (purchaseDialog) {
+            purchaseDialog->showFailure(result);
+        }
+        return;
+    }
+    OnPurchaseComplete(result.productId);
+    PurchaseStore& store = world().system<Services>().purchaseStore();
+    const ProductGrant* grant = grantOf(productGrants, result.productId);
+    if (grant == nullptr) {
+        logWarning("purchases: the store sold " + result.productId +
+                   ", which grants nothing in this game");
+        store.ConfirmPendingPurchase(result.transactionId);
+        return;
+    }
+    if (grant->isConsumable()) {
+        waitingForGrant_.push_back(result);
+        return;
+    }
+    // A permanent product is granted from its receipt at every start as well, so it needs no
+    // more than its grant now.
+    if (InappsManager::Instance) {
+        InappsManager::Instance->grant(*grant);
+    }
+    store.ConfirmPendingPurchase(result.transactionId);
+    if (!result.redelivered && purchaseDialog) {
+        purchaseDialog->showSuccess(titleOf(result.productId));
+    }
+}
+
+void InappListener::grantWaiting() {
+    PurchaseStore& store = world().system<Services>().purchaseStore();
+    const std::vector<PurchaseResult> waiting = std::move(waitingForGrant_);
+    waitingForGrant_.clear();
+    for (const PurchaseResult& purchase : waiting) {
+        const ProductGrant* grant = grantOf(productGrants, purchase.productId);
+        const PurchaseGrantResult granted =
+            grantPurchaseOnce(purchase.transactionId, balanceOf(*grant),
+                              [grant] { InappsManager::Instance->grant(*grant); });
+        if (granted == PurchaseGrantResult::NotDurable) {
+            // Still pending in the store, which delivers it again at the next launch.
+            continue;
+        }
+        if (store.ConfirmPendingPurchase(purchase.transactionId)) {
+            forgetPurchaseGrant(purchase.transactionId);
+        }
+        if (granted == PurchaseGrantResult::Granted && !purchase.redelivered && purchaseDialog) {
+            purchaseDialog->showSuccess(titleOf(purchase.productId));
         }
     }
 }

@@ -24,19 +24,35 @@ constexpr std::size_t kMaxCreatives = 20;
 constexpr std::size_t kMaxAdText = 60;
 constexpr std::size_t kMaxArtName = 60;
 
+constexpr std::size_t kMaxProductTitle = 40;
+constexpr std::size_t kSpecialOffers = 3;
+
 void readPacks(ContentSection& products, std::string_view key, std::vector<ShopPack>& out) {
     products.list(key, out, kPacksPerRow, [](ContentSection& entry, ShopPack& pack) {
         entry.text("id", pack.id, kMaxProductId);
+        entry.text("title", pack.title, kMaxProductTitle);
         entry.whole("amount", pack.amount, 1, kMaxPackAmount);
         entry.text("price", pack.price, kMaxPriceText);
     });
+}
+
+void readItem(ContentSection& entry, ShopItem& item, bool withId) {
+    if (withId) {
+        entry.text("id", item.id, kMaxProductId);
+    }
+    entry.text("title", item.title, kMaxProductTitle);
+    entry.text("price", item.price, kMaxPriceText);
 }
 
 }  // namespace
 
 void readPurchaseStore(ContentSection& file, PurchaseStoreContent& out) {
     file.section("purchaseStore", [&out](ContentSection& store) {
-        store.optionalSeconds("initializeSeconds", out.initializeSeconds, kMaxStoreSeconds);
+        store.optionalSeconds("initializeSeconds", out.store.initializeSeconds, kMaxStoreSeconds);
+        store.number("purchaseSeconds", out.store.purchaseSeconds, 0.0f, kMaxStoreSeconds);
+        std::size_t outcome = static_cast<std::size_t>(out.store.outcome);
+        store.choice("outcome", outcome, {"complete", "fail", "cancel"});
+        out.store.outcome = static_cast<PurchaseOutcome>(outcome);
         store.texts("nonConsumableProductIds", out.nonConsumableProductIds, kNonConsumableProducts);
     });
 }
@@ -45,9 +61,18 @@ void readShopProducts(ContentSection& file, ShopProductsContent& out) {
     file.section("shopProducts", [&out](ContentSection& products) {
         readPacks(products, "coinPacks", out.coinPacks);
         readPacks(products, "gemPacks", out.gemPacks);
-        products.text("removeAdsPrice", out.removeAdsPrice, kMaxPriceText);
-        products.text("allPlayersPrice", out.allPlayersPrice, kMaxPriceText);
-        products.text("superOfferPrice", out.superOfferPrice, kMaxPriceText);
+        const auto item = [&products](std::string_view key, ShopItem& into) {
+            products.section(key, [&into](ContentSection& entry) { readItem(entry, into, false); });
+        };
+        item("removeAds", out.removeAds);
+        item("allPlayers", out.allPlayers);
+        item("superOffer", out.superOffer);
+        std::vector<ShopItem> offers = out.specialOffers;
+        products.list("specialOffers", offers, kSpecialOffers,
+                      [](ContentSection& entry, ShopItem& offer) { readItem(entry, offer, true); });
+        products.require(offers.size() == kSpecialOffers,
+                         "specialOffers must list the weekly, monthly and yearly offers");
+        out.specialOffers = std::move(offers);
     });
 }
 

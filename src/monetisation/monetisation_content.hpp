@@ -6,38 +6,50 @@
 #include <vector>
 
 #include "platform/services/house_ad_settings.hpp"
+#include "platform/services/purchase_store_settings.hpp"
 
 // The monetisation sections of the content file.
 namespace leap {
 
 class ContentSection;
 
-/// "purchaseStore": the real seconds the simulated purchase store takes to initialise at
-/// launch (empty: it never does, and the splash gives up waiting after its 10 seconds), and
-/// the store identifiers of the permanent products: remove ads, all players, super offer.
+/// "purchaseStore": how the game's own purchase store behaves (its start, empty: it never
+/// starts, and the splash gives up waiting after its 10 seconds; the time a confirmed
+/// purchase takes and how it ends: "complete", "fail" or "cancel"), and the store
+/// identifiers of the permanent products: remove ads, all players, super offer.
 struct PurchaseStoreContent {
-    std::optional<float> initializeSeconds;
+    PurchaseStoreSettings store;
     std::vector<std::string> nonConsumableProductIds;
 };
 void readPurchaseStore(ContentSection& file, PurchaseStoreContent& out);
 
-/// One coin or gem pack of the shop: its store identifier, what it grants and the price
-/// the store shows for it.
+/// One coin or gem pack of the shop: its store identifier, the store's title for it, what
+/// it grants and the price the store shows for it.
 struct ShopPack {
     std::string id;
+    std::string title;
     int amount = 0;
     std::string price;
 };
 
-/// "shopProducts": the products of the shop with the prices the store shows: one to three
-/// coin packs and gem packs, and the prices of the permanent products (whose identifiers
-/// are those of "purchaseStore").
+/// A product of the store that is not a pack: its title and price (and, for the special
+/// offers, its store identifier; the permanent products' identifiers are those of
+/// "purchaseStore").
+struct ShopItem {
+    std::string id;
+    std::string title;
+    std::string price;
+};
+
+/// "shopProducts": the store's catalogue: one to three coin packs and gem packs, the three
+/// permanent products, and the weekly, monthly and yearly special offers, in that order.
 struct ShopProductsContent {
     std::vector<ShopPack> coinPacks;
     std::vector<ShopPack> gemPacks;
-    std::string removeAdsPrice;
-    std::string allPlayersPrice;
-    std::string superOfferPrice;
+    ShopItem removeAds;
+    ShopItem allPlayers;
+    ShopItem superOffer;
+    std::vector<ShopItem> specialOffers;
 };
 void readShopProducts(ContentSection& file, ShopProductsContent& out);
 

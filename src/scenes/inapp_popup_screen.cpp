@@ -1,5 +1,9 @@
 #include "scenes/inapp_popup_screen.hpp"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "menus/inapp_popup_hnadler.hpp"
 #include "menus/menu_handler.hpp"
 #include "platform/engine/world.hpp"
@@ -8,6 +12,7 @@
 #include "scenes/close_button_reveal.hpp"
 #include "scenes/content.hpp"
 #include "scenes/end_screen_parts.hpp"
+#include "scenes/store_button.hpp"
 #include "scenes/ui_parts.hpp"
 
 namespace leap {
@@ -46,10 +51,24 @@ void buildInappPopup(World& world, Transform& canvas, MenuHandler& menu,
         handler.BuyBtns.push_back(
             Ref<GameObject>(card->transform().find("Purchased")->gameObject()));
     }
-    // Purchases arrive with the store; until then the offer can be looked at, not bought.
+    // The buy button sells the product of the card on show.
+    const ShopProductsContent& products = content.shopProducts;
+    const std::vector<std::string>& permanent = content.purchaseStore.nonConsumableProductIds;
+    const std::pair<Ref<GameObject>, std::string> sold[] = {
+        {menu.InappPopupCoinsCard, products.coinPacks.front().id},
+        {menu.InappPopupUnlocKAllPlayersCard, permanent[1]},
+        {menu.InappPopupRemoveAdsCard, permanent[0]},
+    };
+    std::vector<std::pair<Ref<GameObject>, std::string>> cards(std::begin(sold), std::end(sold));
     Button& buy = button(world, "BuyButton", panel, "buy btn_new", {0.0f, screen.bottom + 110.0f},
-                         {330.0f, 120.0f}, [] {});
-    buy.setInteractable(false);
+                         {330.0f, 120.0f}, [cards] {
+                             for (const auto& [card, productId] : cards) {
+                                 if (card && card->activeSelf()) {
+                                     buyOnPress(productId)();
+                                     return;
+                                 }
+                             }
+                         });
     label(world, "Label", buy.transform(), "Buy", {0.0f, 4.0f}, {300.0f, 90.0f}, 48, kPaper);
     handler.BuyBtn = buy.gameObject();
 

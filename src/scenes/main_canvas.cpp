@@ -13,6 +13,7 @@
 #include "scenes/daily_missions_screen.hpp"
 #include "scenes/hud_screen.hpp"
 #include "scenes/inapp_popup_screen.hpp"
+#include "scenes/inapps_manager_builder.hpp"
 #include "scenes/level_complete_screen.hpp"
 #include "scenes/level_fail_screen.hpp"
 #include "scenes/menu_screens.hpp"
@@ -38,6 +39,7 @@ MenuHandler& buildMainCanvas(World& world, const GameContent& content) {
     menu.imageSlots = earlySlots;
 
     buildMenuScreens(world, canvas, menu, content);
+    buildInappsManager(world, menu);
     menu.gamePlayUIHandler = buildGamePlayScreen(world, canvas, content);
     menu.pauseMenuHandler = buildPauseScreen(world, canvas, false);
     menu.pauseMenuHandlerWithNativeAd = buildPauseScreen(world, canvas, true);

@@ -13,8 +13,10 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "scenes/art_library.hpp"
+#include "scenes/content.hpp"
 #include "scenes/menu_parts.hpp"
 #include "scenes/native_ad_panel.hpp"
+#include "scenes/store_button.hpp"
 #include "scenes/ui_parts.hpp"
 
 namespace leap {
@@ -43,7 +45,7 @@ Ref<Image> imageOf(Button& control) {
 /// A coin or gem bar with its amount and its plus button.
 Ref<Text> balanceBar(World& world, Transform& root, const char* name, const char* art,
                      const char* textName, float x, MainMenu& main, void (MainMenu::*onPlus)(),
-                     Ref<Image>& bar, MainMenuImages& images) {
+                     const std::string& packId, Ref<Image>& bar, MainMenuImages& images) {
     Image& picture = menu_parts::panel(world, name, root, art, {x, -60.0f}, kBar);
     auto* shape = picture.gameObject().getComponent<RectTransform>();
     shape->setAnchors(kTop, kTop);
@@ -53,7 +55,8 @@ Ref<Text> balanceBar(World& world, Transform& root, const char* name, const char
     Text& amount = label(world, textName, picture.transform(), "0", {30.0f, 0.0f}, {170.0f, 70.0f},
                          46, kPaper);
     Button& plus = button(world, "PlusButton", picture.transform(), "PlusButton",
-                          {kBar.x / 2.0f - 10.0f, 0.0f}, {76.0f, 76.0f}, call(main, onPlus));
+                          {kBar.x / 2.0f - 10.0f, 0.0f}, {76.0f, 76.0f},
+                          buyOnPress(packId, call(main, onPlus)));
     images.plusButtons.push_back(imageOf(plus));
     return amount;
 }
@@ -99,10 +102,14 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
                        call(main, &MainMenu::onClickSettings), kTopLeft));
     images.shop = imageOf(button(world, "ShopButton", root, "store", {-40.0f, -40.0f},
                                  {140.0f, 140.0f}, call(main, &MainMenu::onClickShop), kTopRight));
+    // The plus buttons sell the smallest pack, the remove-ads button the removal of ads.
+    const GameContent& content = gameContent();
     main.coinsText = balanceBar(world, root, "CoinBar", "CoinsBar", "CoinsText", -160.0f, main,
-                                &MainMenu::onClickMoreCoins, images.coinBar, images);
+                                &MainMenu::onClickMoreCoins,
+                                content.shopProducts.coinPacks.front().id, images.coinBar, images);
     main.gemsText = balanceBar(world, root, "GemBar", "dimondBar", "GemsText", 190.0f, main,
-                               &MainMenu::onClickMoreGems, images.gemBar, images);
+                               &MainMenu::onClickMoreGems, content.shopProducts.gemPacks.front().id,
+                               images.gemBar, images);
 
     // The plain menu keeps its lowest row above the banner strip along the bottom.
     const float lowY = withNativeAd ? -270.0f : -330.0f;
@@ -167,8 +174,14 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
     const Vec2 removeAdsAt = withNativeAd ? Vec2{-kColumnX, lowY - 200.0f} : Vec2{-400.0f, -700.0f};
     const Vec2 offerAt = withNativeAd ? Vec2{kColumnX, lowY - 200.0f} : Vec2{120.0f, -700.0f};
     const Vec2 offerSize = withNativeAd ? Vec2{220.0f, 115.0f} : Vec2{330.0f, 172.0f};
-    images.removeAds = imageOf(button(world, "RemoveAdsButton", root, "removeads", removeAdsAt,
-                                      {150.0f, 150.0f}, call(main, &MainMenu::onClickNoAds)));
+    Button& removeAds =
+        button(world, "RemoveAdsButton", root, "removeads", removeAdsAt, {150.0f, 150.0f},
+               buyOnPress(content.purchaseStore.nonConsumableProductIds.front(),
+                          call(main, &MainMenu::onClickNoAds)));
+    // Its animation, which stops once ads are removed.
+    removeAds.gameObject().addComponent<Animator>().addState("pulse",
+                                                             AnimationClip::pulse(0.06f, 1.2f));
+    images.removeAds = imageOf(removeAds);
     Button& offer = button(world, "SpecialOfferButton", root, "special offer card", offerAt,
                            offerSize, call(menu, &MenuHandler::onClickSpecialOffers));
     images.specialOffer = imageOf(offer);

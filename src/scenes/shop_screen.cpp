@@ -93,7 +93,16 @@ Ref<Image> packRow(World& world, Transform& panel, const char* name, const char*
     return section;
 }
 
-/// The remove-ads, all-players and super-offer cards.
+/// The face that takes a permanent product's buy button's place once it is owned.
+void purchasedFace(World& world, Transform& card, float y) {
+    GameObject& face = rect(world, "PurchasedButton", card, {0.0f, y}, {240.0f, 80.0f});
+    image(world, "Tick", face.transform(), "tick", {-84.0f, 0.0f}, {56.0f, 56.0f});
+    label(world, "Label", face.transform(), "OWNED", {28.0f, 0.0f}, {170.0f, 64.0f}, 32);
+    face.setActive(false);
+}
+
+/// The remove-ads, all-players and super-offer cards, each with its buy button and the
+/// face that replaces it once the product is owned.
 void permanentRow(World& world, Transform& panel, const GameContent& content, float y,
                   ShopMenu& shop, ShopImages& images) {
     GameObject& row = rect(world, "Permanent", panel, {0.0f, y}, {940.0f, kCardSize.y});
@@ -106,14 +115,15 @@ void permanentRow(World& world, Transform& panel, const GameContent& content, fl
                                            {columnX(column, 3), 0.0f}, kCardSize);
         label(world, "Caption", picture.transform(), caption, {0.0f, -66.0f}, {260.0f, 76.0f}, 30);
         buyButton(world, picture.transform(), price, -145.0f, shop, ids[product], images);
+        purchasedFace(world, picture.transform(), -145.0f);
         return picture;
     };
     images.removeAds =
-        card("RemoveAds", "card remove ads", 0, "NO ADS", products.removeAdsPrice, 0);
+        card("RemoveAds", "card remove ads", 0, "NO ADS", products.removeAds.price, 0);
     images.allPlayers =
-        card("AllPlayers", "card char", 1, "ALL PLAYERS", products.allPlayersPrice, 1);
+        card("AllPlayers", "card char", 1, "ALL PLAYERS", products.allPlayers.price, 1);
     Image& offer =
-        card("SuperOffer", "offer", 2, "NO ADS +\nALL PLAYERS", products.superOfferPrice, 2);
+        card("SuperOffer", "offer", 2, "NO ADS +\nALL PLAYERS", products.superOffer.price, 2);
     images.superOffer = offer;
     images.ribbon =
         image(world, "Ribbon", offer.transform(), "super offer", {0.0f, 150.0f}, {270.0f, 70.0f});

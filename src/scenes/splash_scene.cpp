@@ -2,7 +2,6 @@
 
 #include "menus/addressable_manager.hpp"
 #include "menus/splash_screen_manager.hpp"
-#include "monetisation/inapp_listener.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
@@ -16,6 +15,7 @@
 #include "scenes/menu_parts.hpp"
 #include "scenes/menu_video.hpp"
 #include "scenes/native_ad_panel.hpp"
+#include "scenes/purchase_layer.hpp"
 #include "scenes/ui_parts.hpp"
 
 namespace leap {
@@ -89,9 +89,7 @@ void buildSplashScene(World& world) {
         art.loaded() ? AddressableManager::kUILoaded : AddressableManager::kUIFailedToLoad;
 
     buildCloudManagers(world);
-
-    auto& listener = world.createObject("InappListener").addComponent<InappListener>();
-    listener.nonConsumableProductIds = gameContent().purchaseStore.nonConsumableProductIds;
+    buildPurchaseLayer(world, gameContent());
 
     buildMenuVideo(world);
 

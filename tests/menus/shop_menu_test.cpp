@@ -181,7 +181,7 @@ TEST(Shop, ShowsTheProductTableAndSaysTheStoreIsNotReadyOnAPress) {
     }
     EXPECT_EQ(game.text("Canvas/ShopScreen/Panel/CoinPacks/Pack2/Amount"), "5,000");
     EXPECT_EQ(game.text("Canvas/ShopScreen/Panel/Permanent/SuperOffer/BuyButton/Label"),
-              products.superOfferPrice);
+              products.superOffer.price);
 
     game.store.setInt(keys::kCoins, 10);
     ASSERT_TRUE(game.press("Canvas/ShopScreen/Panel/GemPacks/Pack3/BuyButton"));

@@ -36,11 +36,14 @@ public:
 
     explicit SplashWorld(SplashSetup setup) {
         game.makePurchaseStore = [setup] {
-            auto store = std::make_shared<SimulatedPurchaseStore>(setup.storeSeconds);
+            PurchaseStoreSettings settings;
+            settings.initializeSeconds = setup.storeSeconds;
+            auto store = std::make_shared<SimulatedPurchaseStore>(settings);
             const std::vector<std::string>& products =
                 gameContent().purchaseStore.nonConsumableProductIds;
             for (std::size_t index = 0; index < products.size(); ++index) {
-                store->addProduct(products[index], index == 0 && setup.ownsRemoveAds);
+                store->addProduct({products[index], ProductType::NonConsumable, products[index],
+                                   "$1", index == 0 && setup.ownsRemoveAds});
             }
             return store;
         };

@@ -13,7 +13,7 @@ TEST(MenuContent, TheShippedFileHasTheStoreTheMilestonesAndEveryCharacterPrice) 
     const LoadedContent loaded = loadGameContent(assetsDirectory() / "content.json");
     ASSERT_EQ(loaded.error, "");
     const GameContent& content = loaded.content;
-    EXPECT_EQ(content.purchaseStore.initializeSeconds, std::optional<float>(0.5f));
+    EXPECT_EQ(content.purchaseStore.store.initializeSeconds, std::optional<float>(0.5f));
     EXPECT_EQ(content.purchaseStore.nonConsumableProductIds.size(), 3u);
     ASSERT_EQ(content.milestoneRewards.size(), 10u);
     int snow = 0;
@@ -39,10 +39,10 @@ TEST(MenuContent, AStoreThatNeverInitialisesIsNullOrNegative) {
         const LoadedContent loaded = parseGameContent(
             std::string(R"({"purchaseStore": {"initializeSeconds": )") + seconds + "}}");
         ASSERT_EQ(loaded.error, "") << seconds;
-        EXPECT_FALSE(loaded.content.purchaseStore.initializeSeconds.has_value()) << seconds;
+        EXPECT_FALSE(loaded.content.purchaseStore.store.initializeSeconds.has_value()) << seconds;
     }
     const LoadedContent slow = parseGameContent(R"({"purchaseStore": {"initializeSeconds": 3}})");
-    EXPECT_EQ(slow.content.purchaseStore.initializeSeconds, std::optional<float>(3.0f));
+    EXPECT_EQ(slow.content.purchaseStore.store.initializeSeconds, std::optional<float>(3.0f));
 }
 
 struct BadMenuContent {

@@ -53,7 +53,9 @@ TEST(SplashScene, FillsItsBarThenTheMainSceneReplacesItAndItsManagersLiveOn) {
 
 TEST(SplashScene, AStoreThatNeverInitialisesIsWaitedFor200PollsAndThenTheGameGoesOn) {
     test::GameHarness game(test::GameHarness::startedLater(kSplash));
-    game.makePurchaseStore = [] { return std::make_shared<SimulatedPurchaseStore>(std::nullopt); };
+    game.makePurchaseStore = [] {
+        return std::make_shared<SimulatedPurchaseStore>(PurchaseStoreSettings{std::nullopt});
+    };
     game.start();
     until(game, 9.9);
     EXPECT_FALSE(SplashScreenManager::Instance().canLoadNextScene);

@@ -45,6 +45,7 @@
 #include "scenes/game_purchase_store.hpp"
 #include "scenes/game_scenes.hpp"
 #include "scenes/main_scene.hpp"
+#include "scenes/purchase_layer.hpp"
 #include "support/borrowed.hpp"
 #include "support/scripted_ads.hpp"
 #include "support/scripted_cloud.hpp"
@@ -85,7 +86,19 @@ public:
         /// them: the ads' layer with the live ad manager is there from the first scene on,
         /// in place of the scripted ads.
         std::optional<HouseAdSettings> houseAds;
+        /// The purchase listener and the store's dialog are there from the first scene on,
+        /// as after a launch through the splash, in place of the scripted purchase state.
+        bool purchaseListener = false;
     };
+
+    /// The options of a harness on the main scene whose purchases go through the game's own
+    /// store, its listener and its dialog (and, with `houseAds`, whose ads are real too).
+    static Options withPurchases(std::optional<HouseAdSettings> houseAds = std::nullopt) {
+        Options options;
+        options.purchaseListener = true;
+        options.houseAds = std::move(houseAds);
+        return options;
+    }
 
     /// The options of a harness that plays the game's real ads on a house ad network with
     /// `settings` (the content's when not given).
@@ -115,8 +128,21 @@ public:
     /// What the purchase store reported; the splash's purchase listener answers instead
     /// once it lives.
     OfflinePurchaseManager purchases;
-    /// Makes the purchase store of each start: the game's own unless a test says otherwise.
-    std::function<std::shared_ptr<PurchaseStore>()> makePurchaseStore = makeGamePurchaseStore;
+    /// The purchase store's record of receipts and pending purchases, which outlives a
+    /// restart as the store's own data does.
+    std::shared_ptr<PurchaseLedger> purchaseLedger = std::make_shared<PurchaseLedger>();
+    /// Makes the purchase store of each start: the game's own on `purchaseLedger` unless a
+    /// test says otherwise.
+    std::function<std::shared_ptr<PurchaseStore>()> makePurchaseStore = [this] {
+        return makeGamePurchaseStore(purchaseLedger, purchaseStoreSettings);
+    };
+    /// How that store behaves: the content's settings, but started at once, as the splash
+    /// would have waited for it.
+    PurchaseStoreSettings purchaseStoreSettings = [] {
+        PurchaseStoreSettings settings = gameContent().purchaseStore.store;
+        settings.initializeSeconds = 0.0f;
+        return settings;
+    }();
     /// Makes the cloud client of each start; unset, the game has no cloud service and the
     /// scripted cloud manager answers. With a client, the splash makes the real cloud
     /// manager, which answers instead once it lives.
@@ -128,7 +154,8 @@ public:
     explicit GameHarness(Options options)
         : opening_(options.opening),
           frameSeconds_(options.frameSeconds),
-          houseAds_(std::move(options.houseAds)) {
+          houseAds_(std::move(options.houseAds)),
+          purchaseListener_(options.purchaseListener) {
         Random::seed(options.seed);
         if (options.prepare) {
             options.prepare(store);
@@ -143,7 +170,7 @@ public:
     explicit GameHarness(std::uint32_t seed = 1234,
                          std::function<void(MemoryStore&)> prepare = nullptr,
                          Opening opening = Opening::MainScene)
-        : GameHarness(Options{seed, std::move(prepare), opening, true, kFrameSeconds, {}}) {}
+        : GameHarness(Options{seed, std::move(prepare), opening, true, kFrameSeconds, {}, false}) {}
     ~GameHarness() { world_.reset(); }
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
@@ -163,11 +190,17 @@ public:
         if (houseAds_) {
             buildAdsLayer(*world_, gameContent());
         }
+        if (purchaseListener_ && opening_ == Opening::MainScene) {
+            buildPurchaseLayer(*world_, gameContent());
+        }
         if (beforeScene) {
             beforeScene(*world_);
         }
         world_->scenes().loadNow(opening_ == Opening::Splash ? 0 : 1);
     }
+    /// Has the purchase listener and the store's dialog built from the next `start` on, for
+    /// a harness made with `startedLater`.
+    void purchaseListenerForTests() { purchaseListener_ = true; }
     /// Quits and starts the game again on the same saved data, as a player would.
     void restart() { start(); }
 
@@ -443,6 +476,7 @@ private:
     Opening opening_;
     float frameSeconds_;
     std::optional<HouseAdSettings> houseAds_;
+    bool purchaseListener_ = false;
     std::shared_ptr<HouseAdNetwork> houseAdNetwork_;
     std::unique_ptr<World> world_;
 };

@@ -1,8 +1,9 @@
 #include "platform/services/house_ad_settings.hpp"
 
 #include <charconv>
-#include <cmath>
 #include <optional>
+
+#include "platform/services/option_items.hpp"
 
 namespace leap {
 namespace {
@@ -10,17 +11,6 @@ namespace {
 /// Longest start or load time an option may ask for, in real seconds.
 constexpr float kMaxSeconds = 600.0f;
 constexpr int kMaxNotReadyReports = 100;
-
-std::optional<float> number(std::string_view text, float low, float high) {
-    float value = 0.0f;
-    const char* end = text.data() + text.size();
-    const auto [stop, problem] = std::from_chars(text.data(), end, value);
-    if (text.empty() || problem != std::errc() || stop != end || !std::isfinite(value) ||
-        value < low || value > high) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::string applyItem(std::string_view item, HouseAdSettings& settings) {
     if (item == "never-ready") {
@@ -40,7 +30,7 @@ std::string applyItem(std::string_view item, HouseAdSettings& settings) {
     const std::string_view value =
         equals == std::string_view::npos ? std::string_view() : item.substr(equals + 1);
     if (key == "init" || key == "latency") {
-        const std::optional<float> seconds = number(value, 0.0f, kMaxSeconds);
+        const std::optional<float> seconds = optionNumber(value, 0.0f, kMaxSeconds);
         if (!seconds) {
             return "--ads " + std::string(key) + "= needs seconds from 0 to 600";
         }
@@ -48,7 +38,7 @@ std::string applyItem(std::string_view item, HouseAdSettings& settings) {
         return "";
     }
     if (key == "fill") {
-        const std::optional<float> rate = number(value, 0.0f, 1.0f);
+        const std::optional<float> rate = optionNumber(value, 0.0f, 1.0f);
         if (!rate) {
             return "--ads fill= needs a share from 0 to 1";
         }
@@ -73,19 +63,8 @@ std::string applyItem(std::string_view item, HouseAdSettings& settings) {
 }  // namespace
 
 std::string applyAdsOption(std::string_view option, HouseAdSettings& settings) {
-    if (option.empty()) {
-        return "--ads needs at least one item";
-    }
-    while (true) {
-        const std::size_t comma = option.find(',');
-        if (std::string error = applyItem(option.substr(0, comma), settings); !error.empty()) {
-            return error;
-        }
-        if (comma == std::string_view::npos) {
-            return "";
-        }
-        option.remove_prefix(comma + 1);
-    }
+    return applyOptionItems(
+        option, "--ads", [&settings](std::string_view item) { return applyItem(item, settings); });
 }
 
 }  // namespace leap
