@@ -230,12 +230,12 @@ TEST_F(MenuFlowTest, OwningAdRemovalAndAllPlayersClearsTheOfferAndDisablesTheOff
     EXPECT_EQ(PrefStore::getString(keys::kSpecialOfferStartTime, "absent"), "absent");
     // The owned all-players product is granted again from its receipt, which marks every
     // character owned in the cloud profile too.
-    EXPECT_EQ(lastPushes(session, 13),
-              (std::vector<std::string>{"precision=5", "shield=5", "invincibility=5", "start=",
-                                        "type=", "character 1=true", "character 2=true",
-                                        "character 3=true", "character 4=true", "character 5=true",
-                                        "character 6=true", "character 7=true",
-                                        "character 8=true"}));
+    EXPECT_EQ(
+        lastPushes(session, 13),
+        (std::vector<std::string>{"precision=5", "shield=5", "invincibility=5",
+                                  "start=", "type=", "character 1=true", "character 2=true",
+                                  "character 3=true", "character 4=true", "character 5=true",
+                                  "character 6=true", "character 7=true", "character 8=true"}));
     EXPECT_FALSE(game.isShown("Canvas/SpecialOffersScreen"));
     EXPECT_EQ(game.menu().currentState, MenuStates::MAINMENU);
     ASSERT_FALSE(game.menu().specialOffersButton.empty());
