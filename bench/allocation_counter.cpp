@@ -2,6 +2,8 @@
 
 #include <execinfo.h>
 #include <unistd.h>
+
+#include <array>
 #include <cstddef>
 #include <cstdlib>
 
@@ -14,20 +16,32 @@ void* __libc_memalign(std::size_t alignment, std::size_t size);
 
 namespace {
 
+constexpr int kTracedFrames = 24;
+
 thread_local std::uint64_t tAllocations = 0;
 thread_local int tCounters = 0;
+thread_local bool tTracing = false;
+// Read once, when a counter starts, not inside the allocator.
+bool gTraceWanted = false;
 
-thread_local bool tInTrace = false;
+// Writes the call stack of a counted allocation to standard error after a line "ALLOC";
+// backtrace() itself may allocate, which is neither counted nor traced again.
+void trace() {
+    tTracing = true;
+    std::array<void*, kTracedFrames> frames{};
+    const int depth = backtrace(frames.data(), kTracedFrames);
+    constexpr char kHeader[] = "ALLOC\n";
+    if (write(STDERR_FILENO, kHeader, sizeof kHeader - 1) > 0) {
+        backtrace_symbols_fd(frames.data(), depth, STDERR_FILENO);
+    }
+    tTracing = false;
+}
+
 void note() {
-    if (tCounters > 0) {
+    if (tCounters > 0 && !tTracing) {
         ++tAllocations;
-        if (!tInTrace && getenv("LEAP_ALLOC_TRACE") != nullptr) {
-            tInTrace = true;
-            void* frames[24];
-            int n = backtrace(frames, 24);
-            write(2, "ALLOC\n", 6);
-            backtrace_symbols_fd(frames, n, 2);
-            tInTrace = false;
+        if (gTraceWanted) {
+            trace();
         }
     }
 }
@@ -76,6 +90,7 @@ int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
 namespace leap::bench {
 
 AllocationCounter::AllocationCounter() : startedAt_(tAllocations) {
+    gTraceWanted = std::getenv("LEAPLING_TRACE_ALLOCATIONS") != nullptr;
     ++tCounters;
 }
 

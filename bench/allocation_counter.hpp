@@ -6,7 +6,9 @@ namespace leap::bench {
 
 /// Counts heap allocations (malloc, calloc, realloc, aligned and operator new, which all end
 /// in malloc) made on the calling thread while counting is on. The bench program that links
-/// allocation_counter.cpp replaces the C allocator's entry points to do so.
+/// allocation_counter.cpp replaces the C allocator's entry points to do so. With the
+/// environment variable LEAPLING_TRACE_ALLOCATIONS set, each counted allocation also prints
+/// its call stack to standard error (addresses for addr2line), to find where they come from.
 class AllocationCounter final {
 public:
     AllocationCounter();
