@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/game_session.hpp"
+#include "app/run_view.hpp"
 #include "core/level_handler.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
@@ -33,8 +34,6 @@ namespace {
 
 /// The walk buttons are held with a second finger, so taps on the screen stay free.
 constexpr int kWalkPointer = 1;
-/// Physics step the flight is predicted with, in game seconds.
-constexpr float kStep = 0.02f;
 /// Powers the flight is predicted for: from this one up to 100, in these steps.
 constexpr float kMinPower = 2.0f;
 constexpr float kPowerStep = 0.5f;
@@ -53,24 +52,6 @@ constexpr float kHurdleRoom = 0.3f;
 /// How far a predicted flight keeps from a ground obstacle's box.
 constexpr float kHurdleClearance = 0.04f;
 
-/// The box around every solid collider of the character (its body and its feet).
-std::optional<Bounds2D> bodyBounds(const GameObject& character) {
-    std::optional<Bounds2D> bounds;
-    for (BoxCollider2D* box : character.getComponentsInChildren<BoxCollider2D>()) {
-        if (box->isTrigger() || !box->isActiveAndEnabled()) {
-            continue;
-        }
-        const Bounds2D b = box->bounds();
-        if (!bounds) {
-            bounds = b;
-        } else {
-            bounds->min = {std::min(bounds->min.x, b.min.x), std::min(bounds->min.y, b.min.y)};
-            bounds->max = {std::max(bounds->max.x, b.max.x), std::max(bounds->max.y, b.max.y)};
-        }
-    }
-    return bounds;
-}
-
 Vec2 windowCentre(const GameObject& object) {
     const RectTransform* rect = object.getComponent<RectTransform>();
     const Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
@@ -79,8 +60,12 @@ Vec2 windowCentre(const GameObject& object) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(GameSession& session, int levels)
-    : session_(session), levelsLeft_(levels), diedBefore_(PrefStore::getInt(keys::kDiedToday)) {}
+AutoplayBot::AutoplayBot(GameSession& session, int levels, std::FILE* out, std::FILE* notes)
+    : session_(session),
+      out_(out),
+      notes_(notes),
+      levelsLeft_(levels),
+      diedBefore_(PrefStore::getInt(keys::kDiedToday)) {}
 
 AutoplayBot AutoplayBot::infiniteRun(GameSession& session) {
     AutoplayBot bot(session, 1);
@@ -125,19 +110,25 @@ bool AutoplayBot::watchInfiniteRun(const SceneHandler& run, bool failScreenShown
 
 void AutoplayBot::report(bool complete, const std::string& cause) {
     if (complete) {
-        std::printf("level %d complete\n", level_);
         ++completed_;
     } else {
-        std::printf("level %d failed: %s\n", level_, cause.c_str());
         ++failed_;
     }
-    std::fflush(stdout);
+    if (out_ != nullptr) {
+        if (complete) {
+            std::fprintf(out_, "level %d complete\n", level_);
+        } else {
+            std::fprintf(out_, "level %d failed: %s\n", level_, cause.c_str());
+        }
+        std::fflush(out_);
+    }
     --levelsLeft_;
     holdWalk(0);
     plannedFor_.reset();
     levelStartedAt_ = session_.world().timeState().time;
     lastTrouble_.clear();
     haveLastTarget_ = false;
+    arrivedOn_.reset();
 }
 
 bool AutoplayBot::beforeFrame() {
@@ -199,8 +190,11 @@ bool AutoplayBot::beforeFrame() {
     const int died = PrefStore::getInt(keys::kDiedToday);
     if (died != diedBefore_) {
         diedBefore_ = died;
-        std::fprintf(stderr, "autoplay: level %d lost a life (%s) at (%.2f, %.2f)\n", level_,
-                     failureCause().c_str(), lastFeet_.x, lastFeet_.y);
+        if (notes_ != nullptr) {
+            std::fprintf(notes_, "autoplay: level %d lost a life (%s) at (%.2f, %.2f)\n", level_,
+                         failureCause().c_str(), lastFeet_.x, lastFeet_.y);
+        }
+        arrivedOn_.reset();
         lastTrouble_.clear();
         haveLastTarget_ = false;
         plannedFor_.reset();
@@ -266,22 +260,23 @@ void AutoplayBot::playRun(PlayerController& player) {
         return;
     }
     refreshLayout();
-    const Flight flight{body->size(),
-                        session_.world().system<Physics2D>().gravity() * player.rb->gravityScale(),
-                        player.rb->mass()};
-    const std::optional<int> standing = standingOn(feet, flight.size.x * 0.5f);
-    const std::optional<Landing> landing = nextLanding(standing, feet, flight.size.x * 0.5f);
+    const JumpFlight flight(
+        {body->size(), session_.world().system<Physics2D>().gravity() * player.rb->gravityScale(),
+         player.rb->mass()},
+        hurdles_, kHurdleClearance);
+    const float halfWidth = flight.body().size.x * 0.5f;
+    const std::optional<int> standing = standingOn(tops_, feet, halfWidth);
+    const std::optional<Landing> landing = nextLanding(standing, feet, halfWidth);
     if (!landing) {
         holdWalk(0);
         return;
     }
-    EventSystem& events = session_.world().system<EventSystem>();
-    const Input& input = session_.world().system<Input>();
-    const Vec2 tapPoint{static_cast<float>(input.screenWidth()) * 0.5f,
-                        static_cast<float>(input.screenHeight()) * 0.3f};
+    if (standing != arrivedOn_) {
+        arrivedOn_ = standing;
+        arrivedAt_ = feet;
+    }
     if (hud->stopingSliderForTutorial) {
-        events.tapScreen(tapPoint);
-        cooldownFrames_ = 5;
+        tapToJump(flight, feet, *landing, true, hud->jumpPower);
         return;
     }
     if (!hud->moveSlider) {
@@ -297,8 +292,8 @@ void AutoplayBot::playRun(PlayerController& player) {
                                           landing->box.min.x};
         if (plannedFor_ != key) {
             plannedFor_ = key;
-            takeoffX_ = planTakeoff(flight, feet,
-                                    walkableRange(*standing, feet, flight.size.x * 0.5f), *landing);
+            takeoffX_ =
+                planTakeoff(flight, feet, walkableRange(*standing, feet, halfWidth), *landing);
         }
         const float away = takeoffX_ - feet.x;
         if (std::fabs(away) > kArrival) {
@@ -320,52 +315,35 @@ void AutoplayBot::playRun(PlayerController& player) {
     const float step = previousBarValue_ ? value - *previousBarValue_ : 0.0f;
     previousBarValue_ = value;
     const float nextPower = 100.0f - std::fabs(value + step);
-    if (step != 0.0f && std::fabs(nextPower - lastJump_.power) <= std::fabs(step) * 0.5f + 0.01f &&
-        events.raycast(tapPoint) == nullptr) {
-        events.tapScreen(tapPoint);
-        cooldownFrames_ = 5;
-        previousBarValue_.reset();
+    if (step != 0.0f && std::fabs(nextPower - lastJump_.power) <= std::fabs(step) * 0.5f + 0.01f) {
+        tapToJump(flight, feet, *landing, false, nextPower);
+    }
+}
+
+void AutoplayBot::tapToJump(const JumpFlight& flight, Vec2 feet, const Landing& landing,
+                            bool lesson, float power) {
+    EventSystem& events = session_.world().system<EventSystem>();
+    const Input& input = session_.world().system<Input>();
+    const Vec2 tapPoint{static_cast<float>(input.screenWidth()) * 0.5f,
+                        static_cast<float>(input.screenHeight()) * 0.3f};
+    if (events.raycast(tapPoint) != nullptr || !events.tapScreen(tapPoint)) {
+        return;
+    }
+    cooldownFrames_ = 5;
+    previousBarValue_.reset();
+    if (onJump) {
+        onJump({level_, lesson, arrivedAt_, feet, flight, landing.box, power});
     }
 }
 
 void AutoplayBot::refreshLayout() {
-    tops_.clear();
-    hurdles_.clear();
     SceneHandler* run = session_.world().findObjectOfType<SceneHandler>();
     if (run == nullptr || !run->platformSpawner) {
+        tops_.clear();
+        hurdles_.clear();
         return;
     }
-    for (const Ref<GameObject>& platform : run->platformSpawner->allSpawnedPlatforms) {
-        if (!platform || !platform->activeInHierarchy()) {
-            continue;
-        }
-        PlatformTop top;
-        for (BoxCollider2D* box : platform->getComponentsInChildren<BoxCollider2D>()) {
-            if (box->isTrigger() || !box->isActiveAndEnabled()) {
-                continue;
-            }
-            if (box->gameObject().compareTag("hurdle")) {
-                hurdles_.push_back(box->bounds());
-                top.hurdles.push_back(box->bounds());
-            } else if (box->gameObject().compareTag("platform") && top.box.size().x == 0.0f) {
-                top.box = box->bounds();
-            }
-        }
-        if (top.box.size().x > 0.0f) {
-            tops_.push_back(std::move(top));
-        }
-    }
-}
-
-std::optional<int> AutoplayBot::standingOn(Vec2 feet, float halfWidth) const {
-    for (std::size_t i = 0; i < tops_.size(); ++i) {
-        const Bounds2D& b = tops_[i].box;
-        if (feet.x + halfWidth >= b.min.x && feet.x - halfWidth <= b.max.x &&
-            std::fabs(b.max.y - feet.y) < 0.3f) {
-            return static_cast<int>(i);
-        }
-    }
-    return std::nullopt;
+    readPlatformTops(*run->platformSpawner, tops_, hurdles_);
 }
 
 std::optional<AutoplayBot::Landing> AutoplayBot::nextLanding(std::optional<int> standing, Vec2 feet,
@@ -430,7 +408,7 @@ std::pair<float, float> AutoplayBot::walkableRange(int standing, Vec2 feet, floa
     return {std::min(low, feet.x), std::max(high, feet.x)};
 }
 
-float AutoplayBot::planTakeoff(const Flight& flight, Vec2 feet, std::pair<float, float> range,
+float AutoplayBot::planTakeoff(const JumpFlight& flight, Vec2 feet, std::pair<float, float> range,
                                const Landing& landing) const {
     const Jump here = planJump(flight, feet, landing);
     if (here.window >= kComfortableWindow) {
@@ -457,49 +435,7 @@ float AutoplayBot::planTakeoff(const Flight& flight, Vec2 feet, std::pair<float,
     return found ? bestX : range.second;
 }
 
-std::optional<Vec2> AutoplayBot::landingX(const Flight& flight, Vec2 feet, const Landing& landing,
-                                          float power) const {
-    const float topY = landing.topY;
-    Vec2 velocity = PlayerController::jumpImpulse(power) / flight.mass;
-    Vec2 position = feet;
-    for (int i = 0; i < 1000; ++i) {
-        velocity += flight.gravity * kStep;
-        const Vec2 next = position + velocity * kStep;
-        if (velocity.y < 0.0f && next.y <= topY && position.y >= topY) {
-            const float t = (position.y - topY) / (position.y - next.y);
-            return Vec2{position.x + (next.x - position.x) * t,
-                        (static_cast<float>(i) + t) * kStep};
-        }
-        if (velocity.y < 0.0f && next.y < topY) {
-            // Coming down without ever having been above the top.
-            return std::nullopt;
-        }
-        if (sweepMeets(position, next, flight.size, hurdles_, kHurdleClearance) ||
-            sweepMeets(position, next, flight.size, {landing.box}, 0.0f)) {
-            return std::nullopt;
-        }
-        position = next;
-    }
-    return std::nullopt;
-}
-
-bool AutoplayBot::sweepMeets(Vec2 from, Vec2 to, Vec2 size, const std::vector<Bounds2D>& boxes,
-                             float clearance) {
-    // The body swept over one step, grown by the clearance: a corner it only grazes between
-    // two steps still stops it.
-    const float left = std::min(from.x, to.x) - size.x * 0.5f - clearance;
-    const float right = std::max(from.x, to.x) + size.x * 0.5f + clearance;
-    const float bottom = std::min(from.y, to.y) - clearance;
-    const float top = std::max(from.y, to.y) + size.y;
-    for (const Bounds2D& box : boxes) {
-        if (right > box.min.x && left < box.max.x && bottom < box.max.y && top > box.min.y) {
-            return true;
-        }
-    }
-    return false;
-}
-
-AutoplayBot::Jump AutoplayBot::planJump(const Flight& flight, Vec2 feet,
+AutoplayBot::Jump AutoplayBot::planJump(const JumpFlight& flight, Vec2 feet,
                                         const Landing& landing) const {
     // Land past the middle, so the next jump starts as far right as possible.
     const float target = landing.minX + (landing.maxX - landing.minX) * 0.6f;
@@ -512,7 +448,7 @@ AutoplayBot::Jump AutoplayBot::planJump(const Flight& flight, Vec2 feet,
     float bestRunEnd = -1.0f;
     bool bestInRun = false;
     for (float power = kMinPower; power <= 100.0f + 1e-4f; power += kPowerStep) {
-        const std::optional<Vec2> hit = landingX(flight, feet, landing, power);
+        const std::optional<Vec2> hit = flight.comeDown(feet, landing.box, power);
         // A moving platform will have moved on by the time the flight comes down.
         const float x = hit ? hit->x - landing.velocityX * hit->y : 0.0f;
         const bool inRange = hit && x >= landing.minX && x <= landing.maxX;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/jump_flight.hpp"
+#include "app/run_view.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/physics/bounds_2d.hpp"
 
@@ -29,10 +33,30 @@ public:
     /// before the bot gives up on it.
     static constexpr double kLevelTimeoutSeconds = 240.0;
 
-    /// Plays `levels` Classic levels in a row.
-    AutoplayBot(GameSession& session, int levels);
+    /// What the bot knew when it tapped for a jump, for tools that measure the game through
+    /// it. The references last only as long as the call that receives them.
+    struct JumpTaken {
+        int level = 0;
+        /// The tap of the jump lesson, which jumps at full power.
+        bool lesson = false;
+        /// Where the feet first stood on this platform, and where they took off.
+        Vec2 arrivedAt;
+        Vec2 takeoff;
+        const JumpFlight& flight;
+        /// The solid top of the platform the jump is for.
+        const Bounds2D& landingTop;
+        float power = 0.0f;
+    };
+
+    /// Plays `levels` Classic levels in a row. Level lines go to `out`; notes of lives lost
+    /// to `notes`; either may be null.
+    AutoplayBot(GameSession& session, int levels, std::FILE* out = stdout,
+                std::FILE* notes = stderr);
     /// Plays the Infinite run the session started.
     static AutoplayBot infiniteRun(GameSession& session);
+
+    /// Told of every jump the bot taps for.
+    std::function<void(const JumpTaken&)> onJump;
 
     /// Looks at the game and acts; call once before every frame. False once every level
     /// has been reported.
@@ -55,18 +79,6 @@ private:
         float topY = 0.0f;
         float velocityX = 0.0f;
     };
-    /// A platform of the layout: its solid ground and the ground obstacles on it.
-    struct PlatformTop {
-        Bounds2D box;
-        std::vector<Bounds2D> hurdles;
-    };
-    /// What a predicted flight needs of the character: its solid size, the gravity on it
-    /// and its mass.
-    struct Flight {
-        Vec2 size;
-        Vec2 gravity;
-        float mass = 1.0f;
-    };
     /// The power that lands nearest the target; whether it lands in range; the span of
     /// neighbouring powers that still land in range (0 when it does not).
     struct Jump {
@@ -82,31 +94,24 @@ private:
     void playRun(PlayerController& player);
     /// Reads the platforms and ground obstacles of the layout, left to right.
     void refreshLayout();
-    /// The platform the feet stand on, as an index into the layout.
-    std::optional<int> standingOn(Vec2 feet, float halfWidth) const;
     std::optional<Landing> nextLanding(std::optional<int> standing, Vec2 feet, float halfWidth);
     /// The x range the feet may walk over on the platform they stand on, short of its edges
     /// and of its ground obstacles.
     std::pair<float, float> walkableRange(int standing, Vec2 feet, float halfWidth) const;
     /// Where on `range` to jump from: here when the jump has room enough, otherwise the
     /// point with the widest span of landing powers.
-    float planTakeoff(const Flight& flight, Vec2 feet, std::pair<float, float> range,
+    float planTakeoff(const JumpFlight& flight, Vec2 feet, std::pair<float, float> range,
                       const Landing& landing) const;
-    /// Where the feet come down on the landing's top after a jump of `power` (x) and after
-    /// how many game seconds (y), or nothing when the flight never comes down on it or
-    /// meets a ground obstacle or the landing's side on the way.
-    std::optional<Vec2> landingX(const Flight& flight, Vec2 feet, const Landing& landing,
-                                 float power) const;
-    /// Whether the body of `size`, feet moving from `from` to `to` in one step, comes
-    /// within `clearance` of one of `boxes`.
-    static bool sweepMeets(Vec2 from, Vec2 to, Vec2 size, const std::vector<Bounds2D>& boxes,
-                           float clearance);
-    Jump planJump(const Flight& flight, Vec2 feet, const Landing& landing) const;
+    Jump planJump(const JumpFlight& flight, Vec2 feet, const Landing& landing) const;
     /// Holds the right (1) or left (-1) walk button, or neither (0).
     void holdWalk(int direction);
+    void tapToJump(const JumpFlight& flight, Vec2 feet, const Landing& landing, bool lesson,
+                   float power);
     std::string failureCause() const;
 
     GameSession& session_;
+    std::FILE* out_ = nullptr;
+    std::FILE* notes_ = nullptr;
     bool infinite_ = false;
     /// Infinite mode: the farthest distance so far, and when it was reached.
     int farthest_ = 0;
@@ -134,6 +139,9 @@ private:
     std::optional<std::array<float, 6>> lastQuestion_;
     Jump lastJump_;
     Vec2 lastFeet_;
+    /// The platform the feet came down on last, and where.
+    std::optional<int> arrivedOn_;
+    Vec2 arrivedAt_;
     int diedBefore_ = 0;
     std::string lastTrouble_;
 };

@@ -37,6 +37,8 @@ private:
 
 public:
     void update() override;
+    /// How far right of a standing character the camera comes to rest, in world units.
+    float aimOffset() const { return xOffset; }
 
     /// Each (re)starts its hazard's spawn routine, only while a run is active.
     void spawnBirdHurdle();
