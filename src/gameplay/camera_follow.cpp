@@ -28,7 +28,11 @@ void CameraFollow::update() {
     Transform& self = transform();
     const Vec3 current = self.position();
     const Vec3 target{player->position().x + xOffset, current.y, kCameraZ};
-    self.setPosition(slerpVector(current, target, followSpeed * Time::deltaTime()));
+    // The interpolation turns the position about the world origin, which bends it off its
+    // height a little each frame; over a long row and the swing back at a restart that
+    // adds up to units, and the row leaves the view. The camera only moves sideways.
+    const Vec3 turned = slerpVector(current, target, followSpeed * Time::deltaTime());
+    self.setPosition({turned.x, current.y, kCameraZ});
 }
 
 void CameraFollow::spawnBirdHurdle() {
