@@ -2,7 +2,7 @@
 // of each jump, how many frames the tap may be off, whether the next platform is in view,
 // and what the airborne hazards do to a player who stands still.
 //
-//   difficulty_curve [--seeds N] [--levels N] [--idle-seconds S]
+//   difficulty_curve [--seeds N] [--levels N] [--idle-seconds S] [--idle-only]
 //
 // The bot plays levels 1 to --levels (50) in each environment on seeds 1 to --seeds (5);
 // every jump it takes is measured with its flight model from where the character came
@@ -37,6 +37,8 @@ struct Settings {
     int seeds = 5;
     int levels = 50;
     double idleSeconds = 60.0;
+    /// Only the idle player, without the bot's runs.
+    bool idleOnly = false;
 };
 
 std::optional<Settings> parse(int argc, char** argv) {
@@ -49,6 +51,8 @@ std::optional<Settings> parse(int argc, char** argv) {
             settings.levels = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--idle-seconds") == 0 && hasValue) {
             settings.idleSeconds = std::atof(argv[++i]);
+        } else if (std::strcmp(argv[i], "--idle-only") == 0) {
+            settings.idleOnly = true;
         } else {
             return std::nullopt;
         }
@@ -171,26 +175,32 @@ int main(int argc, char** argv) {
     const std::optional<Settings> settings = parse(argc, argv);
     if (!settings) {
         std::fprintf(stderr,
-                     "usage: difficulty_curve [--seeds N] [--levels N] [--idle-seconds S]\n");
+                     "usage: difficulty_curve [--seeds N] [--levels N] [--idle-seconds S] "
+                     "[--idle-only]\n");
         return 2;
     }
     std::vector<SurveyedJump> jumps;
     int completed = 0;
     int failed = 0;
-    for (int environment = 0; environment < 3; ++environment) {
+    for (int environment = 0; environment < 3 && !settings->idleOnly; ++environment) {
         for (int seed = 1; seed <= settings->seeds; ++seed) {
             const leap::SurveyedRun run =
                 leap::surveyBotRun(environment, static_cast<std::uint32_t>(seed), settings->levels);
             jumps.insert(jumps.end(), run.jumps.begin(), run.jumps.end());
             completed += run.completed;
             failed += run.failed;
-            std::printf("%s seed %d: the bot cleared %d of %d levels\n", kEnvironments[environment],
-                        seed, run.completed, settings->levels);
+            std::printf(
+                "%s seed %d: the bot cleared %d of %d levels, losing %d lives (%d to "
+                "hazards)\n",
+                kEnvironments[environment], seed, run.completed, settings->levels, run.livesLost,
+                run.hazardHits);
             std::fflush(stdout);
         }
     }
-    std::printf("\n");
-    reportJumps(jumps);
+    if (!settings->idleOnly) {
+        std::printf("\n");
+        reportJumps(jumps);
+    }
     reportIdle(*settings);
     return failed == 0 ? 0 : 1;
 }

@@ -1894,13 +1894,13 @@ def build_world():
     world("life", 60, 60, lambda d: heart(d, 30, 30, 54))
     world("bird_0", 140, 100, lambda d: bird_art(d, 140, 100, 0))
     world("bird_1", 140, 100, lambda d: bird_art(d, 140, 100, 1))
-    world("egg", 40, 50, egg)
-    world("snowball", 60, 60, snowball)
-    world("fireball", 70, 90, fireball)
+    world("egg", 64, 74, egg)
+    world("snowball", 84, 84, snowball)
+    world("fireball", 100, 124, fireball)
     for env in ENVS:
         world(f"bg_{env}", 1080, 1920, (lambda e: lambda d: backdrop(d, e))(env))
         world(f"layer_far_{env}", 1080, 700, (lambda e: lambda d: layer(d, e, "far"))(env))
-        world(f"layer_near_{env}", 1080, 420, (lambda e: lambda d: layer(d, e, "near"))(env))
+        world(f"layer_near_{env}", 1080, NEAR_LAYER_H, (lambda e: lambda d: layer(d, e, "near"))(env))
     world("cloud_0", 320, 160, lambda d: cloud_shape(d, 6, 4, 308))
     world("cloud_1", 260, 130, lambda d: cloud_shape(d, 6, 4, 248))
     world("cloud_2", 200, 100, lambda d: cloud_shape(d, 6, 2, 188))
@@ -1941,33 +1941,49 @@ def shield_floor(d):
     d.add(rect(20, 8, w - 40, 6, 3, fill="#ffffff", opacity=0.7))
 
 
+def hazard_halo(d, cx, cy, rx, ry, colour, opacity):
+    """The soft ring behind an airborne hazard that sets it off against every backdrop."""
+    d.add(ell(cx, cy, rx, ry, fill=d.rad([(0, colour, opacity), (0.65, colour, opacity * 0.7),
+                                            (1, colour, 0)])))
+
+
+# Airborne hazards: a thick dark outline and a warm halo, so they read against pale skies,
+# snow and lava alike.
+HAZARD_OL = "#2a1430"
+HAZARD_HALO = "#ff3d6e"
+
+
 def egg(d):
-    d.add(path("M20,3 C32,3 38,24 38,32 C38,42 30,47 20,47 C10,47 2,42 2,32 C2,24 8,3 20,3 Z",
-               fill=d.lin([(0, "#fffdf0"), (1, "#f1dcb0")]), stroke=OL, stroke_width=3))
-    for x, y, r in ((14, 20, 3), (26, 28, 4), (17, 36, 2.5)):
-        d.add(circ(x, y, r, fill="#c9a36b", opacity=0.7))
-    d.add(ell(13, 13, 3, 5, fill="#ffffff", opacity=0.8))
+    hazard_halo(d, 32, 38, 31, 36, HAZARD_HALO, 0.75)
+    d.add(path("M32,15 C44,15 50,36 50,44 C50,54 42,59 32,59 C22,59 14,54 14,44 C14,36 20,15 32,15 Z",
+               fill=d.lin([(0, "#fff3cf"), (1, "#e8ad55")]), stroke=HAZARD_OL, stroke_width=5))
+    for x, y, r in ((26, 32, 3.5), (38, 40, 4.5), (29, 48, 3)):
+        d.add(circ(x, y, r, fill="#a5612a", opacity=0.85))
+    d.add(ell(25, 25, 3, 5, fill="#ffffff", opacity=0.9))
 
 
 def snowball(d):
-    d.add(circ(30, 30, 26, fill=d.rad([(0, "#ffffff"), (0.7, "#e3f4ff"), (1, "#9cc6e6")], cx=0.4, cy=0.35),
-               stroke=OL, stroke_width=4))
-    for x, y in ((20, 40), (38, 22), (36, 42)):
-        d.add(circ(x, y, 3, fill="#9cc6e6", opacity=0.7))
-    sparkle(d, 20, 20, 7)
+    hazard_halo(d, 42, 42, 41, 41, HAZARD_HALO, 0.75)
+    d.add(circ(42, 42, 27, fill=d.rad([(0, "#ffffff"), (0.55, "#cfe7fa"), (1, "#5f9fd8")], cx=0.4, cy=0.35),
+               stroke=HAZARD_OL, stroke_width=6))
+    for x, y in ((32, 52), (50, 34), (48, 54)):
+        d.add(circ(x, y, 3.5, fill="#5f9fd8", opacity=0.8))
+    sparkle(d, 32, 32, 7)
 
 
 def fireball(d):
     w, h = d.w, d.h
-    cx, cy = w / 2, h * 0.64
+    cx, cy = w / 2, h * 0.62
+    hazard_halo(d, cx, cy - 6, 46, 52, "#fff3a0", 0.8)
     d.add(path(f"M{n(cx)},{n(cy - 58)} C{n(cx + 10)},{n(cy - 36)} {n(cx + 30)},{n(cy - 26)} {n(cx + 30)},{n(cy)} "
                f"A30,30 0 0 1 {n(cx - 30)},{n(cy)} C{n(cx - 30)},{n(cy - 20)} {n(cx - 18)},{n(cy - 26)} "
                f"{n(cx - 12)},{n(cy - 44)} C{n(cx - 6)},{n(cy - 32)} {n(cx - 2)},{n(cy - 40)} {n(cx)},{n(cy - 58)} Z",
-               fill=d.lin([(0, "#ff5a2a"), (1, "#ff8a1f")]), stroke=OL, stroke_width=4, stroke_linejoin="round"))
+               fill=d.lin([(0, "#ff2a3a"), (1, "#ff7a1f")]), stroke=HAZARD_OL, stroke_width=6,
+               stroke_linejoin="round"))
     d.add(path(f"M{n(cx)},{n(cy - 36)} C{n(cx + 8)},{n(cy - 22)} {n(cx + 20)},{n(cy - 14)} {n(cx + 20)},{n(cy + 2)} "
                f"A20,20 0 0 1 {n(cx - 20)},{n(cy + 2)} C{n(cx - 20)},{n(cy - 14)} {n(cx - 6)},{n(cy - 20)} "
-               f"{n(cx)},{n(cy - 36)} Z", fill="#ffcb3d"))
-    d.add(circ(cx, cy + 6, 11, fill="#fff6c0"))
+               f"{n(cx)},{n(cy - 36)} Z", fill="#ffe14d"))
+    d.add(circ(cx, cy + 6, 11, fill="#ffffff"))
 
 
 def backdrop(d, env):
@@ -2007,8 +2023,15 @@ def backdrop(d, env):
             d.add(circ(x, y, rng.uni(2, 6), fill="#ffb03a", opacity=round(rng.uni(0.4, 0.9), 2)))
 
 
+# The near layer's hills stand in its top 420 pixels; below them the ground reaches down far
+# enough to fill the bottom of the run's view.
+NEAR_LAYER_H = 1000
+NEAR_HILLS_H = 420
+
+
 def layer(d, env, depth):
     W, H = d.w, d.h
+    top = NEAR_HILLS_H
     if env == "basic":
         if depth == "far":
             hills(d, W, H, H * 0.55, [(70, 2, 0.6), (30, 3, 2.0)], "#9ad98a", outline="#79c06a", sw=5)
@@ -2017,11 +2040,11 @@ def layer(d, env, depth):
                 d.add(rect(x - 5, y - 40, 10, 44, 4, fill="#8a5530", opacity=0.8))
                 d.add(circ(x, y - 56, 30, fill="#5fb84a", opacity=0.9))
         else:
-            hills(d, W, H, H * 0.45, [(45, 3, 0.3), (20, 5, 1.4)], "#6cc934", outline="#3b8a1f", sw=6)
+            hills(d, W, H, top * 0.45, [(45, 3, 0.3), (20, 5, 1.4)], "#6cc934", outline="#3b8a1f", sw=6)
             rng = Rng(21)
             for _ in range(14):
                 x = rng.uni(30, W - 30)
-                y = wave_y(x, W, H * 0.45, [(45, 3, 0.3), (20, 5, 1.4)]) + rng.uni(30, 200)
+                y = wave_y(x, W, top * 0.45, [(45, 3, 0.3), (20, 5, 1.4)]) + rng.uni(30, 200)
                 d.add(circ(x, y, 6, fill=["#ffffff", "#ffcb3d", "#ff7ac0"][int(x) % 3], stroke=OL,
                            stroke_width=2))
     elif env == "snow":
@@ -2029,9 +2052,9 @@ def layer(d, env, depth):
             mountains(d, W, H, [(180, 420, 260), (560, 500, 300), (900, 380, 240)], H, "#b9cde2",
                       cap="#ffffff")
         else:
-            hills(d, W, H, H * 0.45, [(40, 3, 0.9), (16, 6, 0.2)], "#ffffff", outline="#9cc6e6", sw=6)
+            hills(d, W, H, top * 0.45, [(40, 3, 0.9), (16, 6, 0.2)], "#ffffff", outline="#9cc6e6", sw=6)
             for x in (150, 520, 880):
-                y = wave_y(x, W, H * 0.45, [(40, 3, 0.9), (16, 6, 0.2)])
+                y = wave_y(x, W, top * 0.45, [(40, 3, 0.9), (16, 6, 0.2)])
                 for k in range(3):
                     d.add(poly([(x - 50 + k * 10, y + 10 - k * 46), (x, y - 60 - k * 46),
                                 (x + 50 - k * 10, y + 10 - k * 46)], fill="#2f8f6a", stroke=OL,
@@ -2043,11 +2066,11 @@ def layer(d, env, depth):
             mountains(d, W, H, [(200, 460, 280), (640, 540, 320), (960, 420, 260)], H, "#4a2540")
             d.add(ell(640, H - 540 + 6, 40, 14, fill="#ff8a1f", opacity=0.9))
         else:
-            hills(d, W, H, H * 0.5, [(50, 2, 0.2), (22, 5, 1.3)], "#2a1f30", outline="#ff6a1a", sw=6)
+            hills(d, W, H, top * 0.5, [(50, 2, 0.2), (22, 5, 1.3)], "#2a1f30", outline="#ff6a1a", sw=6)
             rng = Rng(31)
             for _ in range(8):
                 x = rng.uni(40, W - 40)
-                y = wave_y(x, W, H * 0.5, [(50, 2, 0.2), (22, 5, 1.3)]) + rng.uni(40, 180)
+                y = wave_y(x, W, top * 0.5, [(50, 2, 0.2), (22, 5, 1.3)]) + rng.uni(40, 180)
                 d.add(path(f"M{n(x)},{n(y)} l18,-10 l16,12 l14,-6", stroke="#ff8a1f", stroke_width=5,
                            fill="none", stroke_linecap="round", stroke_linejoin="round"))
 

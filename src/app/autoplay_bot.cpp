@@ -51,6 +51,17 @@ constexpr float kEdgeMargin = 0.15f;
 constexpr float kHurdleRoom = 0.3f;
 /// How far a predicted flight keeps from a ground obstacle's box.
 constexpr float kHurdleClearance = 0.04f;
+/// How far ahead the bot watches the airborne hazards, in game seconds, and how long after
+/// a landing it wants to stand clear of them.
+constexpr float kLookAheadSeconds = 3.0f;
+constexpr float kAfterLandingSeconds = 2.0f;
+constexpr const char* kHazardTrouble = "knocked off by a flying hazard";
+/// Spots tried when walking out of a hazard's way, this far apart. Out of a hazard's way
+/// the feet may go out to the platform's edges, as long as the body's middle stays over it,
+/// and a little nearer the ground obstacles.
+constexpr float kDodgeStep = 0.1f;
+constexpr float kDodgeEdgeRoom = -0.08f;
+constexpr float kDodgeHurdleRoom = 0.1f;
 
 Vec2 windowCentre(const GameObject& object) {
     const RectTransform* rect = object.getComponent<RectTransform>();
@@ -189,6 +200,8 @@ bool AutoplayBot::beforeFrame() {
     }
     const int died = PrefStore::getInt(keys::kDiedToday);
     if (died != diedBefore_) {
+        livesLost_ += died - diedBefore_;
+        hazardHits_ += lastTrouble_ == kHazardTrouble ? 1 : 0;
         diedBefore_ = died;
         if (notes_ != nullptr) {
             std::fprintf(notes_, "autoplay: level %d lost a life (%s) at (%.2f, %.2f)\n", level_,
@@ -246,7 +259,7 @@ void AutoplayBot::playRun(PlayerController& player) {
     MenuHandler& menu = *MenuHandler::Instance;
     GameplayUIHandler* hud = menu.gamePlayUIHandler.get();
     if (player.hasTouchedFlyingHurdle) {
-        lastTrouble_ = "knocked off by a flying hazard";
+        lastTrouble_ = kHazardTrouble;
     }
     const std::optional<Bounds2D> body = bodyBounds(player.gameObject());
     if (hud == nullptr || !hud->powerSlider || !body || !player.rb) {
@@ -280,11 +293,38 @@ void AutoplayBot::playRun(PlayerController& player) {
         return;
     }
     if (!hud->moveSlider) {
+        previousBarValue_.reset();
         return;
     }
+    // The bar moves once more in the frame that takes the tap, before the jump reads it.
+    const float value = hud->powerSlider->value();
+    const float step = previousBarValue_ ? value - *previousBarValue_ : 0.0f;
+    previousBarValue_ = value;
+    const float nextPower = 100.0f - std::fabs(value + step);
 
     const bool canWalk = hud->rightButton && hud->rightButton->activeInHierarchy() &&
                          hud->leftButton && hud->leftButton->activeInHierarchy();
+    hazards_.refresh(session_.world());
+    const Vec2 size = flight.body().size;
+    if (!hazards_.empty() && hazards_.meetsStanding(size, feet, kLookAheadSeconds)) {
+        // Something is coming down here: walk out of its way, or jump clear if the bar
+        // shows a power that lands; otherwise go on as planned and hope.
+        if (canWalk && standing) {
+            if (const std::optional<float> spot = clearSpot(
+                    size, feet,
+                    walkableRange(*standing, feet, halfWidth, kDodgeEdgeRoom, kDodgeHurdleRoom))) {
+                plannedFor_.reset();
+                holdWalk(*spot > feet.x ? 1 : -1);
+                return;
+            }
+        }
+        if (step != 0.0f && landsClear(flight, feet, *landing, nextPower)) {
+            holdWalk(0);
+            tapToJump(flight, feet, *landing, false, nextPower);
+            return;
+        }
+    }
+
     if (canWalk && standing) {
         // Platforms are told apart by their left edges: an Infinite row drops the platforms
         // it recycles, so their places in the layout shift.
@@ -292,12 +332,17 @@ void AutoplayBot::playRun(PlayerController& player) {
                                           landing->box.min.x};
         if (plannedFor_ != key) {
             plannedFor_ = key;
-            takeoffX_ =
-                planTakeoff(flight, feet, walkableRange(*standing, feet, halfWidth), *landing);
+            takeoffX_ = planTakeoff(
+                flight, feet,
+                walkableRange(*standing, feet, halfWidth, halfWidth + kEdgeMargin, kHurdleRoom),
+                *landing);
         }
         const float away = takeoffX_ - feet.x;
         if (std::fabs(away) > kArrival) {
-            holdWalk(away > 0.0f ? 1 : -1);
+            // Wait where it is while the walk would run into a hazard.
+            const bool walkMeets =
+                !hazards_.empty() && hazards_.meetsWalk(size, feet, takeoffX_, kLookAheadSeconds);
+            holdWalk(walkMeets ? 0 : away > 0.0f ? 1 : -1);
             return;
         }
     }
@@ -310,14 +355,51 @@ void AutoplayBot::playRun(PlayerController& player) {
         lastJump_ = planJump(flight, feet, *landing);
         lastQuestion_ = question;
     }
-    // The bar moves once more in the frame that takes the tap, before the jump reads it.
-    const float value = hud->powerSlider->value();
-    const float step = previousBarValue_ ? value - *previousBarValue_ : 0.0f;
-    previousBarValue_ = value;
-    const float nextPower = 100.0f - std::fabs(value + step);
-    if (step != 0.0f && std::fabs(nextPower - lastJump_.power) <= std::fabs(step) * 0.5f + 0.01f) {
+    if (step != 0.0f && std::fabs(nextPower - lastJump_.power) <= std::fabs(step) * 0.5f + 0.01f &&
+        flightClear(flight, feet, *landing, nextPower)) {
         tapToJump(flight, feet, *landing, false, nextPower);
     }
+}
+
+std::optional<float> AutoplayBot::clearSpot(Vec2 size, Vec2 feet,
+                                            std::pair<float, float> range) const {
+    // The nearest spot, either way, that the walk reaches without meeting a hazard; the
+    // ends of the range count too.
+    const float farthest = std::max(feet.x - range.first, range.second - feet.x);
+    for (float distance = kDodgeStep; distance < farthest + kDodgeStep; distance += kDodgeStep) {
+        for (const float toward : {-1.0f, 1.0f}) {
+            const float x = std::clamp(feet.x + toward * distance, range.first, range.second);
+            if (std::fabs(x - feet.x) > kArrival &&
+                !hazards_.meetsWalk(size, feet, x, kLookAheadSeconds)) {
+                return x;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool AutoplayBot::flightClear(const JumpFlight& flight, Vec2 feet, const Landing& landing,
+                              float power) const {
+    if (hazards_.empty()) {
+        return true;
+    }
+    const std::optional<Vec2> down = flight.comeDown(feet, landing.box, power);
+    if (!down) {
+        return !hazards_.meetsJump(flight, feet, power, {feet.x, kLookAheadSeconds}, feet.y,
+                                   kLookAheadSeconds);
+    }
+    return !hazards_.meetsJump(flight, feet, power, *down, landing.topY,
+                               down->y + kAfterLandingSeconds);
+}
+
+bool AutoplayBot::landsClear(const JumpFlight& flight, Vec2 feet, const Landing& landing,
+                             float power) const {
+    const std::optional<Vec2> down = flight.comeDown(feet, landing.box, power);
+    if (!down) {
+        return false;
+    }
+    const float x = down->x - landing.velocityX * down->y;
+    return x >= landing.minX && x <= landing.maxX && flightClear(flight, feet, landing, power);
 }
 
 void AutoplayBot::tapToJump(const JumpFlight& flight, Vec2 feet, const Landing& landing,
@@ -389,15 +471,16 @@ std::optional<AutoplayBot::Landing> AutoplayBot::nextLanding(std::optional<int> 
     return landing;
 }
 
-std::pair<float, float> AutoplayBot::walkableRange(int standing, Vec2 feet, float halfWidth) const {
+std::pair<float, float> AutoplayBot::walkableRange(int standing, Vec2 feet, float halfWidth,
+                                                   float edgeRoom, float hurdleRoom) const {
     const PlatformTop& top = tops_[static_cast<std::size_t>(standing)];
-    float low = top.box.min.x + halfWidth + kEdgeMargin;
-    float high = top.box.max.x - halfWidth - kEdgeMargin;
+    float low = top.box.min.x + edgeRoom;
+    float high = top.box.max.x - edgeRoom;
     for (const Bounds2D& hurdle : top.hurdles) {
         if (hurdle.min.x >= feet.x) {
-            high = std::min(high, hurdle.min.x - halfWidth - kHurdleRoom);
+            high = std::min(high, hurdle.min.x - halfWidth - hurdleRoom);
         } else {
-            low = std::max(low, hurdle.max.x + halfWidth + kHurdleRoom);
+            low = std::max(low, hurdle.max.x + halfWidth + hurdleRoom);
         }
     }
     // Never ask for a walk onto ground that is not there; where the room is too small,

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/hazard_watch.hpp"
 #include "app/jump_flight.hpp"
 #include "app/run_view.hpp"
 #include "platform/engine/math.hpp"
@@ -24,9 +25,11 @@ class SceneHandler;
 /// their buttons, reads the swinging bar, taps the screen when the bar shows the power the
 /// next landing needs, first walks (holding a walk button with a second finger) to where
 /// that jump has room for a tap a frame off and clears the ground obstacles, and presses
-/// Next on the level-complete screen. It reports one line per
-/// level: "level N complete" or "level N failed: <cause>". In an Infinite run it plays until
-/// the last life is lost and reports "infinite: distance D".
+/// Next on the level-complete screen. It watches the eggs, snowballs and fireballs: it walks
+/// out of the way of one coming down on it (or jumps clear), and holds a walk or a jump that
+/// would meet one. It reports one line per level: "level N complete" or
+/// "level N failed: <cause>". In an Infinite run it plays until the last life is lost and
+/// reports "infinite: distance D".
 class AutoplayBot final {
 public:
     /// Game seconds a level may take, or an Infinite run may go without getting further,
@@ -68,6 +71,9 @@ public:
     void endInfiniteRun();
     /// Lets go of the walk button it may hold, so the character stands still.
     void releaseControls() { holdWalk(0); }
+    /// Lives lost so far, and how many of them to airborne hazards.
+    int livesLost() const { return livesLost_; }
+    int hazardHits() const { return hazardHits_; }
 
 private:
     /// Where the next jump should come down: the range of x the feet may land on, on the
@@ -95,14 +101,23 @@ private:
     /// Reads the platforms and ground obstacles of the layout, left to right.
     void refreshLayout();
     std::optional<Landing> nextLanding(std::optional<int> standing, Vec2 feet, float halfWidth);
-    /// The x range the feet may walk over on the platform they stand on, short of its edges
-    /// and of its ground obstacles.
-    std::pair<float, float> walkableRange(int standing, Vec2 feet, float halfWidth) const;
+    /// The x range the feet may walk over on the platform they stand on: `edgeRoom` short of
+    /// its edges and `hurdleRoom` short of its ground obstacles.
+    std::pair<float, float> walkableRange(int standing, Vec2 feet, float halfWidth, float edgeRoom,
+                                          float hurdleRoom) const;
     /// Where on `range` to jump from: here when the jump has room enough, otherwise the
     /// point with the widest span of landing powers.
     float planTakeoff(const JumpFlight& flight, Vec2 feet, std::pair<float, float> range,
                       const Landing& landing) const;
     Jump planJump(const JumpFlight& flight, Vec2 feet, const Landing& landing) const;
+    /// The nearest spot of `range` the feet can walk to without meeting an airborne hazard.
+    std::optional<float> clearSpot(Vec2 size, Vec2 feet, std::pair<float, float> range) const;
+    /// Whether a jump of `power` meets no airborne hazard in the air or just after it comes
+    /// down.
+    bool flightClear(const JumpFlight& flight, Vec2 feet, const Landing& landing,
+                     float power) const;
+    /// Whether a jump of `power` lands on the landing's range and meets no hazard.
+    bool landsClear(const JumpFlight& flight, Vec2 feet, const Landing& landing, float power) const;
     /// Holds the right (1) or left (-1) walk button, or neither (0).
     void holdWalk(int direction);
     void tapToJump(const JumpFlight& flight, Vec2 feet, const Landing& landing, bool lesson,
@@ -119,6 +134,8 @@ private:
     int levelsLeft_ = 0;
     int completed_ = 0;
     int failed_ = 0;
+    int livesLost_ = 0;
+    int hazardHits_ = 0;
     int level_ = 0;
     int reportedLevel_ = 0;
     double levelStartedAt_ = 0.0;
@@ -131,6 +148,7 @@ private:
     bool haveLastTarget_ = false;
     std::optional<float> previousBarValue_;
     std::vector<PlatformTop> tops_;
+    HazardWatch hazards_;
     std::vector<Bounds2D> hurdles_;
     /// The left edges of the (standing, landing) platforms the takeoff point was planned for.
     std::optional<std::pair<float, float>> plannedFor_;

@@ -1,5 +1,6 @@
 #include "app/difficulty_survey.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -9,15 +10,13 @@
 
 #include "app/autoplay_bot.hpp"
 #include "app/game_session.hpp"
+#include "app/run_view.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
 #include "gameplay/camera_follow.hpp"
-#include "gameplay/egg_controller.hpp"
-#include "gameplay/fire_ball_controller.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
 #include "gameplay/player_controller.hpp"
 #include "gameplay/scene_handler.hpp"
-#include "gameplay/snow_ball_controller.hpp"
 #include "menus/menu_handler.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
@@ -158,23 +157,16 @@ bool inCurrentView(World& world, Vec3 point) {
            std::fabs(point.y - centre.y) <= halfHeight;
 }
 
-void trackHazards(World& world, std::vector<TrackedHazard>& tracked) {
-    const auto follow = [&](GameObject& object) {
-        for (const TrackedHazard& known : tracked) {
-            if (known.object.get() == &object) {
-                return;
-            }
+void trackHazards(World& world, std::vector<AirborneHazard>& inAir,
+                  std::vector<TrackedHazard>& tracked) {
+    readAirborneHazards(world, inAir);
+    for (const AirborneHazard& hazard : inAir) {
+        const bool known = std::any_of(tracked.begin(), tracked.end(), [&](const TrackedHazard& t) {
+            return t.object.get() == hazard.object;
+        });
+        if (!known) {
+            tracked.push_back({hazard.object, std::nullopt});
         }
-        tracked.push_back({object, std::nullopt});
-    };
-    for (eggController* egg : world.findObjectsOfType<eggController>()) {
-        follow(egg->gameObject());
-    }
-    for (SnowBallController* ball : world.findObjectsOfType<SnowBallController>()) {
-        follow(ball->gameObject());
-    }
-    for (FireBallController* ball : world.findObjectsOfType<FireBallController>()) {
-        follow(ball->gameObject());
     }
     for (TrackedHazard& hazard : tracked) {
         if (hazard.object && !hazard.seenAt &&
@@ -237,6 +229,8 @@ SurveyedRun surveyBotRun(int environment, std::uint32_t seed, int levels) {
     }
     run.completed = bot.completed();
     run.failed = bot.failed();
+    run.livesLost = bot.livesLost();
+    run.hazardHits = bot.hazardHits();
     return run;
 }
 
@@ -245,13 +239,14 @@ IdleRun idleOnLevel(int level, int environment, std::uint32_t seed, double gameS
     GameSession session(surveyOptions(folder, level, environment, seed));
     World& world = session.world();
     IdleRun idle;
+    std::vector<AirborneHazard> inAir;
     std::vector<TrackedHazard> tracked;
     Ref<GameObject> hitCharacter;
     const int diedBefore = PrefStore::getInt(keys::kDiedToday);
     const double until = world.timeState().time + gameSeconds;
     while (world.timeState().time < until) {
         session.step(GameSession::kHeadlessFrameSeconds);
-        trackHazards(world, tracked);
+        trackHazards(world, inAir, tracked);
         SceneHandler* run = world.findObjectOfType<SceneHandler>();
         if (run == nullptr) {
             continue;

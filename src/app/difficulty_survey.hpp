@@ -33,6 +33,9 @@ struct SurveyedRun {
     std::vector<SurveyedJump> jumps;
     int completed = 0;
     int failed = 0;
+    /// Lives the bot lost, and how many of them to airborne hazards.
+    int livesLost = 0;
+    int hazardHits = 0;
 };
 
 /// Lets the bot play Classic levels 1 to `levels` in `environment` with layout seed

@@ -4,9 +4,16 @@
 #include <cmath>
 #include <cstddef>
 
+#include "gameplay/egg_controller.hpp"
+#include "gameplay/fire_ball_controller.hpp"
 #include "gameplay/platform_spawner.hpp"
+#include "gameplay/snow_ball_controller.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/physics/physics_2d.hpp"
+#include "platform/physics/rigidbody_2d.hpp"
 
 namespace leap {
 
@@ -58,6 +65,36 @@ std::optional<Bounds2D> bodyBounds(const GameObject& character) {
         }
     }
     return bounds;
+}
+
+namespace {
+
+template <class Controller>
+void readHazardsOf(World& world, Vec2 gravity, std::vector<AirborneHazard>& hazards) {
+    for (Controller* controller : world.findObjectsOfType<Controller>()) {
+        GameObject& object = controller->gameObject();
+        const auto* body = object.getComponent<Rigidbody2D>();
+        const auto* touch = object.getComponent<CircleCollider2D>();
+        if (body == nullptr || touch == nullptr) {
+            continue;
+        }
+        const Vec3 at = object.transform().position();
+        hazards.push_back({&object,
+                           {at.x, at.y},
+                           body->velocity(),
+                           gravity * body->gravityScale(),
+                           touch->radius()});
+    }
+}
+
+}  // namespace
+
+void readAirborneHazards(World& world, std::vector<AirborneHazard>& hazards) {
+    hazards.clear();
+    const Vec2 gravity = world.system<Physics2D>().gravity();
+    readHazardsOf<eggController>(world, gravity, hazards);
+    readHazardsOf<SnowBallController>(world, gravity, hazards);
+    readHazardsOf<FireBallController>(world, gravity, hazards);
 }
 
 std::optional<int> standingOn(const std::vector<PlatformTop>& tops, Vec2 feet, float halfWidth) {

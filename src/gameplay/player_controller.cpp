@@ -48,8 +48,6 @@ constexpr float kNudgeImpulseX = 0.4f / 25.0f;
 constexpr float kPreviewVelocityX = 0.75f / 17.5f;
 constexpr float kPreviewVelocityY = 2.5f / 17.5f;
 constexpr float kPreviewRadius = 0.2f;
-/// Walking speed in world units per game second.
-constexpr float kWalkSpeed = 0.5f;
 constexpr float kDeathDelaySeconds = 2.0f;
 
 GameplayUIHandler* hud() {

@@ -76,6 +76,8 @@ public:
     void jump();
     /// The impulse, in newton-seconds, of a jump with `power` (0–100).
     static Vec2 jumpImpulse(float power);
+    /// How fast a held walk button moves the character, in world units per game second.
+    static constexpr float kWalkSpeed = 0.5f;
     /// The last life is lost: hides the HUD and opens the level-fail screen 2 s later.
     void die();
     /// A life is lost with lives left: the run controller respawns a new character and this

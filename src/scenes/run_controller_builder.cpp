@@ -28,6 +28,10 @@ namespace {
 /// How far right of the character the camera looks; the follower aims the same way.
 constexpr float kCameraLead = 1.7f;
 constexpr float kCameraZ = -10.0f;
+/// The hazards' spawn points, from the camera's centre (world units).
+constexpr Vec3 kBirdSpawn{3.0f, 5.0f, 0.0f};
+constexpr Vec3 kSnowBallSpawn{4.6f, 6.5f, 0.0f};
+constexpr Vec3 kFireBallSpawn{3.0f, 8.0f, 0.0f};
 /// Width of the backdrop per unit of view height: wider than the portrait view, so a
 /// wider window still shows no edge.
 constexpr float kBackdropAspect = 0.75f;
@@ -39,6 +43,11 @@ constexpr float kFallZoneWidth = 200.0f;
 /// (about 6 units on), so the platform a character falls from is still there to respawn
 /// on; and it is tall enough for every platform height of the row.
 constexpr Vec2 kRecyclingZoneSize{2.0f * (8.0f + kCameraLead), 4.0f};
+/// How far below the camera the far and near layers' centres sit: less than their pictures'
+/// heights (7 and 10), or the layers' wrap would lift them to the camera. The near layer's
+/// ground reaches below the view.
+constexpr float kFarLayerBelowCamera = 3.3f;
+constexpr float kNearLayerBelowCamera = 7.0f;
 /// Far layers follow the camera most (they seem distant), near layers less.
 constexpr float kFarFollow = 0.8f;
 constexpr float kNearFollow = 0.5f;
@@ -99,17 +108,17 @@ CameraFollow& buildCamera(World& world, const GameContent& content, SceneHandler
     run.cam = camera;
 
     auto& follower = cameraObject.addComponent<CameraFollow>();
-    const float size = content.camera.size;
     const auto spawnPoint = [&](const char* name, Vec3 at) {
         GameObject& point = world.createObject(name, &cameraObject.transform());
         point.transform().setLocalPosition(at);
         return Ref<GameObject>(point);
     };
-    // Birds enter from the right above the row; snowballs and fireballs are thrown in from
-    // the upper right towards the character.
-    follower.birdSpawnPosition = spawnPoint("BirdSpawnPoint", {3.6f, size * 0.55f, 0.0f});
-    follower.SnowBallSpawnPosition = spawnPoint("SnowBallSpawnPoint", {3.0f, size * 0.7f, 0.0f});
-    follower.FireBallSpawnPosition = spawnPoint("FireBallSpawnPoint", {2.6f, size * 0.9f, 0.0f});
+    // In the camera's upper right, where they show at once: the bird flies left over the
+    // character and drops its egg near it; snowballs are thrown in an arc from the right,
+    // fireballs rain down from the top.
+    follower.birdSpawnPosition = spawnPoint("BirdSpawnPoint", kBirdSpawn);
+    follower.SnowBallSpawnPosition = spawnPoint("SnowBallSpawnPoint", kSnowBallSpawn);
+    follower.FireBallSpawnPosition = spawnPoint("FireBallSpawnPoint", kFireBallSpawn);
     follower.BirdPrefab = makeBirdPrefab();
     follower.SnowBallPrefab = makeSnowBallPrefab();
     follower.FireBallPrefab = makeFireBallPrefab();
@@ -161,9 +170,10 @@ SceneHandler& buildRunController(World& world, const GameContent& content) {
         spawner.environmentBG.push_back(art.sprite("bg_" + env, picture.size));
 
         GameObject& layers = world.createObject("Environment" + std::to_string(environment));
-        parallaxLayer(world, layers.transform(), "FarLayer", "layer_far_" + env, bottom + 3.5f,
-                      kFarFollow, -60, environment);
-        parallaxLayer(world, layers.transform(), "NearLayer", "layer_near_" + env, bottom + 2.1f,
+        parallaxLayer(world, layers.transform(), "FarLayer", "layer_far_" + env,
+                      content.camera.height - kFarLayerBelowCamera, kFarFollow, -60, environment);
+        parallaxLayer(world, layers.transform(), "NearLayer", "layer_near_" + env,
+                      content.camera.height - kNearLayerBelowCamera,
                       kNearFollow, -50, -1);
         layers.setActive(false);
         spawner.cloudsForEnvironments[static_cast<std::size_t>(environment)] = layers;

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "gameplay/camera_follow.hpp"
+#include "gameplay/platform_spawner.hpp"
+#include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
+#include "platform/render/camera.hpp"
 #include "support/game_harness.hpp"
 
 namespace leap {
@@ -32,6 +38,54 @@ TEST(CameraFollow, KeepsItsHeightOverLongRowsAndRestarts) {
         EXPECT_FLOAT_EQ(camera.position().z, -10.0f);
     }
 }
+
+struct LevelStart {
+    const char* name;
+    int level;
+    int environment;
+    std::uint32_t seed;
+};
+
+void PrintTo(const LevelStart& start, std::ostream* out) {
+    *out << start.name;
+}
+
+class StartPlatformView : public ::testing::TestWithParam<LevelStart> {};
+
+// Standing on the start platform, the player sees the whole first platform: the widest
+// first gaps and platforms of each band, in a portrait view.
+TEST_P(StartPlatformView, ShowsTheWholeFirstPlatform) {
+    const LevelStart start = GetParam();
+    GameHarness game(start.seed);
+    ASSERT_TRUE(game.startLevel(start.level, start.environment));
+    ASSERT_TRUE(game.settle());
+    game.gameSeconds(3.0);
+    const Camera& camera = *Camera::main();
+    const Vec3 centre = camera.transform().position();
+    const Input& input = game.world().system<Input>();
+    const float halfHeight = camera.orthographicSize;
+    const float halfWidth = halfHeight * static_cast<float>(input.screenWidth()) /
+                            static_cast<float>(input.screenHeight());
+    // The spawner lists the shield floor, the initial platform, then the row.
+    const GameObject& first = *game.run().platformSpawner->allSpawnedPlatforms.at(2);
+    const Bounds2D top =
+        first.transform().find("Ground")->gameObject().getComponent<BoxCollider2D>()->bounds();
+    EXPECT_GE(top.min.x, centre.x - halfWidth);
+    EXPECT_LE(top.max.x, centre.x + halfWidth);
+    EXPECT_LE(top.max.y, centre.y + halfHeight);
+    EXPECT_GE(top.min.y, centre.y - halfHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, StartPlatformView,
+                         ::testing::Values(LevelStart{"LevelSix", 6, 0, 1},
+                                           LevelStart{"LevelNineSnow", 9, 1, 2},
+                                           LevelStart{"LevelThirteen", 13, 0, 3},
+                                           LevelStart{"LevelFourteenLava", 14, 2, 4},
+                                           LevelStart{"LevelTwenty", 20, 1, 5},
+                                           LevelStart{"LevelThirty", 30, 2, 6}),
+                         [](const ::testing::TestParamInfo<LevelStart>& start) {
+                             return std::string(start.param.name);
+                         });
 
 }  // namespace
 }  // namespace leap

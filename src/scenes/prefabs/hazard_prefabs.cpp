@@ -16,6 +16,15 @@ namespace leap {
 namespace {
 
 constexpr int kHazardOrder = 12;
+// Hazards drift down slowly: from their spawn points above the view's middle they take
+// about three game seconds (1.5 real seconds in a run) to come down to the row, in plain
+// sight. The throws' strengths are fixed by the controllers; the masses set their speeds,
+// so that the throws spread around a character standing still.
+constexpr float kEggGravityScale = 0.12f;
+constexpr float kSnowBallMass = 0.86f;
+constexpr float kSnowBallGravityScale = 0.07f;
+constexpr float kFireBallMass = 2.5f;
+constexpr float kFireBallGravityScale = 0.034f;
 
 /// A hazard body: a trigger circle on the hazard layer moving under a share of gravity,
 /// drawn between its steps so its flight looks even.
@@ -36,8 +45,8 @@ Rigidbody2D& hazardBody(GameObject& object, float radius, float mass, float grav
 Prefab makeEggPrefab() {
     return Prefab("Egg", [](World& world) -> GameObject& {
         GameObject& egg = world.createObject("Egg");
-        hazardBody(egg, 0.16f, 0.2f, 0.25f);
-        prefab_parts::addSprite(egg, "egg", {0.3f, 0.37f}, kHazardOrder);
+        hazardBody(egg, 0.2f, 0.2f, kEggGravityScale);
+        prefab_parts::addSprite(egg, "egg", {0.67f, 0.78f}, kHazardOrder);
         egg.addComponent<eggController>();
         return egg;
     });
@@ -62,9 +71,9 @@ Prefab makeBirdPrefab() {
 Prefab makeSnowBallPrefab() {
     return Prefab("SnowBall", [](World& world) -> GameObject& {
         GameObject& ball = world.createObject("SnowBall");
-        hazardBody(ball, 0.24f, 0.4f, 0.5f);
+        hazardBody(ball, 0.28f, kSnowBallMass, kSnowBallGravityScale);
         GameObject& picture = prefab_parts::spriteChild(world, ball.transform(), "Picture",
-                                                        "snowball", {}, {0.5f, 0.5f}, kHazardOrder);
+                                                        "snowball", {}, {0.9f, 0.9f}, kHazardOrder);
         picture.addComponent<Animator>().addState("roll", AnimationClip::spin(360.0f, 0.8f));
         ball.addComponent<SnowBallController>();
         return ball;
@@ -74,8 +83,8 @@ Prefab makeSnowBallPrefab() {
 Prefab makeFireBallPrefab() {
     return Prefab("FireBall", [](World& world) -> GameObject& {
         GameObject& ball = world.createObject("FireBall");
-        hazardBody(ball, 0.24f, 1.6f, 0.15f);
-        prefab_parts::addSprite(ball, "fireball", {0.55f, 0.7f}, kHazardOrder);
+        hazardBody(ball, 0.28f, kFireBallMass, kFireBallGravityScale);
+        prefab_parts::addSprite(ball, "fireball", {1.0f, 1.24f}, kHazardOrder);
         ball.addComponent<FireBallController>();
         return ball;
     });

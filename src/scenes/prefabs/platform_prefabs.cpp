@@ -27,15 +27,20 @@ constexpr float kCoinScale = 0.36f;
 /// Height of a respawned character above its platform's centre, in the platform's units.
 constexpr float kSpawnHeight = 0.75f;
 /// The ground of the initial and final platforms.
-constexpr Vec2 kEndGround{3.8f, 0.5f};
+constexpr Vec2 kInitialGround{4.0f, 0.5f};
+/// The initial ground lies this far left of its platform's position, clear of the first
+/// regular platform.
+constexpr float kInitialGroundCentre = -0.6f;
 constexpr Vec2 kFinalGround{5.0f, 0.5f};
 /// The final ground reaches this far left of its platform's position, so a full-power
 /// jump from anywhere on the last regular platform lands on it.
 constexpr float kFinalGroundCentre = -1.5f;
 constexpr float kShieldFloorHeight = -5.6f;
 /// Where a character (re)starts on the initial platform, from its centre: far enough left
-/// that a full-power first jump lands on the near half of the first regular platform.
-constexpr float kStartOffset = -1.54f;
+/// that a full-power first jump lands on the near half of the first regular platform, so
+/// the lesson's row of full-power jumps stays on its platforms. A run starts at the same
+/// spot ("player" "position" of the content file).
+constexpr float kStartOffset = -1.9f;
 
 GameObject& ground(World& world, Transform& parent, std::string_view spriteName, Vec2 size,
                    float spriteHeight) {
@@ -151,7 +156,8 @@ Prefab makeInitialPlatform(int environment) {
     return Prefab("InitialPlatform", [groundArt](World& world) -> GameObject& {
         GameObject& root = world.createObject("InitialPlatform");
         auto& handler = root.addComponent<platformHandler>();
-        ground(world, root.transform(), groundArt, kEndGround, 0.6f);
+        GameObject& floor = ground(world, root.transform(), groundArt, kInitialGround, 0.6f);
+        floor.transform().setLocalPosition({kInitialGroundCentre, 0.0f, 0.0f});
         handler.playerSpawnPosition = spawnPoint(world, root.transform(), kStartOffset);
         return root;
     });

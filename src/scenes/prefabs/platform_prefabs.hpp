@@ -17,8 +17,10 @@ inline constexpr int kHurdle = 3;
 inline constexpr int kCount = 4;
 }  // namespace platform_templates
 
-/// Width of a regular platform's ground before the layout scales it, in world units.
-inline constexpr float kRegularPlatformWidth = 1.45f;
+/// Width of a regular platform's ground before the layout scales it, in world units: wide
+/// enough that the full-power jumps of the level 1–2 lesson come down on every platform,
+/// and that a typical jump leaves the tap a dozen frames.
+inline constexpr float kRegularPlatformWidth = 1.75f;
 
 /// The regular platforms of environment `environment` (0 basic, 1 snow, 2 lava), by the
 /// indices above. Each root holds a `platformHandler` with a "SpawnPoint" marker and a
