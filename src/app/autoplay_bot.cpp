@@ -53,7 +53,7 @@ constexpr float kHurdleRoom = 0.3f;
 constexpr float kHurdleClearance = 0.04f;
 /// How far ahead the bot watches the airborne hazards, in game seconds, and how long after
 /// a landing it wants to stand clear of them.
-constexpr float kLookAheadSeconds = 3.0f;
+constexpr float kLookAheadSeconds = 4.0f;
 constexpr float kAfterLandingSeconds = 2.0f;
 constexpr const char* kHazardTrouble = "knocked off by a flying hazard";
 /// Spots tried when walking out of a hazard's way, this far apart. Out of a hazard's way
@@ -304,17 +304,23 @@ void AutoplayBot::playRun(PlayerController& player) {
 
     const bool canWalk = hud->rightButton && hud->rightButton->activeInHierarchy() &&
                          hud->leftButton && hud->leftButton->activeInHierarchy();
-    hazards_.refresh(session_.world());
+    hazards_.refresh(session_.world(),
+                     standing && tops_[static_cast<std::size_t>(*standing)].moving);
     const Vec2 size = flight.body().size;
     if (!hazards_.empty() && hazards_.meetsStanding(size, feet, kLookAheadSeconds)) {
         // Something is coming down here: walk out of its way, or jump clear if the bar
         // shows a power that lands; otherwise go on as planned and hope.
         if (canWalk && standing) {
-            if (const std::optional<float> spot = clearSpot(
+            // Keep to the spot chosen while the walk there stays clear, so a platform that
+            // bobs up and down does not turn the walk back and forth.
+            if (!dodgeTo_ || hazards_.meetsWalk(size, feet, *dodgeTo_, kLookAheadSeconds)) {
+                dodgeTo_ = clearSpot(
                     size, feet,
-                    walkableRange(*standing, feet, halfWidth, kDodgeEdgeRoom, kDodgeHurdleRoom))) {
+                    walkableRange(*standing, feet, halfWidth, kDodgeEdgeRoom, kDodgeHurdleRoom));
+            }
+            if (dodgeTo_ && std::fabs(*dodgeTo_ - feet.x) > kArrival) {
                 plannedFor_.reset();
-                holdWalk(*spot > feet.x ? 1 : -1);
+                holdWalk(*dodgeTo_ > feet.x ? 1 : -1);
                 return;
             }
         }
@@ -323,6 +329,8 @@ void AutoplayBot::playRun(PlayerController& player) {
             tapToJump(flight, feet, *landing, false, nextPower);
             return;
         }
+    } else {
+        dodgeTo_.reset();
     }
 
     if (canWalk && standing) {

@@ -149,6 +149,8 @@ private:
     std::optional<float> previousBarValue_;
     std::vector<PlatformTop> tops_;
     HazardWatch hazards_;
+    /// Where the feet are walking to out of a hazard's way.
+    std::optional<float> dodgeTo_;
     std::vector<Bounds2D> hurdles_;
     /// The left edges of the (standing, landing) platforms the takeoff point was planned for.
     std::optional<std::pair<float, float>> plannedFor_;

@@ -8,7 +8,7 @@ namespace leap {
 
 bool HazardWatch::meetsStanding(Vec2 size, Vec2 feet, float seconds) const {
     return meets(
-        size, [feet](float) { return feet; }, seconds);
+        size, [feet](float, bool&) { return feet; }, seconds);
 }
 
 bool HazardWatch::meetsWalk(Vec2 size, Vec2 feet, float toX, float seconds) const {
@@ -16,7 +16,7 @@ bool HazardWatch::meetsWalk(Vec2 size, Vec2 feet, float toX, float seconds) cons
     const float walkSeconds = std::fabs(distance) / PlayerController::kWalkSpeed;
     return meets(
         size,
-        [feet, distance, walkSeconds](float t) {
+        [feet, distance, walkSeconds](float t, bool&) {
             const float part = walkSeconds > 0.0f ? std::min(t / walkSeconds, 1.0f) : 1.0f;
             return Vec2{feet.x + distance * part, feet.y};
         },
@@ -31,7 +31,8 @@ bool HazardWatch::meetsJump(const JumpFlight& flight, Vec2 feet, float power, Ve
         const float flightEnds = lag + landing.y;
         const bool meetsOne = meets(
             flight.body().size,
-            [&flight, feet, power, landing, landingY, lag, flightEnds](float t) {
+            [&flight, feet, power, landing, landingY, lag, flightEnds](float t, bool& standing) {
+                standing = t < lag || t >= flightEnds;
                 return t < lag          ? feet
                        : t < flightEnds ? flight.feetAt(feet, power, t - lag)
                                         : Vec2{landing.x, landingY};

@@ -20,8 +20,15 @@ public:
     static constexpr float kStep = 0.02f;
     /// The longest a jump may leave after its tap, in game seconds.
     static constexpr float kTapLagSeconds = 0.1f;
+    /// How far a standing body may rise or sink with a moving platform, in world units.
+    static constexpr float kBob = 0.35f;
 
-    void refresh(World& world) { readAirborneHazards(world, hazards_); }
+    /// Reads the hazards in the air; `onMovingPlatform` lets a standing body bob with its
+    /// platform.
+    void refresh(World& world, bool onMovingPlatform) {
+        readAirborneHazards(world, hazards_);
+        bob_ = onMovingPlatform ? kBob : 0.0f;
+    }
     bool empty() const { return hazards_.empty(); }
 
     /// Whether a body of `size` standing with its feet at `feet` meets a hazard within
@@ -37,13 +44,20 @@ public:
                    float seconds) const;
 
 private:
-    /// Whether a body of `size` whose feet are at `feetAt(t)` meets a hazard within `seconds`.
+    /// Whether a body of `size` whose feet are at `feetAt(t)` meets a hazard within `seconds`;
+    /// `feetAt` also says whether the body stands then (and may bob with its platform).
     template <class FeetAt>
     bool meets(Vec2 size, FeetAt feetAt, float seconds) const {
         for (float t = 0.0f; t <= seconds; t += kStep) {
-            const Vec2 feet = feetAt(t);
+            bool standing = true;
+            Vec2 feet = feetAt(t, standing);
+            Vec2 reach = size;
+            if (standing) {
+                feet.y -= bob_;
+                reach.y += 2.0f * bob_;
+            }
             for (const AirborneHazard& hazard : hazards_) {
-                if (touches(hazard, hazard.at(t), size, feet)) {
+                if (touches(hazard, hazard.at(t), reach, feet)) {
                     return true;
                 }
             }
@@ -59,6 +73,7 @@ private:
     }
 
     std::vector<AirborneHazard> hazards_;
+    float bob_ = 0.0f;
 };
 
 }  // namespace leap

@@ -6,6 +6,7 @@
 
 #include "gameplay/egg_controller.hpp"
 #include "gameplay/fire_ball_controller.hpp"
+#include "gameplay/platform_handler.hpp"
 #include "gameplay/platform_spawner.hpp"
 #include "gameplay/snow_ball_controller.hpp"
 #include "platform/engine/game_object.hpp"
@@ -33,6 +34,8 @@ void readPlatformTops(const PlatformSpawner& spawner, std::vector<PlatformTop>& 
             continue;
         }
         PlatformTop top;
+        const auto* handler = platform->getComponent<platformHandler>();
+        top.moving = handler != nullptr && handler->platformType == PlatformType::MOVING;
         for (BoxCollider2D* box : platform->getComponentsInChildren<BoxCollider2D>()) {
             if (box->isTrigger() || !box->isActiveAndEnabled()) {
                 continue;

@@ -16,6 +16,8 @@ class World;
 struct PlatformTop {
     Bounds2D box;
     std::vector<Bounds2D> hurdles;
+    /// Its ground rises and sinks.
+    bool moving = false;
 };
 
 /// The platforms of the run's layout that stand, in the layout's order (left to right), and

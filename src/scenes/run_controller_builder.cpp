@@ -30,12 +30,13 @@ constexpr float kCameraLead = 1.7f;
 constexpr float kCameraZ = -10.0f;
 /// The hazards' spawn points, from the camera's centre (world units).
 constexpr Vec3 kBirdSpawn{3.0f, 5.0f, 0.0f};
-constexpr Vec3 kSnowBallSpawn{4.6f, 6.5f, 0.0f};
-constexpr Vec3 kFireBallSpawn{3.0f, 8.0f, 0.0f};
+constexpr Vec3 kSnowBallSpawn{3.6f, 6.5f, 0.0f};
+constexpr Vec3 kFireBallSpawn{2.0f, 8.0f, 0.0f};
 /// Width of the backdrop per unit of view height: wider than the portrait view, so a
 /// wider window still shows no edge.
 constexpr float kBackdropAspect = 0.75f;
-constexpr float kFallZoneDepth = 7.0f;
+/// How far below the view's bottom edge the fall zone catches a falling character.
+constexpr float kFallZoneDepth = 4.0f;
 /// Wider than any view of the row, in world units.
 constexpr float kFallZoneWidth = 200.0f;
 /// The Infinite-mode recycling zone, centred `kCameraLead` right of the character: it
@@ -173,8 +174,7 @@ SceneHandler& buildRunController(World& world, const GameContent& content) {
         parallaxLayer(world, layers.transform(), "FarLayer", "layer_far_" + env,
                       content.camera.height - kFarLayerBelowCamera, kFarFollow, -60, environment);
         parallaxLayer(world, layers.transform(), "NearLayer", "layer_near_" + env,
-                      content.camera.height - kNearLayerBelowCamera,
-                      kNearFollow, -50, -1);
+                      content.camera.height - kNearLayerBelowCamera, kNearFollow, -50, -1);
         layers.setActive(false);
         spawner.cloudsForEnvironments[static_cast<std::size_t>(environment)] = layers;
     }

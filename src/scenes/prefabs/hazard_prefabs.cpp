@@ -16,14 +16,15 @@ namespace leap {
 namespace {
 
 constexpr int kHazardOrder = 12;
-// Hazards drift down slowly: from their spawn points above the view's middle they take
-// about three game seconds (1.5 real seconds in a run) to come down to the row, in plain
+// Hazards drift down slowly: from their spawn points high in the view they take two to
+// four game seconds (one to two real seconds in a run) to come down to the row, in plain
 // sight. The throws' strengths are fixed by the controllers; the masses set their speeds,
-// so that the throws spread around a character standing still.
+// so that the throws spread around a character standing still and drift sideways little
+// faster than a character walks.
 constexpr float kEggGravityScale = 0.12f;
-constexpr float kSnowBallMass = 0.86f;
+constexpr float kSnowBallMass = 1.5f;
 constexpr float kSnowBallGravityScale = 0.07f;
-constexpr float kFireBallMass = 2.5f;
+constexpr float kFireBallMass = 3.5f;
 constexpr float kFireBallGravityScale = 0.034f;
 
 /// A hazard body: a trigger circle on the hazard layer moving under a share of gravity,
