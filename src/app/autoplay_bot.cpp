@@ -55,6 +55,8 @@ constexpr float kHurdleClearance = 0.04f;
 /// a landing it wants to stand clear of them.
 constexpr float kLookAheadSeconds = 4.0f;
 constexpr float kAfterLandingSeconds = 2.0f;
+/// Levels 1 and 2 hold the bar at full power for each jump.
+constexpr int kLastLessonLevel = 2;
 constexpr const char* kHazardTrouble = "knocked off by a flying hazard";
 /// Spots tried when walking out of a hazard's way, this far apart. Out of a hazard's way
 /// the feet may go out to the platform's edges, as long as the body's middle stays over it,
@@ -292,7 +294,8 @@ void AutoplayBot::playRun(PlayerController& player) {
         tapToJump(flight, feet, *landing, true, hud->jumpPower);
         return;
     }
-    if (!hud->moveSlider) {
+    // The lesson levels jump only from the lesson's stop.
+    if (!hud->moveSlider || level_ <= kLastLessonLevel) {
         previousBarValue_.reset();
         return;
     }

@@ -21,7 +21,7 @@ constexpr int kHazardOrder = 12;
 // sight. The throws' strengths are fixed by the controllers; the masses set their speeds,
 // so that the throws spread around a character standing still and drift sideways little
 // faster than a character walks.
-constexpr float kEggGravityScale = 0.12f;
+constexpr float kEggGravityScale = 0.09f;
 constexpr float kSnowBallMass = 1.5f;
 constexpr float kSnowBallGravityScale = 0.07f;
 constexpr float kFireBallMass = 3.5f;
