@@ -13,6 +13,7 @@
 #include "gameplay/infinite_platform_spawner.hpp"
 #include "gameplay/platform_handler.hpp"
 #include "gameplay/platform_spawner.hpp"
+#include "platform/physics/box_collider_2d.hpp"
 #include "support/game_harness.hpp"
 #include "support/scripted_cloud.hpp"
 
@@ -63,6 +64,21 @@ protected:
             game.run().playerPosition.x = spawn.x - static_cast<float>(*distance) - 0.3f;
         }
         game.player()->transform().setPosition({spawn.x, spawn.y + 0.3f, 0.0f});
+    }
+
+    /// The middle of the gap between `platform` and the next one of the row, in x.
+    float gapAfter(GameObject& platform) {
+        const std::vector<GameObject*> platforms = row();
+        const auto at = std::ranges::find(platforms, &platform);
+        EXPECT_TRUE(at != platforms.end() && at + 1 != platforms.end());
+        return (groundOf(platform).max.x + groundOf(**(at + 1)).min.x) * 0.5f;
+    }
+    static Bounds2D groundOf(GameObject& platform) {
+        return platform.transform()
+            .find("Ground")
+            ->gameObject()
+            .getComponent<BoxCollider2D>()
+            ->bounds();
     }
 
     static Vec3 spawnPointOf(GameObject& platform) {
@@ -351,7 +367,7 @@ TEST_P(InfiniteSettlement, TheFailScreenShowsTheDistanceAndStoresTheBestAndTheCo
     game.player()->coinsCollected = 7;
     // Off the platform's edge into the gap: the last life goes.
     const Vec3 at = game.player()->transform().position();
-    const float gapX = at.x + 1.8f;
+    const float gapX = gapAfter(*row()[2]);
     game.run().playerPosition.x = gapX - static_cast<float>(c.distance) - 0.3f;
     game.player()->transform().setPosition({gapX, at.y, 0.0f});
     ASSERT_TRUE(game.frameUntil([this] { return game.isShown("Canvas/GameOverScreen"); }, 600));
@@ -399,7 +415,7 @@ TEST_F(InfiniteRun, LeavingThroughThePauseScreenStoresNeitherBestNorCoins) {
 TEST_F(InfiniteRun, ARespawnPointsTheZoneAtTheNewCharacter) {
     stepOnto(*row()[2]);
     const Vec3 at = game.player()->transform().position();
-    game.player()->transform().setPosition({at.x + 1.8f, at.y, 0.0f});
+    game.player()->transform().setPosition({gapAfter(*row()[2]), at.y, 0.0f});
     ASSERT_TRUE(game.frameUntil([this] { return game.run().Lives == 2; }, 600));
     ASSERT_TRUE(game.settle());
     EXPECT_EQ(recycling().player.get(), &game.player()->transform());

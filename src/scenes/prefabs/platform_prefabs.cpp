@@ -40,7 +40,7 @@ constexpr float kShieldFloorHeight = -5.6f;
 /// that a full-power first jump lands on the near half of the first regular platform, so
 /// the lesson's row of full-power jumps stays on its platforms. A run starts at the same
 /// spot ("player" "position" of the content file).
-constexpr float kStartOffset = -1.9f;
+constexpr float kStartOffset = -1.76f;
 
 GameObject& ground(World& world, Transform& parent, std::string_view spriteName, Vec2 size,
                    float spriteHeight) {
@@ -96,12 +96,13 @@ Prefab regularPlatform(int environment, int index, const GameContent& content) {
     return Prefab(name, [=](World& world) -> GameObject& {
         GameObject& root = world.createObject(name);
         auto& handler = root.addComponent<platformHandler>();
-        const Vec2 size{kRegularPlatformWidth, kGroundHeight};
+        const float width = kRegularPlatformWidths[index];
+        const Vec2 size{width, kGroundHeight};
         switch (index) {
             case platform_templates::kMoving: {
                 handler.platformType = PlatformType::MOVING;
                 GameObject& slide = ground(world, root.transform(), groundArt,
-                                           {kRegularPlatformWidth * 0.9f, kGroundHeight}, 0.24f);
+                                           {width * 0.9f, kGroundHeight}, 0.24f);
                 handler.playerSpawnPosition = spawnPoint(world, slide.transform(), 0.0f);
                 auto& tween = slide.addComponent<Tween>();
                 tween.from = {0.0f, -travel, 0.0f};
@@ -115,7 +116,7 @@ Prefab regularPlatform(int environment, int index, const GameContent& content) {
                 break;
             }
             case platform_templates::kLow:
-                ground(world, root.transform(), groundArt, {kRegularPlatformWidth, 0.16f}, 0.18f);
+                ground(world, root.transform(), groundArt, {width, 0.16f}, 0.18f);
                 handler.playerSpawnPosition = spawnPoint(world, root.transform(), 0.0f);
                 addCoin(world, root.transform());
                 break;

@@ -17,10 +17,14 @@ inline constexpr int kHurdle = 3;
 inline constexpr int kCount = 4;
 }  // namespace platform_templates
 
-/// Width of a regular platform's ground before the layout scales it, in world units: wide
-/// enough that the full-power jumps of the level 1–2 lesson come down on every platform,
-/// and that a typical jump leaves the tap a dozen frames.
-inline constexpr float kRegularPlatformWidth = 1.75f;
+/// Width of each regular platform's ground before the layout scales it, in world units, by
+/// the indices above. The plain one, the only one of the level 1–2 lesson and of an
+/// Infinite run's start, is wide enough that the lesson's full-power jumps come down on
+/// every platform, yet leaves gaps worth the name at the Infinite start; the others give a
+/// typical jump a window of a dozen frames (the moving one's ground is 0.9 of it, the
+/// hurdle one loses room to its obstacle).
+inline constexpr float kRegularPlatformWidths[platform_templates::kCount] = {1.6f, 1.9f, 1.75f,
+                                                                             1.9f};
 
 /// The regular platforms of environment `environment` (0 basic, 1 snow, 2 lava), by the
 /// indices above. Each root holds a `platformHandler` with a "SpawnPoint" marker and a
