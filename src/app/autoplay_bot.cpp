@@ -396,10 +396,10 @@ bool AutoplayBot::flightClear(const JumpFlight& flight, Vec2 feet, const Landing
     }
     const std::optional<Vec2> down = flight.comeDown(feet, landing.box, power);
     if (!down) {
-        return !hazards_.meetsJump(flight, feet, power, {feet.x, kLookAheadSeconds}, feet.y,
+        return !hazards_.meetsJump(flight, feet, power, {feet.x, kLookAheadSeconds}, feet.y, false,
                                    kLookAheadSeconds);
     }
-    return !hazards_.meetsJump(flight, feet, power, *down, landing.topY,
+    return !hazards_.meetsJump(flight, feet, power, *down, landing.topY, landing.moving,
                                down->y + kAfterLandingSeconds);
 }
 
@@ -462,6 +462,7 @@ std::optional<AutoplayBot::Landing> AutoplayBot::nextLanding(std::optional<int> 
     const PlatformTop& top = tops_[*next];
     Landing landing;
     landing.box = top.box;
+    landing.moving = top.moving;
     landing.minX = top.box.min.x + halfWidth + kEdgeMargin;
     landing.maxX = top.box.max.x - halfWidth - kEdgeMargin;
     landing.topY = top.box.max.y;

@@ -84,6 +84,8 @@ private:
         float maxX = 0.0f;
         float topY = 0.0f;
         float velocityX = 0.0f;
+        /// Its ground rises and sinks.
+        bool moving = false;
     };
     /// The power that lands nearest the target; whether it lands in range; the span of
     /// neighbouring powers that still land in range (0 when it does not).

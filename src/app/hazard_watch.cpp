@@ -8,7 +8,12 @@ namespace leap {
 
 bool HazardWatch::meetsStanding(Vec2 size, Vec2 feet, float seconds) const {
     return meets(
-        size, [feet](float, bool&) { return feet; }, seconds);
+        size,
+        [this, feet](float, Vec2& slack) {
+            slack = {0.0f, bob_};
+            return feet;
+        },
+        seconds);
 }
 
 bool HazardWatch::meetsWalk(Vec2 size, Vec2 feet, float toX, float seconds) const {
@@ -16,7 +21,8 @@ bool HazardWatch::meetsWalk(Vec2 size, Vec2 feet, float toX, float seconds) cons
     const float walkSeconds = std::fabs(distance) / PlayerController::kWalkSpeed;
     return meets(
         size,
-        [feet, distance, walkSeconds](float t, bool&) {
+        [this, feet, distance, walkSeconds](float t, Vec2& slack) {
+            slack = {0.0f, bob_};
             const float part = walkSeconds > 0.0f ? std::min(t / walkSeconds, 1.0f) : 1.0f;
             return Vec2{feet.x + distance * part, feet.y};
         },
@@ -24,15 +30,17 @@ bool HazardWatch::meetsWalk(Vec2 size, Vec2 feet, float toX, float seconds) cons
 }
 
 bool HazardWatch::meetsJump(const JumpFlight& flight, Vec2 feet, float power, Vec2 landing,
-                            float landingY, float seconds) const {
+                            float landingY, bool landingMoves, float seconds) const {
+    const Vec2 landingSlack = landingMoves ? Vec2{kLandingDrift, kBob} : Vec2{};
     // The jump leaves a frame or two after the tap, and a hazard falls a good way in that
     // time: try the flight leaving at any moment of that lag.
     for (float lag = 0.0f; lag <= kTapLagSeconds + 1e-4f; lag += kStep) {
         const float flightEnds = lag + landing.y;
         const bool meetsOne = meets(
             flight.body().size,
-            [&flight, feet, power, landing, landingY, lag, flightEnds](float t, bool& standing) {
-                standing = t < lag || t >= flightEnds;
+            [this, &flight, feet, power, landing, landingY, landingSlack, lag, flightEnds](
+                float t, Vec2& slack) {
+                slack = t < lag ? Vec2{0.0f, bob_} : t >= flightEnds ? landingSlack : Vec2{};
                 return t < lag          ? feet
                        : t < flightEnds ? flight.feetAt(feet, power, t - lag)
                                         : Vec2{landing.x, landingY};

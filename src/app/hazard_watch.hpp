@@ -20,8 +20,11 @@ public:
     static constexpr float kStep = 0.02f;
     /// The longest a jump may leave after its tap, in game seconds.
     static constexpr float kTapLagSeconds = 0.1f;
-    /// How far a standing body may rise or sink with a moving platform, in world units.
-    static constexpr float kBob = 0.35f;
+    /// How far a standing body may rise or sink with a moving platform, in world units, and
+    /// how far off the predicted spot a landing on one may come down (it meets the ground
+    /// higher or lower than the flight was planned for).
+    static constexpr float kBob = 0.5f;
+    static constexpr float kLandingDrift = 0.2f;
 
     /// Reads the hazards in the air; `onMovingPlatform` lets a standing body bob with its
     /// platform.
@@ -39,23 +42,21 @@ public:
     bool meetsWalk(Vec2 size, Vec2 feet, float toX, float seconds) const;
     /// Whether a jump of `power` tapped now from `feet` that comes down at `landing` (x, and
     /// the game seconds of flight as y) meets one in the air, or standing where it came down
-    /// until `seconds` have passed.
+    /// (on a platform that moves when `landingMoves`) until `seconds` have passed.
     bool meetsJump(const JumpFlight& flight, Vec2 feet, float power, Vec2 landing, float landingY,
-                   float seconds) const;
+                   bool landingMoves, float seconds) const;
 
 private:
-    /// Whether a body of `size` whose feet are at `feetAt(t)` meets a hazard within `seconds`;
-    /// `feetAt` also says whether the body stands then (and may bob with its platform).
+    /// Whether a body of `size` whose feet are at `feetAt(t, slack)` meets a hazard within
+    /// `seconds`; `feetAt` also sets how far off that spot the body may be then, sideways (x)
+    /// and up or down (y).
     template <class FeetAt>
     bool meets(Vec2 size, FeetAt feetAt, float seconds) const {
         for (float t = 0.0f; t <= seconds; t += kStep) {
-            bool standing = true;
-            Vec2 feet = feetAt(t, standing);
-            Vec2 reach = size;
-            if (standing) {
-                feet.y -= bob_;
-                reach.y += 2.0f * bob_;
-            }
+            Vec2 slack;
+            Vec2 feet = feetAt(t, slack);
+            feet.y -= slack.y;
+            const Vec2 reach{size.x + 2.0f * slack.x, size.y + 2.0f * slack.y};
             for (const AirborneHazard& hazard : hazards_) {
                 if (touches(hazard, hazard.at(t), reach, feet)) {
                     return true;
