@@ -15,7 +15,7 @@ using namespace ui_parts;
 
 constexpr Vec2 kPanelSize{860.0f, 900.0f};
 /// Covers the list area, so the panels read on any backdrop.
-constexpr Color kPanelColor{0.16f, 0.13f, 0.3f, 0.92f};
+constexpr Color kPanelColor{0.16f, 0.13f, 0.3f, 1.0f};
 
 Image& statusPanel(World& world, const char* name, Transform& card) {
     GameObject& area = rect(world, name, card, {0.0f, -40.0f}, kPanelSize);
