@@ -1,0 +1,2 @@
+leapling_bench(bench_cloud_polling ${CMAKE_CURRENT_SOURCE_DIR}/cloud_polling.cpp leapling_cli)
+target_sources(bench_cloud_polling PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/allocation_counter.cpp)
