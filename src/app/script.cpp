@@ -155,8 +155,15 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
         command.path = words[1];
     } else if (verb == "key") {
         command.kind = Kind::Key;
-        if (operands != 1 || words[1] != "escape") {
-            return "key takes: escape";
+        if (operands != 1 ||
+            (words[1] != "escape" && words[1] != "enter" && words[1] != "backspace")) {
+            return "key takes: escape, enter or backspace";
+        }
+        command.value = words[1];
+    } else if (verb == "type") {
+        command.kind = Kind::Type;
+        if (operands != 1) {
+            return "type takes \"TEXT\"";
         }
         command.value = words[1];
     } else if (verb == "expect") {

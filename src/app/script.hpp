@@ -17,7 +17,8 @@ struct ScriptCommand {
         Tap,         ///< `tap X Y`: canvas units
         Swipe,       ///< `swipe X1 Y1 X2 Y2`: canvas units
         Press,       ///< `press PATH`: the button at that object path, as a finger would
-        Key,         ///< `key escape`
+        Key,         ///< `key escape|enter|backspace`
+        Type,        ///< `type "TEXT"`: what the keyboard types into the field being edited
         Expect,      ///< `expect PATH active|inactive|interactable|not-interactable`
         ExpectText,  ///< `expect-text PATH "TEXT"`
         ExpectPref,  ///< `expect-pref KEY VALUE`

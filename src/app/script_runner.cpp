@@ -60,10 +60,18 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
             return swipe(command.from, command.to);
         case Kind::Press:
             return press(command.path);
-        case Kind::Key:
-            world.system<Input>().pressKey(Key::Escape);
+        case Kind::Key: {
+            const Key key = command.value == "enter"       ? Key::Enter
+                            : command.value == "backspace" ? Key::Backspace
+                                                           : Key::Escape;
+            world.system<Input>().pressKey(key);
             frames(1);
-            world.system<Input>().releaseKey(Key::Escape);
+            world.system<Input>().releaseKey(key);
+            frames(2);
+            return {};
+        }
+        case Kind::Type:
+            world.system<Input>().typeText(command.value);
             frames(2);
             return {};
         case Kind::Expect:

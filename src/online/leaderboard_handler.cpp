@@ -5,6 +5,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
+#include "platform/ui/input_field.hpp"
 
 namespace leap {
 
@@ -14,6 +15,30 @@ void LeaderboardHandler::awake() {
         return;
     }
     Instance = this;
+}
+
+void LeaderboardHandler::onEnable() {
+    const Services& services = world().system<Services>();
+    if (nameRow) {
+        nameRow->setActive(services.hasCloudClient());
+    }
+    if (nameHint) {
+        nameHint->setActive(false);
+    }
+    if (nameField && !nameField->isFocused()) {
+        nameField->setText(services.cloud().displayName());
+    }
+}
+
+void LeaderboardHandler::onNameEdited(const std::string& name) {
+    CloudManager& cloud = world().system<Services>().cloud();
+    const bool taken = name == cloud.displayName() || cloud.changeDisplayName(name);
+    if (nameHint) {
+        nameHint->setActive(!taken);
+    }
+    if (!taken && nameField) {
+        nameField->setText(cloud.displayName());
+    }
 }
 
 void LeaderboardHandler::onClickConnectOnLeaderBoardScreen() {

@@ -64,6 +64,8 @@ public:
     /// made its start and every request it started has been answered, and 6 game seconds
     /// more, so the score writes that wait 5 s are in too.
     void launch();
+    /// Where the next launch signs in.
+    void setAddress(std::string address) { address_ = std::move(address); }
     /// Copies this device's key to `other`, as a player moving the key file would.
     void copyKeyTo(const CloudDevice& other) const;
 
@@ -81,8 +83,10 @@ class CloudGameTest : public ::testing::TestWithParam<CloudStore> {
 protected:
     CloudGameTest();
 
-    /// Starts the service again with further serve options.
+    /// Starts the service again (on a new port) with further serve options.
     void restartService(const std::vector<std::string>& serveOptions);
+    /// Stops the service; its address then answers nothing.
+    void stopService() { service_.reset(); }
     std::string address() const;
     /// Runs `leapling-cloud admin ARGUMENTS` on the test's store; fails the test otherwise.
     std::string admin(const std::vector<std::string>& arguments);

@@ -11,6 +11,7 @@
 #include "core/pref_keys.hpp"
 #include "online/cloud_game.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/input/input.hpp"
 
 namespace leap::test {
 namespace {
@@ -103,6 +104,53 @@ TEST_P(SignIn, PushMessagesAreLoggedBySenderAndTheTokenWithoutItsValue) {
     admin({"message", "send", "--from", "Leapling Team", "Double coins today"});
     ASSERT_TRUE(device.game.gameSeconds(35.0));
     EXPECT_TRUE(log.contains("Received a new message from: Leapling Team"));
+}
+
+TEST_P(SignIn, ANameChosenWhileSignedOutIsTheAccountsAtTheNextSignIn) {
+    CloudDevice device(address());
+    const std::string userId = seedProfile(device.dir(), {});
+    const std::string firstName = profile(userId)["username"];
+    stopService();
+    device.launch();
+    ASSERT_FALSE(device.manager().isSignedIn());
+
+    GameHarness& game = device.game;
+    constexpr const char* kField =
+        "Canvas/LeaderboardScreen/Panel/NotConnectedPanel/NameRow/NameField";
+    constexpr const char* kHint = "Canvas/LeaderboardScreen/Panel/NotConnectedPanel/NameRow/Hint";
+    ASSERT_TRUE(game.closeSpecialOffers());
+    ASSERT_TRUE(game.press("Canvas/MainMenu/LeaderboardButton"));
+    EXPECT_EQ(game.text(std::string(kField) + "/Text"), firstName);
+    const auto typeName = [&game, kField](const std::string& name) {
+        ASSERT_TRUE(game.press(kField));
+        for (std::size_t i = 0; i < 30; ++i) {
+            game.world().system<Input>().pressKey(Key::Backspace);
+            game.frames(1);
+            game.world().system<Input>().releaseKey(Key::Backspace);
+            game.frames(1);
+        }
+        game.world().system<Input>().typeText(name);
+        game.frames(1);
+        game.world().system<Input>().pressKey(Key::Enter);
+        game.frames(2);
+        game.world().system<Input>().releaseKey(Key::Enter);
+        game.frames(2);
+    };
+    typeName(" ");
+    EXPECT_TRUE(game.isShown(kHint));
+    EXPECT_EQ(game.text(std::string(kField) + "/Text"), firstName);
+    typeName("Skyhopper");
+    EXPECT_FALSE(game.isShown(kHint));
+    EXPECT_EQ(game.text(std::string(kField) + "/Text"), "Skyhopper");
+    EXPECT_EQ(profile(userId)["username"], firstName);
+
+    restartService({});
+    device.setAddress(address());
+    device.launch();
+    ASSERT_TRUE(device.manager().isSignedIn());
+    EXPECT_EQ(device.manager().User->displayName, "Skyhopper");
+    EXPECT_EQ(device.manager().displayName(), "Skyhopper");
+    EXPECT_EQ(profile(userId)["username"], "Skyhopper");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SignIn, kCloudStores, cloudStoreName);

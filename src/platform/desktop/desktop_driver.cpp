@@ -38,6 +38,8 @@ std::optional<Key> keyFor(SDL_Keycode code) {
             return Key::Up;
         case SDLK_DOWN:
             return Key::Down;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
         default:
             return std::nullopt;
     }
@@ -246,6 +248,11 @@ std::string DesktopDriver::rendererName() const {
 }
 
 bool DesktopDriver::pumpEvents() {
+    // Text comes in only while a field takes it, so typing elsewhere opens no input method.
+    const bool wanted = world_.system<Input>().textInputWanted();
+    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         handle(event);
@@ -337,6 +344,9 @@ void DesktopDriver::handle(const SDL_Event& event) {
             if (const auto key = keyFor(event.key.keysym.sym)) {
                 input.releaseKey(*key);
             }
+            break;
+        case SDL_TEXTINPUT:
+            input.typeText(event.text.text);
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {

@@ -26,6 +26,8 @@ void Input::beginFrame() {
     keyClosed_.fill(false);
     scrollDelta_ = pendingScroll_;
     pendingScroll_ = {};
+    typed_.swap(pendingText_);
+    pendingText_.clear();
 
     deferred_.clear();
     for (const Event& event : queue_) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/math.hpp"
@@ -55,6 +57,13 @@ public:
     bool getKeyDown(Key key) const { return keyDown_[index(key)]; }
     bool getKeyUp(Key key) const { return keyUp_[index(key)]; }
 
+    /// The text typed on the keyboard since the last frame (UTF-8); empty in most frames.
+    std::string_view typedText() const { return typed_; }
+    /// Whether a text field is taking typed text; a driver shows the on-screen keyboard or
+    /// its text input for as long as it is.
+    bool textInputWanted() const { return textInputWanted_; }
+    void setTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
+
     /// The window the pointers are on, in pixels; 540x960 until a driver says otherwise.
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
@@ -70,6 +79,8 @@ public:
     void scrollWheel(Vec2 notches) { pendingScroll_ += notches; }
     void pressKey(Key key);
     void releaseKey(Key key);
+    /// Text the keyboard typed (UTF-8), as the next frame's `typedText`.
+    void typeText(std::string_view text) { pendingText_ += text; }
 
 private:
     enum class EventKind {
@@ -109,6 +120,9 @@ private:
     bool mouseSeen_ = false;
     Vec2 scrollDelta_;
     Vec2 pendingScroll_;
+    std::string typed_;
+    std::string pendingText_;
+    bool textInputWanted_ = false;
     int screenWidth_ = 540;
     int screenHeight_ = 960;
 };

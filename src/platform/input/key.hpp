@@ -5,9 +5,9 @@
 namespace leap {
 
 /// Keys the game reads. Escape is the back key (the hardware back button on phones).
-enum class Key { Escape, Space, Enter, Left, Right, Up, Down };
+enum class Key { Escape, Space, Enter, Left, Right, Up, Down, Backspace };
 
 /// Number of values in `Key`.
-inline constexpr std::size_t kKeyCount = 7;
+inline constexpr std::size_t kKeyCount = 8;
 
 }  // namespace leap
