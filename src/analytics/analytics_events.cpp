@@ -3,7 +3,7 @@
 namespace leap::events {
 
 std::string levelProgression(int levelNumber) {
-    return "Level_" + std::to_string(levelNumber);
+    return std::string(kLevelPrefix) + std::to_string(levelNumber);
 }
 
 }  // namespace leap::events

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "analytics/analytics_facade.hpp"
+
 // Every analytics identifier the game sends, exactly as the analytics service receives it.
 namespace leap::events {
 
@@ -83,6 +85,43 @@ inline constexpr std::string_view kInfiniteMode = "Infinite_Mode";
 inline constexpr std::string_view kLevelProgress = "Level_Progress";
 /// Network label of every ad event.
 inline constexpr std::string_view kAdNetwork = "admob";
+
+/// First progression name of a Classic level, before its number.
+inline constexpr std::string_view kLevelPrefix = "Level_";
+
+/// One kind of progression event: its status and its first name ("Level_" followed by the
+/// level number, or "Infinite_Mode").
+struct ProgressionEventKind {
+    ProgressionStatus status;
+    std::string_view progression01;
+};
+/// Every progression event the game sends.
+inline constexpr std::array<ProgressionEventKind, 4> kProgressionEvents = {{
+    {ProgressionStatus::Start, kLevelPrefix},
+    {ProgressionStatus::Start, kInfiniteMode},
+    {ProgressionStatus::Complete, kLevelPrefix},
+    {ProgressionStatus::Fail, kLevelPrefix},
+}};
+
+/// One kind of ad event: what happened to which kind of ad.
+struct AdEventKind {
+    AdEventAction action;
+    AdEventType adType;
+};
+/// Every ad event the game sends, each with the network "admob" and the ad unit concerned.
+inline constexpr std::array<AdEventKind, 11> kAdEvents = {{
+    {AdEventAction::Request, AdEventType::Banner},
+    {AdEventAction::Show, AdEventType::Banner},
+    {AdEventAction::Request, AdEventType::Interstitial},
+    {AdEventAction::Loaded, AdEventType::Interstitial},
+    {AdEventAction::Show, AdEventType::Interstitial},
+    {AdEventAction::FailedShow, AdEventType::Interstitial},
+    {AdEventAction::Request, AdEventType::RewardedVideo},
+    {AdEventAction::Loaded, AdEventType::RewardedVideo},
+    {AdEventAction::Show, AdEventType::RewardedVideo},
+    {AdEventAction::FailedShow, AdEventType::RewardedVideo},
+    {AdEventAction::RewardReceived, AdEventType::RewardedVideo},
+}};
 
 /// First progression name of Classic level `levelNumber`: "Level_" and the plain number.
 std::string levelProgression(int levelNumber);

@@ -269,6 +269,7 @@ const char* usageText() {
            "press PATH, key escape|enter|backspace, type \"TEXT\",\n"
            "expect PATH active|inactive|interactable|not-interactable,\n"
            "expect-text PATH \"TEXT\", expect-pref KEY VALUE, set-pref KEY VALUE,\n"
+           "switch FIELD on|off (a remote ad switch, e.g. canPlayAd_PlayButton_MainMenuScreen),\n"
            "clock +7d|+3h|+15m|+90s,\n"
            "restart, screenshot FILE. Lines starting with # are comments.\n"
            "\n"

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/app_options.hpp"
+#include "core/ad_switch_names.hpp"
 
 namespace leap {
 
@@ -198,6 +199,15 @@ std::string readCommand(const std::vector<std::string>& words, ScriptCommand& co
         command.kind = Kind::SetPref;
         if (operands != 2) {
             return "set-pref takes KEY VALUE";
+        }
+        command.path = words[1];
+        command.value = words[2];
+    } else if (verb == "switch") {
+        command.kind = Kind::Switch;
+        if (operands != 2 || adSwitchNamed(words[1]) == nullptr ||
+            (words[2] != "on" && words[2] != "off")) {
+            return "switch takes the name of a remote ad switch (such as "
+                   "canPlayAd_PlayButton_MainMenuScreen) and on or off";
         }
         command.path = words[1];
         command.value = words[2];

@@ -23,6 +23,7 @@ struct ScriptCommand {
         ExpectText,  ///< `expect-text PATH "TEXT"`
         ExpectPref,  ///< `expect-pref KEY VALUE`
         SetPref,     ///< `set-pref KEY VALUE`: a whole number is saved as one, else as text
+        Switch,      ///< `switch FIELD on|off`: a remote ad switch, as the cloud last said
         Clock,       ///< `clock +DURATION`, e.g. +7d, +3h, +15m, +90s
         Restart,     ///< `restart`: quit and start again on the same data
         Screenshot,  ///< `screenshot FILE`

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/ad_switch_names.hpp"
 #include "core/services.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/render_system.hpp"
@@ -82,6 +83,9 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
             return expectPref(command.path, command.value);
         case Kind::SetPref:
             return setPref(command.path, command.value);
+        case Kind::Switch:
+            world.system<Services>().cloud().*adSwitchNamed(command.path) = command.value == "on";
+            return {};
         case Kind::Clock:
             clock_->advanceSeconds(command.seconds);
             return {};

@@ -9,6 +9,7 @@
 #include "menus/level_fail_handler.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/shop_menu.hpp"
+#include "monetisation/special_offers_handler.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
@@ -87,6 +88,16 @@ public:
     void operator()(SpritePtr ProgressRewardHandler::*field) {
         if (ProgressRewardHandler* rewards = progressRewards()) {
             rewards->*field = sprite_;
+        } else {
+            ++unwired;
+        }
+    }
+    void operator()(SpritePtr SpecialOffersHandler::*field) {
+        auto* offers = menu_.specialOffersScreen
+                           ? menu_.specialOffersScreen->getComponent<SpecialOffersHandler>()
+                           : nullptr;
+        if (offers != nullptr) {
+            offers->*field = sprite_;
         } else {
             ++unwired;
         }

@@ -4,6 +4,7 @@
 #include "menus/environment_selection_screen.hpp"
 #include "menus/level_complete_handler.hpp"
 #include "menus/shop_menu.hpp"
+#include "monetisation/special_offers_handler.hpp"
 #include "progression/daily_mission_handler.hpp"
 #include "progression/daily_rewards_handler.hpp"
 #include "progression/progress_reward_handler.hpp"
@@ -265,13 +266,13 @@ const std::vector<SpriteTargets>& addressableSpriteTargets() {
         {"headingImage", {}},
         {"cross2", {}},
         {"tick", {}},
-        {"OfferUnselectedBG", {}},
+        {"OfferUnselectedBG", {&SpecialOffersHandler::unSelectedOffer}},
         {"OfferToogleOff", {}},
         {"OfferToogleOn", {}},
         {"20 off", {}},
         {"30 off", {}},
         {"SpecialOfferIAPButton", {}},
-        {"OfferSelectedBG", {}},
+        {"OfferSelectedBG", {&SpecialOffersHandler::selectedOffer}},
         {"daily mission",
          {&S::MainMenuDailyMissionsButton, &S::MainMenuWithNativeAdDailyMissionsButton}},
         {"home copy", {&S::ProgressLevelRewardsCloseButton}},

@@ -18,6 +18,7 @@ class Image;
 class LevelCompleteHandler;
 class ProgressRewardHandler;
 class ShopMenu;
+class SpecialOffersHandler;
 
 /// Entry `index` of `happyCharacters` of both level-complete components.
 struct HappyCharacterEntry {
@@ -36,13 +37,15 @@ struct ProgressRewardCharacterEntry {
 /// One place an interface sprite goes: an image slot of the menus (every image of an array
 /// slot), a sprite field of both level-complete or both environment-selection components, of
 /// the powerups screen's shop component, of the daily rewards, missions or progress rewards,
+/// of the special offers,
 /// or a character entry of the end screens or the progress rewards.
 using SpriteTarget =
     std::variant<Ref<Image> MenuImageSlots::*, std::vector<Ref<Image>> MenuImageSlots::*,
                  SpritePtr LevelCompleteHandler::*, SpritePtr EnvironmentSelectionScreen::*,
                  SpritePtr ShopMenu::*, SpritePtr DailyRewardsHandler::*,
                  SpritePtr DailyMissionHandler::*, SpritePtr ProgressRewardHandler::*,
-                 HappyCharacterEntry, SadCharacterEntry, ProgressRewardCharacterEntry>;
+                 SpritePtr SpecialOffersHandler::*, HappyCharacterEntry, SadCharacterEntry,
+                 ProgressRewardCharacterEntry>;
 
 /// A name of the art's name sequence and every place its sprite goes.
 struct SpriteTargets {

@@ -1,7 +1,5 @@
 #include "monetisation/inapps_manager.hpp"
 
-#include <string_view>
-
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
 #include "core/services.hpp"
@@ -9,6 +7,7 @@
 #include "core/wallet.hpp"
 #include "menus/menu_handler.hpp"
 #include "monetisation/product_grant.hpp"
+#include "monetisation/special_offer_merge.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
@@ -49,19 +48,6 @@ void retireRemoveAdsButton(const Ref<GameObject>& button) {
         animation->stop();
         // A stopped animator would start again each time its menu is shown.
         animation->setEnabled(false);
-    }
-}
-
-std::string_view offerTypeText(std::int32_t offer) {
-    switch (offer) {
-        case kWeekly:
-            return "Weekly";
-        case kMonthly:
-            return "Monthly";
-        case kYearly:
-            return "Yearly";
-        default:
-            return "";
     }
 }
 
@@ -207,7 +193,7 @@ void InappsManager::specialOfferPurchased(std::int32_t offer) {
     CloudManager& cloud = world().system<Services>().cloud();
     if (cloud.isSignedIn()) {
         cloud.UpdateSpecialOfferStartTime(startTime);
-        cloud.UpdateSpecialOfferType(offerTypeText(offer));
+        cloud.UpdateSpecialOfferType(specialOfferTypeText(offer));
     }
     world().system<Services>().ads().destroyAllBanners();
     invoke(&InappsManager::DisableSpecialOffersScreen, kOffersCloseDelaySeconds,

@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"UnknownExpectation", "expect A visible", "expect takes"},
         BadLine{"UnclosedQuote", "expect-text A \"open", "unclosed quote"},
         BadLine{"ClockWithoutSign", "clock 7d", "clock takes"},
+        BadLine{"UnknownSwitch", "switch canPlayAd_Anywhere on", "switch takes"},
+        BadLine{"SwitchNeitherOnNorOff", "switch canPlayNativeAd_ShopScreen yes", "switch takes"},
         BadLine{"ClockInWeeks", "clock +7w", "clock takes"},
         BadLine{"UnknownKey", "key space", "key takes"},
         BadLine{"SetPrefWithoutValue", "set-pref Coins", "set-pref takes"},

@@ -81,7 +81,8 @@ TEST_P(StretchedButton, ShowsNoSeamWhereItsSlicesMeet) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, StretchedButton,
     ::testing::Values(
-        StretchedButtonCase{"OffersBuy", {}, false, "Canvas/SpecialOffersScreen/Panel/BuyButton"},
+        StretchedButtonCase{
+            "OffersBuy", {}, false, "Canvas/SpecialOffersScreen/Panel/WeeklyBuyButton"},
         StretchedButtonCase{"SettingsPrivacyPolicy",
                             {kCloseOffers, "Canvas/MainMenu/SettingsButton"},
                             false,

@@ -46,6 +46,7 @@
 #include "scenes/game_scenes.hpp"
 #include "scenes/main_scene.hpp"
 #include "scenes/purchase_layer.hpp"
+#include "support/analytics_names.hpp"
 #include "support/borrowed.hpp"
 #include "support/scripted_ads.hpp"
 #include "support/scripted_cloud.hpp"
@@ -387,18 +388,8 @@ public:
             const auto code = [&event](std::size_t field) {
                 return std::get<std::int64_t>(event.fields[field].value);
             };
-            const auto action = static_cast<AdEventAction>(code(0));
-            const auto type = static_cast<AdEventType>(code(1));
-            std::string text = action == AdEventAction::Show             ? "Show"
-                               : action == AdEventAction::FailedShow     ? "FailedShow"
-                               : action == AdEventAction::RewardReceived ? "RewardReceived"
-                               : action == AdEventAction::Request        ? "Request"
-                               : action == AdEventAction::Loaded         ? "Loaded"
-                                                                         : "?";
-            text += type == AdEventType::RewardedVideo  ? " RewardedVideo"
-                    : type == AdEventType::Interstitial ? " Interstitial"
-                    : type == AdEventType::Banner       ? " Banner"
-                                                        : " ?";
+            std::string text = adActionName(static_cast<AdEventAction>(code(0))) + " " +
+                               adTypeName(static_cast<AdEventType>(code(1)));
             if (std::get<std::string>(event.fields[2].value) != "admob") {
                 text += " (network " + std::get<std::string>(event.fields[2].value) + ")";
             }
