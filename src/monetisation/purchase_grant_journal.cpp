@@ -30,9 +30,11 @@ std::optional<std::int32_t> balanceBefore(std::string_view marker) {
     return value;
 }
 
+/// Marks the grant finished and waits until the marker, and with it the grant written
+/// before it, is on disk: only then may the store forget the purchase.
 PurchaseGrantResult finish(KeyValueStore& store, const std::string& key, bool grantedNow) {
-    if (!store.setText(key, kGranted)) {
-        logError("purchases: the grant of a purchase could not be saved; it stays pending");
+    if (!store.setText(key, kGranted) || !store.waitForDurability()) {
+        logError("purchases: the grant of a purchase is not on disk; it stays pending");
         return PurchaseGrantResult::NotDurable;
     }
     return grantedNow ? PurchaseGrantResult::Granted : PurchaseGrantResult::AlreadyGranted;
@@ -46,7 +48,7 @@ PurchaseGrantResult grantPurchaseOnce(std::string_view transactionId, std::strin
     const std::string key = keys::purchaseGrant(transactionId);
     const std::string marker = store.getText(key, "");
     if (marker == kGranted) {
-        return PurchaseGrantResult::AlreadyGranted;
+        return finish(store, key, false);
     }
     if (const std::optional<std::int32_t> before = balanceBefore(marker)) {
         // Killed inside an earlier grant: the balance tells whether it was added.

@@ -21,7 +21,9 @@ enum class PurchaseGrantResult {
 /// "Gems"), or empty for a grant that only sets values, which may safely run again. The
 /// marker's own writes come before and after the grant, in the store's write order, so a
 /// kill leaves either no marker (nothing granted), the marker with the balance from before
-/// the grant (granted when the balance still holds that value), or the finished marker.
+/// the grant (granted when the balance still holds that value), or the finished marker. The
+/// store commits its writes in their order; the grant counts as done only once the store
+/// says the finished marker is on disk.
 PurchaseGrantResult grantPurchaseOnce(std::string_view transactionId, std::string_view balanceKey,
                                       const std::function<void()>& grant);
 /// Forgets the marker of a purchase the store no longer delivers.
