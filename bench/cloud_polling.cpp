@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "allocation_counter.hpp"
@@ -25,8 +27,11 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof(address);
-        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length);
-        ::listen(socket_, 64);
+        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(socket_, 64) != 0) {
+            std::perror("no loopback port to listen on");
+            std::abort();
+        }
         ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
         address_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
     }

@@ -14,7 +14,7 @@ class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
 
-    bool done() const { return at_ >= text_.size(); }
+    [[nodiscard]] bool done() const { return at_ >= text_.size(); }
     bool take(char c) {
         if (!done() && text_[at_] == c) {
             ++at_;

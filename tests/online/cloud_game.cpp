@@ -103,9 +103,10 @@ std::string CloudGameTest::seedProfile(
     if (!session.isDone()) {
         return "";
     }
-    const std::string userId = session.result().userId;
+    std::string userId = session.result().userId;
+    const std::string profilePath = "users/" + userId + "/";
     for (const auto& [path, value] : values) {
-        const Task<> write = client.write("users/" + userId + "/" + path, value);
+        const Task<> write = client.write(profilePath + path, value);
         EXPECT_TRUE(awaitTask(write) && write.isDone()) << path << ": " << write.error();
     }
     return userId;

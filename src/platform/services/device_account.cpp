@@ -91,14 +91,14 @@ std::string writePrivateFile(const std::filesystem::path& file, const std::strin
             continue;
         }
         if (wrote <= 0) {
-            const std::string reason = std::strerror(errno);
+            std::string reason = std::strerror(errno);
             ::close(fd);
             return reason;
         }
         written += static_cast<std::size_t>(wrote);
     }
     const bool synced = ::fsync(fd) == 0;
-    const std::string reason = synced ? "" : std::strerror(errno);
+    std::string reason = synced ? "" : std::strerror(errno);
     ::close(fd);
     return reason;
 }

@@ -27,7 +27,7 @@ const char* methodName(Method method) {
 }
 
 /// One answer of the service: its JSON body, or why there is none.
-struct Reply {
+struct Reply {  // NOLINT(bugprone-exception-escape): moving a JSON value does not throw
     bool ok = false;
     nlohmann::json body;
     std::string error;
