@@ -70,7 +70,9 @@ void FullScreenAdOverlay::present(const AdCreative& creative, Listener listener)
 Routine FullScreenAdOverlay::playing() {
     const bool rewarded = format_ == AdFormat::Rewarded;
     const float length = rewarded ? rewardedSeconds : interstitialCloseSeconds;
-    for (float left = length; left > 0.0f; left -= kTickSeconds) {
+    const int ticks = static_cast<int>(std::ceil(length / kTickSeconds - 1e-4f));
+    for (int tick = 0; tick < ticks; ++tick) {
+        const float left = length - static_cast<float>(tick) * kTickSeconds;
         setStatus(rewarded ? "Reward in " + secondsText(left) : "Close in " + secondsText(left));
         co_await waitForSecondsRealtime(kTickSeconds);
     }

@@ -61,6 +61,8 @@ void GoogleAdsManager::start() {
 }
 
 void GoogleAdsManager::update() {
+    // By index, and each ad held by a copy while it reports: a report's handler may put a
+    // fresh ad in the slot, or start another native load.
     for (std::size_t slot = 0; slot < interstitial.size(); ++slot) {
         if (const std::shared_ptr<FullScreenAd> ad = interstitial[slot]) {
             ad->poll();
@@ -78,8 +80,8 @@ void GoogleAdsManager::update() {
     }
     std::erase_if(nativeLoaders_,
                   [](const std::shared_ptr<NativeAdLoader>& loader) { return loader->isDone(); });
-    for (std::size_t index = 0; index < allBanners.size(); ++index) {
-        allBanners[index]->poll();
+    for (const std::shared_ptr<BannerView>& banner : allBanners) {
+        banner->poll();
     }
     fillWaitingNativePanel();
 }

@@ -50,7 +50,7 @@ void readPurchaseStore(ContentSection& file, PurchaseStoreContent& out) {
     file.section("purchaseStore", [&out](ContentSection& store) {
         store.optionalSeconds("initializeSeconds", out.store.initializeSeconds, kMaxStoreSeconds);
         store.number("purchaseSeconds", out.store.purchaseSeconds, 0.0f, kMaxStoreSeconds);
-        std::size_t outcome = static_cast<std::size_t>(out.store.outcome);
+        auto outcome = static_cast<std::size_t>(out.store.outcome);
         store.choice("outcome", outcome, {"complete", "fail", "cancel"});
         out.store.outcome = static_cast<PurchaseOutcome>(outcome);
         store.texts("nonConsumableProductIds", out.nonConsumableProductIds, kNonConsumableProducts);

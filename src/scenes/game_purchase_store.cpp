@@ -22,7 +22,7 @@ std::shared_ptr<SimulatedPurchaseStore> makeGamePurchaseStore(
     }
     const std::vector<std::string>& permanent = content.purchaseStore.nonConsumableProductIds;
     const ShopItem* items[] = {&products.removeAds, &products.allPlayers, &products.superOffer};
-    for (std::size_t index = 0; index < permanent.size(); ++index) {
+    for (std::size_t index = 0; index < permanent.size() && index < std::size(items); ++index) {
         store->addProduct({permanent[index], ProductType::NonConsumable, items[index]->title,
                            items[index]->price, false});
     }
