@@ -162,4 +162,13 @@ void CloudServer::stop() {
     http_.stop();
 }
 
+void CloudServer::serve(httplib::Stream& connection) {
+    bool closed = false;
+    for (std::size_t served = 0; !closed && served < kRequestsPerConnection; ++served) {
+        if (!http_.process_request(connection, false, closed, nullptr)) {
+            return;
+        }
+    }
+}
+
 }  // namespace leap::cloud

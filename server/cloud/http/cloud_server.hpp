@@ -31,6 +31,9 @@ public:
     void run();
     /// Stops serving; safe from any thread.
     void stop();
+    /// Answers the requests `connection` holds, in order, as on a kept-alive socket, with
+    /// the answers written back to it: raw requests fed to the service without a socket.
+    void serve(httplib::Stream& connection);
 
 private:
     void installRoutes();
@@ -42,7 +45,13 @@ private:
     DbApi db_;
     LeaderboardApi leaderboard_;
     MessageApi messages_;
-    httplib::Server http_;
+    /// The library's server, with its step that reads and answers one request in reach.
+    class Routes final : public httplib::Server {
+    public:
+        using httplib::Server::process_request;
+    };
+
+    Routes http_;
     int port_ = -1;
     socket_t listenSocket_ = -1;
 };

@@ -181,7 +181,8 @@ std::shared_ptr<const Texture> loadSvg(const std::string& path, int width, int h
     }
     // Drawn when first asked for, from the parsed file; drawn again from the file after
     // the pixels were let go.
-    const auto [w, h] = *size;
+    const int w = size->first;
+    const int h = size->second;
     return std::make_shared<const Texture>(w, h, [path, parsed, natural, w, h, fit]() mutable {
         Handle handle = parsed ? std::move(parsed) : open(path);
         return handle ? draw(handle.get(), path, natural, w, h, fit) : std::vector<Rgba8>{};
