@@ -68,8 +68,17 @@ private:
             return std::hash<std::string_view>{}(name);
         }
     };
+    // Compares as views, whether the key holds its name or only views it.
+    struct VariantOrder {
+        using is_transparent = void;
+        template <class Left, class Right>
+        bool operator()(const Left& left, const Right& right) const {
+            return std::tuple<std::string_view, float, float>(left) <
+                   std::tuple<std::string_view, float, float>(right);
+        }
+    };
     std::unordered_map<std::string, Picture, NameHash, std::equal_to<>> pictures_;
-    mutable std::map<std::tuple<std::string, float, float>, SpritePtr, std::less<>> variants_;
+    mutable std::map<std::tuple<std::string, float, float>, SpritePtr, VariantOrder> variants_;
 };
 
 }  // namespace leap

@@ -4,8 +4,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <ctime>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -153,9 +156,12 @@ SqliteFile::OpenResult SqliteFile::checkAndPrepare() {
     };
 
     std::string check;
-    int rc = singleRow("PRAGMA quick_check", check);
+    // The full check, not the quick one: a key out of its table's order passes the quick
+    // check, and the file then hides that row from lookups, so a later write of the key
+    // adds a second row that may lose to the first at the next start. The file is small.
+    int rc = singleRow("PRAGMA integrity_check", check);
     if (rc != SQLITE_OK) {
-        return failure(rc, "quick check failed");
+        return failure(rc, "integrity check failed");
     }
     if (check != "ok") {
         logError("store: " + path_.string() + " is damaged: " + check);
@@ -297,6 +303,18 @@ bool SqliteFile::moveAside() {
     return true;
 }
 
+std::int32_t SqliteFile::savedNumber(std::string_view key, std::int64_t stored) const {
+    const auto number = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(stored, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()));
+    if (number != stored) {
+        logWarning("store: \"" + std::string(key) + "\" in " + path_.string() + " holds " +
+                   std::to_string(stored) + ", beyond the 32-bit range of saved numbers; read as " +
+                   std::to_string(number));
+    }
+    return number;
+}
+
 std::string SqliteFile::lastError() const {
     return db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
 }
@@ -310,7 +328,7 @@ bool SqliteFile::loadInto(MemoryStore& into) {
     while ((rc = sqlite3_step(selectAll_)) == SQLITE_ROW) {
         const std::string key = columnText(selectAll_, 0);
         if (sqlite3_column_type(selectAll_, 1) == SQLITE_INTEGER) {
-            into.setInt(key, sqlite3_column_int(selectAll_, 1));
+            into.setInt(key, savedNumber(key, sqlite3_column_int64(selectAll_, 1)));
         } else {
             into.setText(key, columnText(selectAll_, 2));
         }

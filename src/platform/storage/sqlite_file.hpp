@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -47,6 +48,9 @@ private:
     bool apply(const StoreChange& change);
     void close();
     bool moveAside();
+    /// A number read from the file, held to the 32-bit range of saved numbers: another tool
+    /// may have stored a wider one. A correction is logged.
+    std::int32_t savedNumber(std::string_view key, std::int64_t stored) const;
     std::string lastError() const;
 
     std::filesystem::path path_;

@@ -279,6 +279,21 @@ INSTANTIATE_TEST_SUITE_P(
                                       }
                                       fs::resize_file(file, fs::file_size(file) / 3 + 100);
                                   }},
+                      DamagedFile{"KeyOutOfOrder",
+                                  [](const fs::path& file) {
+                                      {
+                                          SqliteStore store(file.parent_path());
+                                          store.setInt("Coins", 250);
+                                          store.setInt("LevelNumber", 12);
+                                          store.setText("Name", "Leap");
+                                      }
+                                      // "Names" sorts after "Name" but stays where "Coins" was.
+                                      std::string bytes = readBytes(file);
+                                      const std::size_t at = bytes.find("Coins");
+                                      ASSERT_NE(at, std::string::npos);
+                                      bytes.replace(at, 5, "Names");
+                                      writeBytes(file, bytes);
+                                  }},
                       DamagedFile{"AnotherDatabase",
                                   [](const fs::path& file) {
                                       sqlite3* db = nullptr;
@@ -289,6 +304,35 @@ INSTANTIATE_TEST_SUITE_P(
                                       sqlite3_close(db);
                                   }}),
     [](const ::testing::TestParamInfo<DamagedFile>& param) { return param.param.name; });
+
+TEST(SqliteStore, NumbersBeyondThirtyTwoBitsFromAnotherToolAreClampedAndLogged) {
+    test::TempDir dir;
+    {
+        SqliteStore store(dir.path());
+        store.setInt("Coins", 1);
+        store.setInt("Gems", 1);
+        store.setInt("LevelNumber", 7);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE prefs SET int_value = 2147483648 WHERE key = 'Coins';"
+                           "UPDATE prefs SET int_value = -9000000000 WHERE key = 'Gems';",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    const LogCapture log;
+    SqliteStore store(dir.path());
+    EXPECT_EQ(store.getInt("Coins", 0), 2147483647);
+    EXPECT_EQ(store.getInt("Gems", 0), -2147483648);
+    EXPECT_EQ(store.getInt("LevelNumber", 0), 7);
+    EXPECT_TRUE(log.contains("\"Coins\"", LogLevel::Warning));
+    EXPECT_TRUE(log.contains("2147483648", LogLevel::Warning));
+    EXPECT_TRUE(log.contains("\"Gems\"", LogLevel::Warning));
+    EXPECT_FALSE(log.contains("LevelNumber"));
+    EXPECT_TRUE(filesAside(dir.path()).empty());
+}
 
 TEST(SqliteStore, FileLockedByAnotherProcessIsNotMovedAside) {
     test::TempDir dir;
