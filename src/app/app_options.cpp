@@ -115,6 +115,16 @@ bool readRunOption(const std::string& option, ArgumentReader& reader, AppOptions
         options.cloudAddress = *address;
         return true;
     }
+    if (option == "--monkey") {
+        const std::string* text = reader.value(option, error);
+        const auto actions = text != nullptr ? parseNumber<long>(*text) : std::nullopt;
+        if (!actions || *actions < 1 || *actions > kMaxMonkeyActions) {
+            error = error.empty() ? "--monkey needs a number of actions from 1 to 100000000" : error;
+            return false;
+        }
+        options.monkeyActions = *actions;
+        return true;
+    }
     if (option == "--verbose") {
         options.verbose = true;
         return true;
@@ -221,6 +231,19 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     if (error.empty() && options.infinite && options.levels != 1) {
         error = "--levels goes with --level N; an Infinite run is one run";
     }
+    if (error.empty() && options.monkeyActions &&
+        (!options.headless || options.autoplay || !options.script.empty() || options.frames ||
+         options.seconds)) {
+        error = "--monkey needs --headless and goes without --autoplay, --script, --frames and "
+                "--seconds";
+    }
+    if (error.empty() && options.monkeyActions) {
+        // The monkey plays on the machine, on saved data of its own, unless told otherwise.
+        options.freshDataDir = !given("--data-dir");
+        if (options.cloud == AppOptions::Cloud::FromContent) {
+            options.cloud = AppOptions::Cloud::Offline;
+        }
+    }
     if (error.empty() && !options.screenshot.empty() && !options.headless && !options.frames &&
         !options.seconds) {
         error = "--screenshot in a window needs --seconds or --frames";
@@ -248,6 +271,12 @@ const char* usageText() {
            "                                                 at URL (default: the address in\n"
            "                                                 assets/content.json), or never\n"
            "  leapling ... --verbose                         print the debug log too\n"
+           "  leapling --headless --monkey ACTIONS [--seed S]  press random buttons and\n"
+           "                                                 screen points, the back key,\n"
+           "                                                 move the clock and restart, on\n"
+           "                                                 fresh saved data (or --data-dir),\n"
+           "                                                 offline (or --cloud URL); fails\n"
+           "                                                 on the first error logged\n"
            "  leapling --headless --autoplay --level N [--levels K]\n"
            "                                                 let the bot play K levels\n"
            "  leapling --headless --autoplay --infinite [--seconds S]\n"

@@ -14,6 +14,8 @@ namespace leap {
 /// The longest run `--seconds` may ask for, in seconds (about 405 days): its headless
 /// frames of 1/60 s must still fit the whole-number frame count `--frames` takes.
 inline constexpr double kMaxRunSeconds = 35'000'000.0;
+/// The most actions one `--monkey` run takes.
+inline constexpr long kMaxMonkeyActions = 100'000'000;
 
 /// What the `leapling` command line asked for.
 struct AppOptions {
@@ -55,6 +57,13 @@ struct AppOptions {
 
     /// Print the debug lines of the log too (`--verbose`).
     bool verbose = false;
+
+    /// Let the monkey act this many times (`--monkey ACTIONS`): random presses, taps, back
+    /// keys, clock moves and restarts, failing on the first error logged.
+    std::optional<long> monkeyActions;
+    /// Play on a fresh data directory of the run's own, removed at its end (the monkey's
+    /// default, so it never spends a player's saved coins).
+    bool freshDataDir = false;
 
     /// For `prefs`: the action ("get", "set", "delete", "list") and its operands.
     std::string prefsAction;

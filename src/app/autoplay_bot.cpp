@@ -10,6 +10,7 @@
 #include "core/level_handler.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
 #include "gameplay/platform_spawner.hpp"
 #include "gameplay/player_controller.hpp"
@@ -144,6 +145,16 @@ void AutoplayBot::report(bool complete, const std::string& cause) {
     arrivedOn_.reset();
 }
 
+void AutoplayBot::reportSaved() {
+    savedLevel_ = level_;
+    if (!session_.world().system<Services>().store().waitForDurability()) {
+        std::fprintf(stderr, "autoplay: the progress to level %d could not be saved\n", level_);
+        return;
+    }
+    std::fprintf(stderr, "autoplay: saved level %d with %d coins\n",
+                 PrefStore::getInt(keys::kLevelNumber), PrefStore::getInt(keys::kCoins));
+}
+
 bool AutoplayBot::beforeFrame() {
     World& world = session_.world();
     if (levelsLeft_ <= 0) {
@@ -159,6 +170,9 @@ bool AutoplayBot::beforeFrame() {
         return true;
     }
     level_ = run->levelHandler->levelNumber;
+    if (reportedLevel_ > 0 && level_ > reportedLevel_ && savedLevel_ < level_) {
+        reportSaved();
+    }
 
     if (menu->InappPopup && menu->InappPopup->activeInHierarchy()) {
         // The offer that covers the level-complete screen on even levels: close it.

@@ -96,6 +96,10 @@ private:
     };
 
     void report(bool complete, const std::string& cause = {});
+    /// Once the next level has begun: waits until the progress is on disk and reports it
+    /// on standard error ("autoplay: saved level L with C coins"), the acknowledgement a
+    /// crash test holds the saved data to.
+    void reportSaved();
     /// Infinite mode: reports the distance once the fail screen shows; false once it has.
     bool watchInfiniteRun(const SceneHandler& run, bool failScreenShown);
     bool pressTutorialControl();
@@ -140,6 +144,8 @@ private:
     int hazardHits_ = 0;
     int level_ = 0;
     int reportedLevel_ = 0;
+    /// The level whose start was last reported saved.
+    int savedLevel_ = 0;
     double levelStartedAt_ = 0.0;
     int cooldownFrames_ = 0;
     int walking_ = 0;

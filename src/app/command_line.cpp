@@ -7,6 +7,7 @@
 #include "app/app_options.hpp"
 #include "app/autoplay_bot.hpp"
 #include "app/game_session.hpp"
+#include "app/monkey.hpp"
 #include "app/object_tree.hpp"
 #include "app/prefs_command.hpp"
 #include "app/script_runner.hpp"
@@ -77,6 +78,9 @@ int runAutoplay(const AppOptions& options) {
 int runHeadless(const AppOptions& options) {
     if (!options.script.empty()) {
         return runScript(options);
+    }
+    if (options.monkeyActions) {
+        return Monkey(options).run(*options.monkeyActions);
     }
     if (options.autoplay) {
         return runAutoplay(options);

@@ -58,6 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "an Infinite run is one run"},
         BadArguments{"AdsWithoutValue", {"--headless", "--ads"}, "--ads needs a value"},
         BadArguments{"AdsFillAboveOne", {"--headless", "--ads", "fill=2"}, "--ads fill="},
+        BadArguments{"MonkeyWithoutActions", {"--headless", "--monkey", "0"}, "--monkey needs"},
+        BadArguments{"MonkeyInAWindow", {"--monkey", "10"}, "--monkey needs --headless"},
+        BadArguments{"MonkeyWithAScript",
+                     {"--headless", "--monkey", "10", "--script", "x.txt"},
+                     "--monkey needs --headless and goes without"},
         BadArguments{"PrefsWithoutAction", {"prefs"}, "prefs needs an action"},
         BadArguments{"UnknownPrefsOption", {"prefs", "get", "--all"}, "unknown option for prefs"}),
     ::testing::PrintToStringParamName());
