@@ -111,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BufferStream connection(std::move(requests));
     service->server.serve(connection);
     const std::string& answers = connection.answers();
-    if (answers.starts_with("HTTP/1.1 500") || answers.find("\r\nHTTP/1.1 500") != std::string::npos) {
+    if (answers.starts_with("HTTP/1.1 500") ||
+        answers.find("\r\nHTTP/1.1 500") != std::string::npos) {
         __builtin_trap();
     }
     return 0;

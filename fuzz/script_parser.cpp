@@ -8,7 +8,8 @@
 #include "fuzz/scratch_dir.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const leap::ParsedScript script = leap::parseScript(std::string(leap::fuzz::asText(data, size)));
+    const leap::ParsedScript script =
+        leap::parseScript(std::string(leap::fuzz::asText(data, size)));
     if (!script.ok() && !script.error.starts_with("line ")) {
         __builtin_trap();
     }

@@ -119,7 +119,8 @@ bool readRunOption(const std::string& option, ArgumentReader& reader, AppOptions
         const std::string* text = reader.value(option, error);
         const auto actions = text != nullptr ? parseNumber<long>(*text) : std::nullopt;
         if (!actions || *actions < 1 || *actions > kMaxMonkeyActions) {
-            error = error.empty() ? "--monkey needs a number of actions from 1 to 100000000" : error;
+            error =
+                error.empty() ? "--monkey needs a number of actions from 1 to 100000000" : error;
             return false;
         }
         options.monkeyActions = *actions;
@@ -234,8 +235,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     if (error.empty() && options.monkeyActions &&
         (!options.headless || options.autoplay || !options.script.empty() || options.frames ||
          options.seconds)) {
-        error = "--monkey needs --headless and goes without --autoplay, --script, --frames and "
-                "--seconds";
+        error =
+            "--monkey needs --headless and goes without --autoplay, --script, --frames and "
+            "--seconds";
     }
     if (error.empty() && options.monkeyActions) {
         // The monkey plays on the machine, on saved data of its own, unless told otherwise.

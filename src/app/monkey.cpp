@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -24,7 +25,8 @@ constexpr std::size_t kWarningLength = 100;
 constexpr int kSecondsPerDay = 86'400;
 
 std::filesystem::path makeFreshDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "leapling-monkey-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "leapling-monkey-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         return {};
     }
@@ -33,8 +35,9 @@ std::filesystem::path makeFreshDataDir() {
 
 }  // namespace
 
-Monkey::Monkey(const AppOptions& options)
-    : options_(options), random_(options.seed.value_or(1)) {
+Monkey::Monkey(const AppOptions& options) : options_(options), random_(options.seed.value_or(1)) {
+    // A fixed first moment, so a seed plays the same days whenever it is run.
+    clock_->set(Clock::ticksFromDate(2030, 1, 1, 12));
     if (options_.freshDataDir) {
         options_.dataDir = makeFreshDataDir();
     }
@@ -54,8 +57,10 @@ int Monkey::run(long actions) {
                    stderr);
         return 1;
     }
-    const LogCapture log;
-    std::size_t seen = 0;
+    // One capture per action, so looking at what an action logged costs the same at the
+    // last action as at the first.
+    std::optional<LogCapture> log;
+    log.emplace();
     session_ = std::make_unique<GameSession>(options_, nullptr, clock_);
     frames(1);
     const long every = std::max(actions / 10, 1L);
@@ -68,7 +73,9 @@ int Monkey::run(long actions) {
         if (recent_.size() > kRecentActions) {
             recent_.pop_front();
         }
-        if (const std::string error = newError(log, seen); !error.empty()) {
+        const std::string error = firstError(*log);
+        log.emplace();
+        if (!error.empty()) {
             std::fprintf(stderr, "leapling: monkey: fault at action %ld of %ld, frame %ld: %s\n",
                          action, actions, frames_, error.c_str());
             std::fputs("  the last actions:\n", stderr);
@@ -133,8 +140,8 @@ std::string Monkey::pressSomething() {
     if (pressable.empty()) {
         return "nothing to press; " + tapSomewhere();
     }
-    GameObject& chosen = *pressable[static_cast<std::size_t>(
-        between(0, static_cast<int>(pressable.size()) - 1))];
+    GameObject& chosen =
+        *pressable[static_cast<std::size_t>(between(0, static_cast<int>(pressable.size()) - 1))];
     const std::string path = chosen.path();
     ++done_["presses"];
     events.tapObject(chosen);
@@ -189,11 +196,9 @@ int Monkey::between(int least, int most) {
     return std::uniform_int_distribution<int>(least, most)(random_);
 }
 
-std::string Monkey::newError(const LogCapture& log, std::size_t& seen) {
-    const std::vector<LogLine> lines = log.lines();
+std::string Monkey::firstError(const LogCapture& log) {
     std::string error;
-    for (; seen < lines.size(); ++seen) {
-        const LogLine& line = lines[seen];
+    for (const LogLine& line : log.lines()) {
         if (line.level == LogLevel::Error && error.empty()) {
             error = line.text;
         } else if (line.level == LogLevel::Warning) {

@@ -43,8 +43,8 @@ private:
     std::string restart();
     void frames(int count);
     int between(int least, int most);
-    /// The first error logged since the last look, if any; warnings are counted.
-    std::string newError(const LogCapture& log, std::size_t& seen);
+    /// The first error `log` holds, if any; its warnings are counted.
+    std::string firstError(const LogCapture& log);
 
     AppOptions options_;
     std::shared_ptr<SettableClock> clock_ = std::make_shared<SettableClock>();

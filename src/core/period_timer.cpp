@@ -14,8 +14,7 @@ std::uint64_t periodElapsedMs(std::uint64_t startTicks, std::uint64_t now) {
     return (now - startTicks) / kTicksPerMs;
 }
 
-float periodRemainingSeconds(std::uint64_t startTicks, std::int64_t periodMs,
-                             std::uint64_t now) {
+float periodRemainingSeconds(std::uint64_t startTicks, std::int64_t periodMs, std::uint64_t now) {
     // The difference is taken in signed 64-bit (every elapsed value fits: at most
     // 2^64 / 10,000) so that neither a wrapped start nor a float rounding of a long
     // period can turn an over period into a running one.

@@ -20,8 +20,7 @@ float periodRemainingSeconds(std::uint64_t startTicks, std::int64_t periodMs,
 
 /// True when the remaining time is below 0: exactly `periodMs` after the start is not over
 /// yet, one millisecond more is.
-bool isPeriodOver(std::uint64_t startTicks, std::int64_t periodMs,
-                  std::uint64_t now = nowTicks());
+bool isPeriodOver(std::uint64_t startTicks, std::int64_t periodMs, std::uint64_t now = nowTicks());
 
 /// The start moment saved under `key` as a tick text; 0 (long ago) when the key is absent
 /// or holds no moment.

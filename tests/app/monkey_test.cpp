@@ -25,8 +25,8 @@ TEST(Monkey, AnErrorLoggedIsAFaultWithTheLastActions) {
     const std::string notADirectory = (dir.path() / "file").string();
     std::ofstream(notADirectory) << "x";
     ::testing::internal::CaptureStderr();
-    const int code =
-        runCommandLine({"--headless", "--monkey", "50", "--seed", "1", "--data-dir", notADirectory});
+    const int code = runCommandLine(
+        {"--headless", "--monkey", "50", "--seed", "1", "--data-dir", notADirectory});
     const std::string report = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 1) << report;
     EXPECT_NE(report.find("monkey: fault at action 1 of 50"), std::string::npos) << report;
