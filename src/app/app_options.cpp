@@ -97,12 +97,12 @@ bool readRunOption(const std::string& option, ArgumentReader& reader, AppOptions
         return true;
     }
     if (option == "--ads" || option == "--store") {
-        const std::string* spec = reader.value(option, error);
-        if (spec == nullptr) {
+        const std::string* settings = reader.value(option, error);
+        if (settings == nullptr) {
             return false;
         }
-        error = option == "--ads" ? applyAdsOption(*spec, options.adNetwork)
-                                  : applyStoreOption(*spec, options.purchaseStore);
+        error = option == "--ads" ? applyAdsOption(*settings, options.adNetwork)
+                                  : applyStoreOption(*settings, options.purchaseStore);
         return error.empty();
     }
     if (option == "--cloud") {
