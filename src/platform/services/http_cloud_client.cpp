@@ -100,7 +100,8 @@ HttpCloudClient::HttpCloudClient(CloudServiceSettings settings,
 }
 
 HttpCloudClient::~HttpCloudClient() {
-    pool_.reset();
+    // The jobs under way read the pool and the account until they end.
+    pool_->stop();
 }
 
 bool HttpCloudClient::isServiceAddress(std::string_view address) {

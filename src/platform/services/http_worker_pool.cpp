@@ -27,6 +27,10 @@ HttpWorkerPool::HttpWorkerPool(std::string address, int workers, std::chrono::mi
 }
 
 HttpWorkerPool::~HttpWorkerPool() {
+    stop();
+}
+
+void HttpWorkerPool::stop() {
     std::deque<Job> dropped;
     {
         const std::lock_guard lock(mutex_);
@@ -42,7 +46,9 @@ HttpWorkerPool::~HttpWorkerPool() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     for (std::thread& worker : workers_) {
-        worker.join();
+        if (worker.joinable()) {
+            worker.join();
+        }
     }
 }
 

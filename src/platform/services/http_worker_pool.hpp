@@ -28,14 +28,17 @@ public:
 
     /// `address` is "http://host:port" (or https); `workers` at least 1.
     HttpWorkerPool(std::string address, int workers, std::chrono::milliseconds timeout);
-    /// Drops the jobs still queued (their owners see them canceled), aborts the requests
-    /// under way and waits for the workers.
+    /// Stops the pool (see `stop`).
     ~HttpWorkerPool();
     HttpWorkerPool(const HttpWorkerPool&) = delete;
     HttpWorkerPool& operator=(const HttpWorkerPool&) = delete;
 
-    /// Queues `job`; returns at once. Any thread.
+    /// Queues `job`; returns at once; dropped once the pool is stopped. Any thread.
     void post(Job job);
+    /// Drops the jobs still queued (their owners see them canceled), aborts the requests
+    /// under way and waits for the workers. An owner whose state the jobs read stops the
+    /// pool before that state goes. Not from a worker.
+    void stop();
 
     const std::string& address() const { return address_; }
     std::chrono::milliseconds timeout() const { return timeout_; }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -95,6 +96,22 @@ TEST(HttpCloudClient, GoingAwayCancelsQueuedRequestsAndAbortsThoseUnderWay) {
         EXPECT_FALSE(request.isDone());
     }
     EXPECT_TRUE(requests.back().isCanceled());
+}
+
+TEST(HttpCloudClient, GoingAwayWhileASignInReadsTheDeviceKeyEndsItCleanly) {
+    // The sign-in reads (or first creates) the device key before it sends; a client that
+    // goes away meanwhile must still let that job finish its request.
+    const SilentListener service;
+    for (int i = 0; i < 40; ++i) {
+        test::TempDir dir;
+        auto client = std::make_unique<HttpCloudClient>(
+            CloudServiceSettings{service.address(), milliseconds(60000), 1}, dir.path());
+        const Task<std::string> signIn = client->authenticate();
+        std::this_thread::sleep_for(std::chrono::microseconds(50 * i));
+        client.reset();
+        EXPECT_TRUE(signIn.isCompleted());
+        EXPECT_FALSE(signIn.isDone());
+    }
 }
 
 TEST(HttpCloudClient, NothingListeningFailsAtOnceWithTheAddress) {
