@@ -4,56 +4,15 @@
 #include <cstdint>
 
 #include "allocation_counter.hpp"
-#include "app/autoplay_bot.hpp"
-#include "bench_session.hpp"
-#include "gameplay/platform_spawner.hpp"
 #include "gameplay/scene_handler.hpp"
+#include "infinite_bench.hpp"
 
 namespace leap {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// A headless Infinite run played by the bot, in a throwaway data folder.
-class InfiniteBench final {
-public:
-    InfiniteBench() : run_(options()), bot_(AutoplayBot::infiniteRun(run_.session())) {}
-
-    /// Lets the bot play until the run is `distance` units along; false if it ended first.
-    bool reach(int distance) {
-        while (controller().distanceCovered < distance) {
-            if (!bot_.beforeFrame()) {
-                return false;
-            }
-            run_.step();
-        }
-        return true;
-    }
-    bool botActs() { return bot_.beforeFrame(); }
-    /// Stops playing: the character stands where it is once it lands.
-    void letGo() {
-        bot_.releaseControls();
-        run_.steps(120);
-    }
-    void step() { run_.step(); }
-    SceneHandler& controller() { return *run_.world().findObjectOfType<SceneHandler>(); }
-    /// The newest platform of the row; it changes in a frame that recycles one.
-    const GameObject* newestPlatform() {
-        return controller().platformSpawner->previousPlatform.get();
-    }
-
-private:
-    static AppOptions options() {
-        AppOptions options;
-        options.seed = 1;
-        options.autoplay = true;
-        options.infinite = true;
-        return options;
-    }
-
-    bench::BenchSession run_;
-    AutoplayBot bot_;
-};
+using bench::InfiniteBench;
 
 double perFrame(std::uint64_t total, std::uint64_t frames) {
     return frames == 0 ? 0.0 : static_cast<double>(total) / static_cast<double>(frames);
