@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/app/application.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/services/system_clock.hpp"
 #include "platform/storage/memory_store.hpp"
@@ -15,6 +16,15 @@ Services::Services(World& world) : WorldSystem(world) {
     useAdNetwork(nullptr);
     usePurchaseStore(nullptr);
     useCloudClient(nullptr);
+    // A phone may end a game in the background without a word, and a window that lost its
+    // focus may go down with the desktop session: what was saved is put on disk first (a
+    // refusal is logged by the store). Application is made here, before this object, so it
+    // ends after it and never calls a listener whose services are gone.
+    world.system<Application>().addPauseListener([this](bool paused) {
+        if (paused) {
+            store_->waitForDurability();
+        }
+    });
 }
 
 Services& Services::current() {

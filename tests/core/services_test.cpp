@@ -4,8 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/pref_store.hpp"
+#include "platform/app/application.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/services/clock.hpp"
@@ -90,6 +93,57 @@ TEST(Services, EachWorldHasItsOwnServices) {
     second.system<Services>().refreshMenus();
     second.system<Services>().useStore(kept);
     EXPECT_EQ(PrefStore::getInt("LevelNumber", 1), 7) << "a store handed on keeps its data";
+}
+
+/// A store in memory that notes how many writes it had taken at each wait for the disk.
+class DurabilityRecordingStore final : public KeyValueStore {
+public:
+    std::vector<int> writesAtEachWait;
+
+    std::int32_t getInt(std::string_view key, std::int32_t defaultValue) const override {
+        return values_.getInt(key, defaultValue);
+    }
+    bool setInt(std::string_view key, std::int32_t value) override {
+        ++writes_;
+        return values_.setInt(key, value);
+    }
+    std::string getText(std::string_view key, std::string_view defaultValue) const override {
+        return values_.getText(key, defaultValue);
+    }
+    bool setText(std::string_view key, std::string_view value) override {
+        ++writes_;
+        return values_.setText(key, value);
+    }
+    bool remove(std::string_view key) override {
+        ++writes_;
+        return values_.remove(key);
+    }
+    std::vector<StoreEntry> entries() const override { return values_.entries(); }
+    bool waitForDurability() override {
+        writesAtEachWait.push_back(writes_);
+        return true;
+    }
+
+private:
+    MemoryStore values_;
+    int writes_ = 0;
+};
+
+TEST(Services, GoingToTheBackgroundPutsEverySavedValueOnDisk) {
+    World world;
+    auto store = std::make_shared<DurabilityRecordingStore>();
+    world.system<Services>().useStore(store);
+    Application& app = world.system<Application>();
+    PrefStore::setInt("Coins", 5);
+    PrefStore::setString("PlayerName", "Skyhopper");
+
+    app.setInBackground(true);
+    EXPECT_EQ(store->writesAtEachWait, std::vector<int>{2});
+    PrefStore::setInt("Coins", 6);
+    app.setInBackground(false);
+    EXPECT_EQ(store->writesAtEachWait, std::vector<int>{2}) << "coming back waits for nothing";
+    app.setInBackground(true);
+    EXPECT_EQ(store->writesAtEachWait, (std::vector<int>{2, 3}));
 }
 
 }  // namespace
