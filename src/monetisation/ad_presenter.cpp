@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace leap {
 
@@ -39,6 +40,17 @@ void AdPresenter::removeBanner(const Ref<GameObject>& strip) {
     if (!banners_.empty()) {
         banners_.back()->setActive(true);
     }
+}
+
+float AdPresenter::bannerTop() const {
+    float top = 0.0f;
+    for (const Ref<GameObject>& strip : banners_) {
+        const RectTransform* rect = strip ? strip->getComponent<RectTransform>() : nullptr;
+        if (rect != nullptr && strip->activeInHierarchy()) {
+            top = std::max(top, rect->worldRect().yMax());
+        }
+    }
+    return top;
 }
 
 }  // namespace leap

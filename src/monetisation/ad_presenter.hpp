@@ -32,6 +32,9 @@ public:
     void removeBanner(const Ref<GameObject>& strip);
     /// The banner strips on the screen, oldest first.
     const std::vector<Ref<GameObject>>& banners() const { return banners_; }
+    /// How high the drawn banner reaches from the bottom of the screen, in canvas units; 0
+    /// while no banner is drawn. Screens keep their bottom controls above it.
+    float bannerTop() const;
 
 private:
     std::vector<Ref<GameObject>> banners_;

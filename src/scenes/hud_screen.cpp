@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/gameplay_ui_handler.hpp"
+#include "monetisation/banner_clearance.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
@@ -63,12 +64,13 @@ PowerupParts powerupSlot(World& world, Transform& screen, const char* name, cons
 
 /// A hand pointing down at what a tutorial asks for, bobbing above it; `position` is
 /// where its centre goes from `anchor`.
-void pointingHand(World& world, Transform& group, Vec2 position, Vec2 anchor) {
+RectTransform& pointingHand(World& world, Transform& group, Vec2 position, Vec2 anchor) {
     Image& hand = image(world, "Hand", group, "HandIcon", position, {140.0f, 158.0f}, anchor);
     hand.rectTransform()->setPivot(kCentre);
     hand.transform().setLocalRotation(180.0f);
     hand.gameObject().addComponent<Animator>().addState("point",
                                                         AnimationClip::bounce(24.0f, 0.9f));
+    return *hand.rectTransform();
 }
 
 /// The instruction card of a tutorial group, in the upper middle of the screen.
@@ -107,6 +109,7 @@ GameplayUIHandler& buildGamePlayScreen(World& world, Transform& canvas,
     GameObject& screen = fill(world, "GamePlayScreen", canvas);
     auto& hud = screen.addComponent<GameplayUIHandler>();
     Transform& root = screen.transform();
+    auto& clearance = screen.addComponent<BannerClearance>();
     hud.sliderMinValue = content.powerBar.sliderMinValue;
     hud.sliderMaxValue = content.powerBar.sliderMaxValue;
     hud.sliderSpeed = content.powerBar.sliderSpeed;
@@ -127,21 +130,21 @@ GameplayUIHandler& buildGamePlayScreen(World& world, Transform& canvas,
     instructionCard(world, second, "Trajectory",
                     "Tap the trajectory button to see where your jump will land. It is free "
                     "on this level.");
-    pointingHand(world, second, {kParabolaX - 85.0f, kHandY}, kBottomRight);
+    clearance.add(pointingHand(world, second, {kParabolaX - 85.0f, kHandY}, kBottomRight));
     Transform& third = hud.TutroialObjects3[0]->transform();
     instructionCard(world, third, "Shield",
                     "Tap the shield: a floor under you catches you if you fall short.");
-    pointingHand(world, third, {kShieldX - 85.0f, kHandY}, kBottomRight);
+    clearance.add(pointingHand(world, third, {kShieldX - 85.0f, kHandY}, kBottomRight));
     Transform& fourth = hud.TutroialObjects4[0]->transform();
     instructionCard(world, fourth, "Invincibility",
                     "Tap the star: while it glows, a fall costs you no life.");
-    pointingHand(world, fourth, {kInvincibilityX - 85.0f, kHandY}, kBottomRight);
+    clearance.add(pointingHand(world, fourth, {kInvincibilityX - 85.0f, kHandY}, kBottomRight));
     Transform& fifth = hud.TutroialObjects5[0]->transform();
     tapToPlay(world, fifth, hud);
     instructionCard(world, fifth, "Walk",
                     "Hold the arrows to walk to the edge before a long jump. Powerups now "
                     "cost one each.");
-    pointingHand(world, fifth, {340.0f, kHandY}, kBottomLeft);
+    clearance.add(pointingHand(world, fifth, {340.0f, kHandY}, kBottomLeft));
 
     Image& lives =
         image(world, "LivesPanel", root, "life bar", {40.0f, -40.0f}, {300.0f, 100.0f}, kTopLeft);
@@ -225,6 +228,10 @@ GameplayUIHandler& buildGamePlayScreen(World& world, Transform& canvas,
     right.onPointerUp().addListener(call(hud, &GameplayUIHandler::onUnClickMoveRightButton));
     hud.leftButton = left.gameObject();
     hud.rightButton = right.gameObject();
+    for (GameObject* control : {&left.gameObject(), &right.gameObject(), parabola.container.get(),
+                                shield.container.get(), invincibility.container.get()}) {
+        clearance.add(*control->getComponent<RectTransform>());
+    }
 
     // The card's picture carries the words of the hint.
     GameObject& hint = rect(world, "JumpHint", root, {70.0f, 330.0f}, {760.0f, 282.0f});

@@ -13,6 +13,8 @@
 #include "monetisation/ad_presenter.hpp"
 #include "platform/app/application.hpp"
 #include "platform/engine/time.hpp"
+#include "platform/ui/clickability.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "scenes/content.hpp"
 #include "support/game_harness.hpp"
 #include "support/house_ads.hpp"
@@ -320,6 +322,49 @@ TEST_F(AdsTest, TheNewestBannerIsDrawnAndPlayTakesItAway) {
     pressPlay();
     EXPECT_EQ(presenter.banners().size(), banners - 1) << "the banner asked for last goes";
     EXPECT_EQ(shown(), 1) << "the one under it shows again";
+}
+
+// The menus' first banner stays on after play takes the newest one away, so the run's walk
+// and powerup buttons stand above it, where a finger reaches them, and return to the bottom
+// once no banner is drawn.
+TEST_F(AdsTest, TheRunsBottomControlsStandClearOfTheBanner) {
+    GameHarness& game = open();
+    startNetwork();
+    AdPresenter& presenter = *test::adsManager().presenter;
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_TRUE(game.press("Canvas/MainMenu/SettingsButton"));
+        ASSERT_TRUE(game.press("Canvas/SettingsScreen/Panel/CloseButton"));
+    }
+    ASSERT_TRUE(game.frameUntil([&presenter] { return presenter.banners().size() == 2; }, 600));
+    game.store.setInt(keys::kIsTutorialShown, 1);
+    game.storeLevel(8);
+    pressPlay();
+    ASSERT_TRUE(game.frameUntil([&game] { return !game.isLoading(); }, 900));
+    ASSERT_TRUE(game.isShown("Canvas/GamePlayScreen"));
+    const float bannerTop = presenter.bannerTop();
+    ASSERT_GT(bannerTop, 0.0f) << "the menus' first banner is still drawn";
+
+    const char* const controls[] = {"WalkLeftButton", "WalkRightButton", "ParabolaPowerUp/Button",
+                                    "ShieldPowerUp/Button", "InvincibilityPowerUp/Button"};
+    std::vector<float> bottoms;
+    for (const char* control : controls) {
+        const std::string path = std::string("Canvas/GamePlayScreen/") + control;
+        ASSERT_TRUE(game.isShown(path)) << path;
+        EXPECT_EQ(game.clickability(path), Clickability::Clickable) << path;
+        const UiRect rect = game.find(path)->getComponent<RectTransform>()->worldRect();
+        EXPECT_GE(rect.y, bannerTop) << path << " reaches under the banner";
+        bottoms.push_back(rect.y);
+    }
+
+    test::adsManager().destroyAllBanners();
+    game.frames(1);
+    for (std::size_t index = 0; index < bottoms.size(); ++index) {
+        const std::string path = std::string("Canvas/GamePlayScreen/") + controls[index];
+        EXPECT_FLOAT_EQ(game.find(path)->getComponent<RectTransform>()->worldRect().y,
+                        bottoms[index] - bannerTop)
+            << path;
+        EXPECT_EQ(game.clickability(path), Clickability::Clickable) << path;
+    }
 }
 
 }  // namespace
