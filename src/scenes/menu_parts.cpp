@@ -19,6 +19,8 @@ namespace {
 
 constexpr Color kShade{0.04f, 0.03f, 0.12f, 0.65f};
 constexpr float kBarMax = 10.0f;
+/// A text button's caption outline, as a share of its font size.
+constexpr float kCaptionOutlinePerEm = 0.1f;
 
 }  // namespace
 
@@ -50,8 +52,10 @@ Button& textButton(World& world, std::string name, Transform& parent, std::strin
     Button& control =
         ui_parts::button(world, std::move(name), parent, art, position, size, std::move(onClick));
     control.gameObject().getComponent<Image>()->setPreserveAspect(false);
-    ui_parts::label(world, "Label", control.transform(), caption, {0.0f, 4.0f},
-                    {size.x - 40.0f, size.y - 20.0f}, fontSize, ui_parts::kPaper);
+    Text& label = ui_parts::label(world, "Label", control.transform(), caption, {0.0f, 4.0f},
+                                  {size.x - 40.0f, size.y - 20.0f}, fontSize, ui_parts::kPaper);
+    // Rimmed like the words drawn into the button art, so white reads on the light pills too.
+    label.setOutline(ui_parts::kInk, static_cast<float>(fontSize) * kCaptionOutlinePerEm);
     return control;
 }
 

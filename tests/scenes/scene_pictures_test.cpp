@@ -11,7 +11,9 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/software_target.hpp"
+#include "platform/render/sprite.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "support/game_harness.hpp"
 
@@ -39,6 +41,8 @@ struct StretchedButtonCase {
     std::vector<const char*> presses;
     bool backKey = false;
     const char* button;
+    /// A popup the steps do not open, shown as its screen would show it.
+    const char* show = nullptr;
 };
 
 void PrintTo(const StretchedButtonCase& c, std::ostream* out) {
@@ -47,12 +51,7 @@ void PrintTo(const StretchedButtonCase& c, std::ostream* out) {
 
 class StretchedButton : public ::testing::TestWithParam<StretchedButtonCase> {};
 
-// Down a column near the button's left edge (clear of its label), through the middle of its
-// height where the slices meet, the picture's shading changes smoothly: no line of what
-// lies behind the button shows through.
-TEST_P(StretchedButton, ShowsNoSeamWhereItsSlicesMeet) {
-    const StretchedButtonCase& c = GetParam();
-    GameHarness game;
+void openScreenOf(GameHarness& game, const StretchedButtonCase& c) {
     for (const char* path : c.presses) {
         ASSERT_TRUE(game.press(path)) << path;
     }
@@ -62,6 +61,19 @@ TEST_P(StretchedButton, ShowsNoSeamWhereItsSlicesMeet) {
         game.world().system<Input>().releaseKey(Key::Escape);
         game.frames(3);
     }
+    if (c.show != nullptr) {
+        game.find(c.show)->setActive(true);
+        game.frames(1);
+    }
+}
+
+// Down a column near the button's left edge (clear of its label), through the middle of its
+// height where the slices meet, the picture's shading changes smoothly: no line of what
+// lies behind the button shows through.
+TEST_P(StretchedButton, ShowsNoSeamWhereItsSlicesMeet) {
+    const StretchedButtonCase& c = GetParam();
+    GameHarness game;
+    ASSERT_NO_FATAL_FAILURE(openScreenOf(game, c));
     GameObject* button = game.find(c.button);
     ASSERT_TRUE(button != nullptr && button->activeInHierarchy()) << c.button;
     const SoftwareTarget picture = drawnFrame(game);
@@ -75,6 +87,77 @@ TEST_P(StretchedButton, ShowsNoSeamWhereItsSlicesMeet) {
     for (int y = top; y < bottom; ++y) {
         EXPECT_LE(largestChannelDifference(picture.pixel(x, y), picture.pixel(x, y + 1)), 20)
             << "between rows " << y << " and " << y + 1 << " at column " << x;
+    }
+}
+
+double relativeLuminance(Rgba8 colour) {
+    const auto linear = [](std::uint8_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+}
+
+// The white caption reads against the picture: across the middle of its letters, from the
+// first white pixel to the last, something at least 4.5 times darker than the letters
+// (in relative luminance, as contrast guidelines measure it) rims them.
+TEST_P(StretchedButton, CaptionStandsOutFromItsPicture) {
+    const StretchedButtonCase& c = GetParam();
+    GameHarness game;
+    ASSERT_NO_FATAL_FAILURE(openScreenOf(game, c));
+    const std::string caption = std::string(c.button) + "/Label";
+    ASSERT_TRUE(game.isShown(caption)) << caption;
+    const SoftwareTarget picture = drawnFrame(game);
+
+    const UiRect rect = game.find(caption)->getComponent<RectTransform>()->worldRect();
+    const int middle = static_cast<int>(960.0f - (rect.y + rect.height * 0.5f) * 0.5f);
+    const int left = static_cast<int>(rect.x * 0.5f);
+    const int right = static_cast<int>(rect.xMax() * 0.5f);
+    double darkest = 1.0;
+    int letters = 0;
+    for (int y = middle - 1; y <= middle + 1; ++y) {
+        int first = right;
+        int last = left;
+        for (int x = left; x < right; ++x) {
+            const Rgba8 p = picture.pixel(x, y);
+            if (std::min({p.r, p.g, p.b}) >= 240) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+                ++letters;
+            }
+        }
+        for (int x = first; x <= last; ++x) {
+            darkest = std::min(darkest, relativeLuminance(picture.pixel(x, y)));
+        }
+    }
+    ASSERT_GT(letters, 10) << "no white letters across the middle of " << caption;
+    EXPECT_GE(1.05 / (darkest + 0.05), 4.5) << "darkest luminance " << darkest;
+}
+
+// Where the picture's left end meets its stretched middle, the two agree row by row down
+// the upper half of the button, rim and highlight included: the middle is not drawn half a
+// pixel off from the end.
+TEST_P(StretchedButton, EndMeetsTheMiddleWithoutAStep) {
+    const StretchedButtonCase& c = GetParam();
+    GameHarness game;
+    ASSERT_NO_FATAL_FAILURE(openScreenOf(game, c));
+    GameObject* button = game.find(c.button);
+    ASSERT_TRUE(button != nullptr && button->activeInHierarchy()) << c.button;
+    // Only the picture: the caption may reach over the place where the two meet.
+    game.find(std::string(c.button) + "/Label")->setActive(false);
+    const Sprite& art = *button->getComponent<Image>()->sprite();
+    ASSERT_GT(art.borderLeft, 0.0f);
+    const SoftwareTarget picture = drawnFrame(game);
+    const UiRect rect = button->getComponent<RectTransform>()->worldRect();
+    // A sprite texel is 100 / pixelsPerUnit canvas units; the picture is half the canvas.
+    const float meet = (rect.x + art.borderLeft * 100.0f / art.pixelsPerUnit) * 0.5f;
+    const int end = static_cast<int>(meet) - 3;
+    const int middle = static_cast<int>(meet) + 3;
+    const int top = static_cast<int>(std::ceil(960.0f - rect.yMax() * 0.5f));
+    const int centre = static_cast<int>(960.0f - (rect.y + rect.height * 0.5f) * 0.5f);
+    for (int y = top; y < centre; ++y) {
+        EXPECT_LE(largestChannelDifference(picture.pixel(end, y), picture.pixel(middle, y)), 10)
+            << "at row " << y << ", columns " << end << " and " << middle;
     }
 }
 
@@ -92,7 +175,22 @@ INSTANTIATE_TEST_SUITE_P(
         StretchedButtonCase{"CharacterSelected",
                             {kCloseOffers, "Canvas/MainMenu/PlayButton"},
                             false,
-                            "Canvas/CharacterSelectionScreen/Panel/SelectedButton"}),
+                            "Canvas/CharacterSelectionScreen/Panel/SelectedButton"},
+        StretchedButtonCase{"DailyRewardOk",
+                            {kCloseOffers, "Canvas/MainMenu/DailyRewardsButton"},
+                            false,
+                            "Canvas/DailyRewardsScreen/RewardGivenPanel/Panel/OkButton",
+                            "Canvas/DailyRewardsScreen/RewardGivenPanel"},
+        StretchedButtonCase{"StoreNoticeOk",
+                            {kCloseOffers},
+                            false,
+                            "Canvas/InappsErrorPopup/Panel/OkButton",
+                            "Canvas/InappsErrorPopup"},
+        StretchedButtonCase{"VideoNoticeOk",
+                            {kCloseOffers},
+                            false,
+                            "Canvas/AdsErrorPanel/Panel/OkButton",
+                            "Canvas/AdsErrorPanel"}),
     [](const ::testing::TestParamInfo<StretchedButtonCase>& screen) {
         return std::string(screen.param.name);
     });

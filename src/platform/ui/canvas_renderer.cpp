@@ -20,6 +20,9 @@ namespace leap {
 
 namespace {
 
+/// cos 45°: how far a text outline's diagonal copies stand off on each axis, per unit of width.
+constexpr float kDiagonal = 0.7071f;
+
 /// The renderer a world draws its canvases with; lives as long as the world's systems.
 class CanvasRendererHolder final : public WorldSystem {
 public:
@@ -167,12 +170,16 @@ void CanvasRenderer::drawSliced(const Image& image, const Rect& screen) {
     const float scaleY = static_cast<float>(texture.height()) / texH;
     const float srcX[4] = {0.0f, sprite.borderLeft, texW - sprite.borderRight, texW};
     const float srcY[4] = {0.0f, sprite.borderTop, texH - sprite.borderBottom, texH};
-    const float dstX[4] = {screen.x, screen.x + sprite.borderLeft * texelsToPixels * shrink,
-                           screen.right() - sprite.borderRight * texelsToPixels * shrink,
-                           screen.right()};
-    const float dstY[4] = {screen.y, screen.y + sprite.borderTop * texelsToPixels * shrink,
-                           screen.bottom() - sprite.borderBottom * texelsToPixels * shrink,
-                           screen.bottom()};
+    // Slices meet on whole pixels: ends copied texel for texel and a stretched middle
+    // resampled from the same rows, so no row of the middle sits half a pixel off its ends.
+    const float dstX[4] = {
+        std::round(screen.x), std::round(screen.x + sprite.borderLeft * texelsToPixels * shrink),
+        std::round(screen.right() - sprite.borderRight * texelsToPixels * shrink),
+        std::round(screen.right())};
+    const float dstY[4] = {
+        std::round(screen.y), std::round(screen.y + sprite.borderTop * texelsToPixels * shrink),
+        std::round(screen.bottom() - sprite.borderBottom * texelsToPixels * shrink),
+        std::round(screen.bottom())};
     QuadCommand quad;
     quad.texture = &texture;
     quad.tint = image.drawColor();
@@ -243,9 +250,25 @@ void CanvasRenderer::visitText(Text& text) {
     }
     QuadCommand quad;
     quad.texture = texture.get();
-    quad.tint = text.drawColor();
+    const Color tint = text.drawColor();
     // On whole pixels, so glyphs stay as sharp as they were rasterized.
-    quad.transform = Affine::fromRect({std::round(x), std::round(y), textWidth, textHeight});
+    const float left = std::round(x);
+    const float top = std::round(y);
+    if (text.outlineWidth() > 0.0f) {
+        const Color rim = text.outlineColor();
+        quad.tint = {rim.r, rim.g, rim.b, rim.a * tint.a};
+        const float width = std::max(1.0f, std::round(text.outlineWidth() * pixelScale));
+        const float slant = std::round(width * kDiagonal);
+        const Vec2 offsets[] = {{-width, 0.0f},   {width, 0.0f},   {0.0f, -width},  {0.0f, width},
+                                {-slant, -slant}, {slant, -slant}, {-slant, slant}, {slant, slant}};
+        for (const Vec2 offset : offsets) {
+            quad.transform =
+                Affine::fromRect({left + offset.x, top + offset.y, textWidth, textHeight});
+            list_->add(quad);
+        }
+    }
+    quad.tint = tint;
+    quad.transform = Affine::fromRect({left, top, textWidth, textHeight});
     list_->add(quad);
     if (clip) {
         list_->popClip();

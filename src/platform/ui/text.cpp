@@ -39,6 +39,16 @@ void Text::setBold(bool bold) {
     change(bold_, bold);
 }
 
+void Text::setOutline(Color color, float width) {
+    if (width < 0.0f) {
+        logWarning("ui: outline width " + std::to_string(width) + " on '" + name() +
+                   "' is negative; kept " + std::to_string(outlineWidth_));
+        return;
+    }
+    outlineColor_ = color;
+    outlineWidth_ = width;
+}
+
 void Text::accept(CanvasVisitor& visitor) {
     visitor.visitText(*this);
 }

@@ -33,6 +33,12 @@ public:
     void setVerticalOverflow(VerticalWrapMode mode);
     bool bold() const { return bold_; }
     void setBold(bool bold);
+    /// A rim of `color` `width` canvas units wide around every glyph, drawn under the glyphs
+    /// (the text's alpha applies to it too), so light text stays readable on a light picture.
+    /// A width of 0, the default, draws none; a negative one is logged and ignored.
+    void setOutline(Color color, float width);
+    Color outlineColor() const { return outlineColor_; }
+    float outlineWidth() const { return outlineWidth_; }
 
     std::uint64_t version() const { return version_; }
 
@@ -53,6 +59,8 @@ private:
     HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
     bool bold_ = false;
+    Color outlineColor_ = Color::transparent();
+    float outlineWidth_ = 0.0f;
     std::uint64_t version_ = 0;
 };
 
