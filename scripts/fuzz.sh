@@ -4,19 +4,21 @@
 #   scripts/fuzz.sh TARGET MINUTES   fuzz one target that long; new inputs are kept in
 #                                    build-fuzz/corpus/TARGET, findings written to
 #                                    build-fuzz/findings/TARGET-*
-#   scripts/fuzz.sh --smoke SECONDS  every target at once for SECONDS on its seeds (CI)
+#   scripts/fuzz.sh --smoke SECONDS  every target for SECONDS on its seeds, JOBS at a time (CI)
 #   scripts/fuzz.sh --list           the targets
 #
 # The programs are built with clang's libFuzzer and the address and undefined-behaviour
-# sanitizers in build-fuzz. A finding prints the sanitizer's report and the input's file;
-# `build-fuzz/fuzz/fuzz_TARGET FILE` runs that input again.
+# sanitizers in build-fuzz, with JOBS (default: every core) compilers at once. An input that
+# runs longer than TIMEOUT seconds (default 10) is a finding, as a hang is. A finding prints
+# the sanitizer's report and the input's file; `build-fuzz/fuzz/fuzz_TARGET FILE` runs that
+# input again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mapfile -t targets < <(sed -n 's/^leapling_fuzz(\([a-z_]*\) .*/\1/p' fuzz/CMakeLists.txt)
 
 usage() {
-  sed -n '2,13s/^# \{0,1\}//p' "$0" >&2
+  sed -n '2,14s/^# \{0,1\}//p' "$0" >&2
   exit 2
 }
 
@@ -33,7 +35,8 @@ build() {
 fuzz() {
   local target=$1 seconds=$2 corpus=$3
   mkdir -p "$corpus" build-fuzz/findings
-  build-fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -print_final_stats=1 \
+  build-fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout="${TIMEOUT:-10}" \
+    -print_final_stats=1 \
     -dict=fuzz/dict/"$target".dict -artifact_prefix=build-fuzz/findings/"$target"- \
     "$corpus" fuzz/corpus/"$target"
 }
@@ -56,19 +59,25 @@ case "$1" in
     build
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
-    pids=()
     for target in "${targets[@]}"; do
-      fuzz "$target" "$2" "$scratch/$target" >"$scratch/$target.log" 2>&1 &
-      pids+=($!)
+      while [ "$(jobs -rp | wc -l)" -ge "${JOBS:-$(nproc)}" ]; do
+        wait -n || true
+      done
+      {
+        code=0
+        fuzz "$target" "$2" "$scratch/$target" >"$scratch/$target.log" 2>&1 || code=$?
+        echo "$code" >"$scratch/$target.rc"
+      } &
     done
+    wait
     failed=0
-    for i in "${!targets[@]}"; do
-      if wait "${pids[$i]}"; then
-        echo "fuzz: ${targets[$i]}: $(grep -o 'stat::number_of_executed_units: [0-9]*' \
-          "$scratch/${targets[$i]}.log" | grep -o '[0-9]*$') inputs, no finding"
+    for target in "${targets[@]}"; do
+      if [ "$(cat "$scratch/$target.rc")" = 0 ]; then
+        echo "fuzz: $target: $(grep -o 'stat::number_of_executed_units: [0-9]*' \
+          "$scratch/$target.log" | grep -o '[0-9]*$') inputs, no finding"
       else
-        echo "fuzz: ${targets[$i]} found a fault:" >&2
-        grep -v -E '^(#[0-9]+|INFO:|MERGE|Loaded|stat::)' "$scratch/${targets[$i]}.log" >&2 || true
+        echo "fuzz: $target found a fault:" >&2
+        grep -v -E '^(#[0-9]+|INFO:|MERGE|Loaded|stat::)' "$scratch/$target.log" >&2 || true
         failed=1
       fi
     done
