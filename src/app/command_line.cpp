@@ -70,7 +70,7 @@ int runAutoplay(const AppOptions& options) {
             bot.endInfiniteRun();
             break;
         }
-        session.step(GameSession::kHeadlessFrameSeconds);
+        session.stepHeadless();
     }
     return finishRun(options, session, bot.failed() == 0 ? 0 : 1);
 }
@@ -95,7 +95,7 @@ int runHeadless(const AppOptions& options) {
         : bounded ? 1
                   : -1;
     for (long ran = 0; frames < 0 || ran < frames; ++ran) {
-        session.step(GameSession::kHeadlessFrameSeconds);
+        session.stepHeadless();
         if (session.world().system<Application>().quitRequested()) {
             break;
         }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/services.hpp"
+#include "platform/engine/log.hpp"
 #include "platform/engine/random.hpp"
 #include "platform/input/input.hpp"
 #include "platform/services/house_ad_network.hpp"
@@ -67,6 +68,19 @@ GameSession::GameSession(const AppOptions& options, const std::function<void(Wor
         } else {
             startClassicLevel(*options.level, options.environment.value_or(0));
         }
+    }
+}
+
+void GameSession::stepHeadless() {
+    world_->step(kHeadlessFrameSeconds);
+    // Longer than any request may take, so only a client that never answers is given up on.
+    constexpr std::chrono::seconds kAnswerLimit{60};
+    if (!world_->system<Services>().cloudClient().waitUntilAnswered(kAnswerLimit) &&
+        !cloudSilenceLogged_) {
+        cloudSilenceLogged_ = true;
+        logWarning(
+            "cloud: requests are still unanswered after a minute; frames go on without "
+            "them");
     }
 }
 

@@ -41,9 +41,15 @@ public:
     const KeyValueStore& store() const { return *store_; }
     /// Runs one frame of `realSeconds`.
     void step(float realSeconds) { world_->step(realSeconds); }
+    /// Runs one headless frame, then waits until the cloud service has answered the
+    /// requests made so far: frames run faster than real time, and so each answer still
+    /// comes in the frame after its request, as on a device, and a run plays the same every
+    /// time.
+    void stepHeadless();
 
 private:
     std::shared_ptr<SqliteStore> store_;
+    bool cloudSilenceLogged_ = false;
     std::unique_ptr<World> world_;
 };
 

@@ -38,7 +38,7 @@ int ScriptRunner::run(const ParsedScript& script) {
 
 void ScriptRunner::frames(int count) {
     for (int i = 0; i < count; ++i) {
-        session_->step(GameSession::kHeadlessFrameSeconds);
+        session_->stepHeadless();
     }
 }
 
@@ -111,7 +111,7 @@ std::string ScriptRunner::waitGameSeconds(double seconds) {
     int frozen = 0;
     while (world.timeState().time + 1e-6 < until) {
         const double before = world.timeState().time;
-        session_->step(GameSession::kHeadlessFrameSeconds);
+        session_->stepHeadless();
         frozen = world.timeState().time > before ? 0 : frozen + 1;
         if (frozen > kFrozenFramesAllowed) {
             return "game time stands still (time scale 0), so the wait cannot end";

@@ -36,6 +36,9 @@ public:
     Task<std::vector<CloudMessage>> receiveMessages() override {
         return keep("messages", inner_->receiveMessages());
     }
+    bool waitUntilAnswered(std::chrono::milliseconds limit) override {
+        return waitUntilIdle(limit);
+    }
     std::string registrationToken() const override { return inner_->registrationToken(); }
     std::string displayName() const override { return inner_->displayName(); }
     Task<CloudUser> changeDisplayName(std::string name) override {

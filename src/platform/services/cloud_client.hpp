@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     virtual Task<nlohmann::json> read(std::string path) = 0;
     /// Replaces the value at `path` with `value`.
     virtual Task<> write(std::string path, nlohmann::json value) = 0;
+    /// Blocks the calling thread until every request made so far has its answer, or `limit`
+    /// passed (false). For drivers that run frames faster than real time, so an answer comes
+    /// in the frame after its request, as it would on a device. Not from the client's threads.
+    virtual bool waitUntilAnswered(std::chrono::milliseconds /*limit*/) { return true; }
     /// The messages sent since the last call that answered; fails while signed out.
     virtual Task<std::vector<CloudMessage>> receiveMessages() = 0;
     /// The push registration token of the signed-in account; empty while signed out.

@@ -38,6 +38,9 @@ public:
     Task<CloudUser> signInWithCode(std::string code) override;
     Task<nlohmann::json> read(std::string path) override;
     Task<> write(std::string path, nlohmann::json value) override;
+    bool waitUntilAnswered(std::chrono::milliseconds limit) override {
+        return pool_->waitUntilIdle(limit);
+    }
     Task<std::vector<CloudMessage>> receiveMessages() override;
     std::string registrationToken() const override;
     std::string displayName() const override;

@@ -38,6 +38,7 @@ void HttpWorkerPool::stop() {
         dropped.swap(queue_);
     }
     wake_.notify_all();
+    idle_.notify_all();
     // A worker may begin its request just after a stop, so stop until every worker is out.
     while (running_.load() > 0) {
         for (const auto& connection : connections_) {
@@ -59,8 +60,14 @@ void HttpWorkerPool::post(Job job) {
             return;
         }
         queue_.push_back(std::move(job));
+        ++busy_;
     }
     wake_.notify_one();
+}
+
+bool HttpWorkerPool::waitUntilIdle(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, limit, [this] { return busy_ == 0 || stopping_; });
 }
 
 void HttpWorkerPool::work(httplib::Client& connection) {
@@ -77,6 +84,11 @@ void HttpWorkerPool::work(httplib::Client& connection) {
             queue_.pop_front();
         }
         job(connection);
+        {
+            const std::lock_guard lock(mutex_);
+            --busy_;
+        }
+        idle_.notify_all();
     }
 }
 

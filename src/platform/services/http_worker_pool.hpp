@@ -39,6 +39,9 @@ public:
     /// under way and waits for the workers. An owner whose state the jobs read stops the
     /// pool before that state goes. Not from a worker.
     void stop();
+    /// Blocks until every job posted so far has run to its end, or `limit` passed (false).
+    /// Any thread but a worker's.
+    bool waitUntilIdle(std::chrono::milliseconds limit);
 
     const std::string& address() const { return address_; }
     std::chrono::milliseconds timeout() const { return timeout_; }
@@ -50,7 +53,10 @@ private:
     std::chrono::milliseconds timeout_;
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
     std::deque<Job> queue_;
+    /// Jobs queued or under way.
+    int busy_ = 0;
     bool stopping_ = false;
     std::atomic<int> running_ = 0;
     std::vector<std::unique_ptr<httplib::Client>> connections_;
