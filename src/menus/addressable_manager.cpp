@@ -10,6 +10,7 @@
 #include "menus/menu_handler.hpp"
 #include "menus/shop_menu.hpp"
 #include "monetisation/special_offers_handler.hpp"
+#include "online/leaderboard_handler.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
@@ -101,6 +102,24 @@ public:
         } else {
             ++unwired;
         }
+    }
+    void operator()(SpritePtr MenuHandler::*field) { menu_.*field = sprite_; }
+    void operator()(LeaderboardBadgeEntry entry) {
+        const std::vector<Ref<Image>>& badges =
+            menu_.imageSlots.LeaderboardScreenRewardScreenBadges;
+        if (entry.index < badges.size()) {
+            write(badges[entry.index]);
+        } else {
+            ++unwired;
+        }
+        writeEntry(&menu_.bagdes, entry.index);
+    }
+    void operator()(LeaderboardChestEntry entry) { writeEntry(&menu_.rewardChests, entry.index); }
+    void operator()(LeaderboardAssetImageEntry entry) {
+        auto* board = menu_.LeaderboardScreen
+                          ? menu_.LeaderboardScreen->getComponent<LeaderboardHandler>()
+                          : nullptr;
+        writeEntry(board != nullptr ? &board->assetImages : nullptr, entry.index);
     }
     void operator()(HappyCharacterEntry entry) {
         for (const Ref<LevelCompleteHandler>& screen :

@@ -3,6 +3,7 @@
 #include "menus/character_pose_names.hpp"
 #include "menus/environment_selection_screen.hpp"
 #include "menus/level_complete_handler.hpp"
+#include "menus/menu_handler.hpp"
 #include "menus/shop_menu.hpp"
 #include "monetisation/special_offers_handler.hpp"
 #include "progression/daily_mission_handler.hpp"
@@ -14,7 +15,9 @@ namespace leap {
 const std::vector<SpriteTargets>& addressableSpriteTargets() {
     using S = MenuImageSlots;
     static const std::vector<SpriteTargets> table{
-        {"bg", {&S::SettingsScreenBG, &S::SettingsScreenWithNativeAdBG, &S::DailyMissionsScreenBG}},
+        {"bg",
+         {&S::SettingsScreenBG, &S::SettingsScreenWithNativeAdBG, &S::DailyMissionsScreenBG,
+          &S::LeaderboardScreenBG}},
         {"Title", {&S::MainMenuTitle, &S::MainMenuWithNativeAdTitle}},
         {"Beams", {&S::MainMenuBeams, &S::MainMenuWithNativeAdBeams}},
         {"settings", {&S::MainMenuSettingsButton, &S::MainMenuWithNativeAdSettingsButton}},
@@ -43,7 +46,7 @@ const std::vector<SpriteTargets>& addressableSpriteTargets() {
           &S::ExitConfirmationScreenCloseButton, &S::ExitConfirmationScreenWithNativeAdCloseButton,
           &S::ShopScreenCloseButton, &S::ShopScreenWithNativeAdCloseButton,
           &S::PowerupsScreenCloseButton, &S::DailyRewardsScreenCloseButton,
-          &S::DailyMissionsScreenCloseButton}},
+          &S::DailyMissionsScreenCloseButton, &S::LeaderboardScreenCloseButton}},
         {"on",
          {&S::SettingsScreenMusicOn, &S::SettingsScreenWithNativeAdMusicOn, &S::SettingsScreenSFXOn,
           &S::SettingsScreenWithNativeAdSFXOn}},
@@ -95,7 +98,8 @@ const std::vector<SpriteTargets>& addressableSpriteTargets() {
          {&S::EnvironmentSelectionScreenRewardImages,
           &S::EnvironmentSelectionScreenWithNativeAdRewardImages}},
         {"popup bg",
-         {&S::ExitConfirmationScreenPopupBG, &S::ExitConfirmationScreenWithNativeAdPopupBG}},
+         {&S::ExitConfirmationScreenPopupBG, &S::ExitConfirmationScreenWithNativeAdPopupBG,
+          &S::LeaderboardScreenRewardScreenBG}},
         {"CHRAC card bg",
          {&S::CharacterSelectionScreenCharacterCards,
           &S::CharacterSelectionScreenWithNativeAdCharacterCards}},
@@ -109,7 +113,7 @@ const std::vector<SpriteTargets>& addressableSpriteTargets() {
           &S::CharacterSelectionScreenWithNativeAdLockImagesForAllCharacters}},
         {"Vector Smart Object3",
          {&S::CharacterSelectionScreenCoinIcons, &S::CharacterSelectionScreenWithNativeAdCoinIcons,
-          &S::PowerupsScreenCoinIcons}},
+          &S::PowerupsScreenCoinIcons, LeaderboardAssetImageEntry{4}}},
         {"Vector Smart Object",
          {&S::CharacterSelectionScreenGemIcons, &S::CharacterSelectionScreenWithNativeAdGemIcons,
           &S::PowerupsScreenGemIcons}},
@@ -117,7 +121,8 @@ const std::vector<SpriteTargets>& addressableSpriteTargets() {
          {&S::CharacterSelectionScreenWatchAdButtons,
           &S::CharacterSelectionScreenWithNativeAdWatchAdButtons}},
         {"daily offer", {&DailyRewardsHandler::selectedSprite}},
-        {"COLLECT", {&S::DailyRewardsScreenCollectButton}},
+        {"COLLECT",
+         {&S::DailyRewardsScreenCollectButton, &S::LeaderboardScreenRewardScreenCollectButton}},
         {"disb", {&DailyRewardsHandler::UnSelectedSprite}},
         {"store item bd", {&S::ShopScreenItemBGs, &S::ShopScreenWithNativeAdItemBGs}},
         {"coins1", {&S::DailyRewardsScreenSmallCoins}},
@@ -246,7 +251,9 @@ const std::vector<SpriteTargets>& addressableSpriteTargets() {
           &S::ShopScreenWithNativeAdRemoveAdsCard}},
         {"super offer",
          {&S::ShopScreenSuperOfferRibbon, &S::ShopScreenWithNativeAdSuperOfferRibbon}},
-        {"buy btn_new", {&S::InappPopupScreenBuyButton, &S::PowerupsScreenTabButtons}},
+        {"buy btn_new",
+         {&S::InappPopupScreenBuyButton, &S::PowerupsScreenTabButtons,
+          &S::LeaderboardScreenConnectButton}},
         {"powerup large popup", {&S::PowerupsScreenLargePopup}},
         {"Powerups small popup", {&S::PowerupsScreenSmallPopup, &S::PowerupsScreenPopupCards}},
         {"powerups selection bg", {}},
@@ -307,17 +314,17 @@ const std::vector<SpriteTargets>& addressableSpriteTargets() {
         {"dictance bar",
          {&S::GamePlayScreenDistanceBar, &S::GameOverScreenDistanceBar,
           &S::GameOverScreenWithNativeAdDistanceBar}},
-        {"leaderboard bg", {}},
-        {"black bg LB", {}},
-        {"spineer", {}},
-        {"gd LB", {}},
-        {"sv LB", {}},
-        {"bz LB", {}},
-        {"gold chest LB", {}},
-        {"diamond chest LB", {}},
-        {"brown chest LB", {}},
-        {"overlayLB", {}},
-        {"dialogueBox1", {}},
+        {"leaderboard bg", {&S::LeaderboardScreenPanel}},
+        {"black bg LB", {&S::LeaderboardScreenTimerBG}},
+        {"spineer", {&S::LeaderboardScreenLoadingSpinner}},
+        {"gd LB", {LeaderboardBadgeEntry{0}}},
+        {"sv LB", {LeaderboardBadgeEntry{1}}},
+        {"bz LB", {LeaderboardBadgeEntry{2}}},
+        {"gold chest LB", {LeaderboardChestEntry{0}}},
+        {"diamond chest LB", {LeaderboardChestEntry{1}}},
+        {"brown chest LB", {LeaderboardChestEntry{2}}},
+        {"overlayLB", {&MenuHandler::overlayBGForLeaderboardEntry}},
+        {"dialogueBox1", {&MenuHandler::rewardInfoDialogueBox}},
     };
     return table;
 }

@@ -16,6 +16,7 @@ class DailyRewardsHandler;
 class EnvironmentSelectionScreen;
 class Image;
 class LevelCompleteHandler;
+class MenuHandler;
 class ProgressRewardHandler;
 class ShopMenu;
 class SpecialOffersHandler;
@@ -34,18 +35,33 @@ struct ProgressRewardCharacterEntry {
     std::size_t index = 0;
 };
 
+/// Entry `index` of the leaderboard's badges: the reward screen's badge image and the
+/// menu handler's `bagdes` sprite.
+struct LeaderboardBadgeEntry {
+    std::size_t index = 0;
+};
+/// Entry `index` of the menu handler's `rewardChests`.
+struct LeaderboardChestEntry {
+    std::size_t index = 0;
+};
+/// Entry `index` of the leaderboard component's `assetImages`.
+struct LeaderboardAssetImageEntry {
+    std::size_t index = 0;
+};
+
 /// One place an interface sprite goes: an image slot of the menus (every image of an array
 /// slot), a sprite field of both level-complete or both environment-selection components, of
 /// the powerups screen's shop component, of the daily rewards, missions or progress rewards,
-/// of the special offers,
-/// or a character entry of the end screens or the progress rewards.
+/// of the special offers or of the menu handler, a character entry of the end screens or the
+/// progress rewards, or an entry of the leaderboard's badges, chests or reward icons.
 using SpriteTarget =
     std::variant<Ref<Image> MenuImageSlots::*, std::vector<Ref<Image>> MenuImageSlots::*,
                  SpritePtr LevelCompleteHandler::*, SpritePtr EnvironmentSelectionScreen::*,
                  SpritePtr ShopMenu::*, SpritePtr DailyRewardsHandler::*,
                  SpritePtr DailyMissionHandler::*, SpritePtr ProgressRewardHandler::*,
-                 SpritePtr SpecialOffersHandler::*, HappyCharacterEntry, SadCharacterEntry,
-                 ProgressRewardCharacterEntry>;
+                 SpritePtr SpecialOffersHandler::*, SpritePtr MenuHandler::*, HappyCharacterEntry,
+                 SadCharacterEntry, ProgressRewardCharacterEntry, LeaderboardBadgeEntry,
+                 LeaderboardChestEntry, LeaderboardAssetImageEntry>;
 
 /// A name of the art's name sequence and every place its sprite goes.
 struct SpriteTargets {

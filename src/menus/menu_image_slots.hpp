@@ -306,6 +306,17 @@ struct MenuImageSlots {
     Ref<Image> TutorialScreenImage;
     Ref<Image> TutorialScreenTapImage;
 
+    Ref<Image> LeaderboardScreenBG;
+    Ref<Image> LeaderboardScreenPanel;
+    Ref<Image> LeaderboardScreenCloseButton;
+    Ref<Image> LeaderboardScreenTimerBG;
+    Ref<Image> LeaderboardScreenLoadingSpinner;
+    Ref<Image> LeaderboardScreenConnectButton;
+    Ref<Image> LeaderboardScreenRewardScreenBG;
+    /// The reward screen's badges for first, second and third place, in that order.
+    std::vector<Ref<Image>> LeaderboardScreenRewardScreenBadges;
+    Ref<Image> LeaderboardScreenRewardScreenCollectButton;
+
     Ref<Image> InappPopupScreenCoinsCard;
     Ref<Image> InappPopupScreenUnlockAllPlayersCard;
     Ref<Image> InappPopupScreenRemoveAdsCard;

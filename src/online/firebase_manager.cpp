@@ -380,22 +380,6 @@ void FirebaseManager::GetSpecailOfferDatabase() {
     }));
 }
 
-void FirebaseManager::onClickLeaderboardButton() {
-    startRoutine(LoadLeaderboardData());
-}
-
-Routine FirebaseManager::LoadLeaderboardData() {
-    showLeaderboardPanels(true, false);
-    if (!isSignedIn_) {
-        showLeaderboardPanels(false, true);
-        OnClickSignIn();
-        co_return;
-    }
-    // The ranked list is built here once the leaderboard has it; until then the screen
-    // shows its placeholder.
-    showLeaderboardPanels(false, false);
-}
-
 void FirebaseManager::GetEventClosingDate() {
     startRoutine(GetEventClosingDateRoutine());
 }
@@ -404,6 +388,15 @@ Routine FirebaseManager::GetEventClosingDateRoutine() {
     const Task<nlohmann::json> request = dbreference.child("EventData").getValue();
     co_await untilCompleted(request);
     const nlohmann::json* record = fetched(request);
+    if (record != nullptr && record->is_null()) {
+        // No event record at all (none published yet, or cleared): no event runs, and the
+        // best distance goes to the plain score instead of waiting for an event forever.
+        currentEventClosingDate.clear();
+        if (currentEventId == -1) {
+            currentEventId = 0;
+        }
+        co_return;
+    }
     const auto closing = record ? cloudChildText(*record, "ClosingDate") : std::nullopt;
     const auto closes = closing ? parseInvariantDateTime(*closing) : std::nullopt;
     if (!closes) {

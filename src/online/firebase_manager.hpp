@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/cloud_manager.hpp"
 #include "core/singleton.hpp"
@@ -15,6 +16,8 @@
 #include "platform/services/database_reference.hpp"
 
 namespace leap {
+
+class MenuHandler;
 
 /// The game's one gateway to the cloud service: signing in, the player's cloud profile
 /// ("users/<user id>/…") with its pushes and reads, and the leaderboard event record. It
@@ -68,11 +71,15 @@ public:
     void GetCharactersDatabase(int characterNumber);
     void GetSpecailOfferDatabase();
 
-    void onClickLeaderboardButton() override;
     void GetEventClosingDate() override;
-    /// The switch reads come with the remote switches; until then every switch keeps its
-    /// value and nothing is read.
-    void updateAdBooleans() override {}
+    /// Starts `LoadLeaderboardData`.
+    void onClickLeaderboardButton() override;
+    /// Starts the 21 switch reads, in the order of the placements' table, and returns at
+    /// once.
+    void updateAdBooleans() override;
+
+    /// Players the leaderboard lists, from the content.
+    int leaderboardRows = 100;
 
 private:
     using ValueCallback = std::function<void(const nlohmann::json&)>;
@@ -110,9 +117,46 @@ private:
     Routine GetSpecialOfferDatabaseCoroutine(
         std::function<void(std::string, std::string)> callback);
     Routine GetEventClosingDateRoutine();
+
+    /// The leaderboard screen's list: the not-connected panel while signed out; else, 5
+    /// game seconds after the event record is read again, the reward of a closed event the
+    /// player took part in, then the rows of the running event or of the best distances.
     Routine LoadLeaderboardData();
+    /// The closed-event check of a load: pays a top-three place of the stored event once,
+    /// then ties the stored event to the current one and resets the best distance.
+    Routine settleClosedEvent();
+    /// Fills the list with `page`, ranked by the running event when `eventRuns`.
+    void showLeaderboardRows(MenuHandler& menu, const LeaderboardPage& page, bool eventRuns);
+
+    /// Reads one switch: 1 turns `field` on, 0 off; anything else, or a failed read,
+    /// leaves it.
+    Routine adBooleanRoutine(std::string_view node, std::string_view key,
+                             bool CloudManager::*field);
+    Routine GetBooleanForAd_AutoAtEnd_SplashScreen();
+    Routine GetBooleanForAd_PlayButton_MainMenuScreen();
+    Routine GetBooleanForAd_HomeButton_PauseScreen();
+    Routine GetBooleanForAd_HomeButton_LevelCompleteScreen();
+    Routine GetBooleanForAd_HomeButton_LevelFailScreen();
+    Routine GetBooleanForAd_NextLevelButton_LevelCompleteScreen();
+    Routine GetBooleanForAd_RestartButton_LevelFailScreen();
+    Routine GetBooleanForAd_RestartButton_PauseScreen();
+    Routine GetBooleanForNativeAd_SplashScreen();
+    Routine GetBooleanForNativeAd_MainMenuScreen();
+    Routine GetBooleanForNativeAd_ShopScreen();
+    Routine GetBooleanForNativeAd_SettingsScreen();
+    Routine GetBooleanForNativeAd_PowerupsScreen();
+    Routine GetBooleanForNativeAd_CharacterSelectionScreen();
+    Routine GetBooleanForNativeAd_EnvironmentSelectionScreen();
+    Routine GetBooleanForNativeAd_DailyRewardsScreen();
+    Routine GetBooleanForNativeAd_LoadingScreen();
+    Routine GetBooleanForNativeAd_PauseScreen();
+    Routine GetBooleanForNativeAd_LevelCompleteScreen();
+    Routine GetBooleanForNativeAd_LevelFailScreen();
+    Routine GetBooleanForNativeAd_ExitConfirmationScreen();
 
     bool isSignedIn_ = false;
+    /// The keys of the switch reads sent and not answered yet.
+    std::vector<std::string_view> switchReadsUnderWay_;
 };
 
 }  // namespace leap

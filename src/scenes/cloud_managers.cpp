@@ -12,7 +12,8 @@ void buildCloudManagers(World& world) {
     if (!world.system<Services>().hasCloudClient() || FirebaseManager::exists()) {
         return;
     }
-    world.createObject("FirebaseManager").addComponent<FirebaseManager>();
+    world.createObject("FirebaseManager").addComponent<FirebaseManager>().leaderboardRows =
+        gameContent().leaderboard.rows;
     GameObject& listener = world.createObject("FirebaseInit");
     listener.addComponent<FirebaseInit>().pollSeconds = gameContent().cloud.messagePollSeconds;
     world.dontDestroyOnLoad(listener);

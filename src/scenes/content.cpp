@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/content_section.hpp"
+#include "online/leaderboard_content.hpp"
 #include "online/online_content.hpp"
 #include "platform/app/asset_paths.hpp"
 #include "platform/engine/log.hpp"
@@ -37,6 +38,7 @@ void readContent(ContentSection& file, GameContent& content) {
     readAddresses(file, content.addresses);
     readSpecialOffers(file, content.specialOffers);
     readCloud(file, content.cloud);
+    readLeaderboard(file, content.leaderboard);
     file.rejectUnknown();
 }
 

@@ -8,6 +8,7 @@
 #include "gameplay/gameplay_content.hpp"
 #include "menus/menu_content.hpp"
 #include "monetisation/monetisation_content.hpp"
+#include "online/leaderboard_content.hpp"
 #include "online/online_content.hpp"
 #include "progression/progress_rewards.hpp"
 #include "progression/progression_content.hpp"
@@ -43,6 +44,7 @@ struct GameContent {
     AddressesContent addresses;
     SpecialOffersContent specialOffers;
     CloudContent cloud;
+    LeaderboardContent leaderboard;
 };
 
 /// What a load found: the content, and the problem that made it fall back.

@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <string>
 
+#include "gameplay/throbber_rotation.hpp"
 #include "menus/menu_handler.hpp"
 #include "online/leaderboard_handler.hpp"
 #include "platform/engine/world.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/text.hpp"
@@ -18,15 +20,15 @@ namespace {
 
 using namespace ui_parts;
 
-constexpr Vec2 kPanelSize{860.0f, 900.0f};
 /// Covers the list area, so the panels read on any backdrop.
 constexpr Color kPanelColor{0.16f, 0.13f, 0.3f, 1.0f};
 constexpr Color kHintColor{1.0f, 0.75f, 0.4f, 1.0f};
 /// What the service takes for a display name.
 constexpr std::size_t kLongestName = 24;
+constexpr float kSpinnerDegreesPerStep = -12.0f;
 
-Image& statusPanel(World& world, const char* name, Transform& card) {
-    GameObject& area = rect(world, name, card, {0.0f, -40.0f}, kPanelSize);
+Image& statusPanel(World& world, const char* name, Transform& card, Vec2 position, Vec2 size) {
+    GameObject& area = rect(world, name, card, position, size);
     Image& backdrop = area.addComponent<Image>();
     backdrop.setColor(kPanelColor);
     return backdrop;
@@ -55,16 +57,20 @@ void buildNameRow(World& world, Transform& panel, LeaderboardHandler& handler) {
 
 }  // namespace
 
-void buildLeaderboardPanels(World& world, Transform& screen, Transform& card, MenuHandler& menu) {
-    auto& handler = screen.gameObject().addComponent<LeaderboardHandler>();
-
-    Image& loading = statusPanel(world, "LoadingPanel", card);
-    label(world, "Text", loading.transform(), "LOADING...", {0.0f, 0.0f}, {700.0f, 120.0f}, 60,
+void buildLeaderboardPanels(World& world, Transform& card, Vec2 position, Vec2 size,
+                            MenuHandler& menu, LeaderboardHandler& handler) {
+    Image& loading = statusPanel(world, "LoadingPanel", card, position, size);
+    Image& spinner =
+        image(world, "Spinner", loading.transform(), "spineer", {0.0f, 90.0f}, {140.0f, 140.0f});
+    spinner.gameObject().addComponent<ThrobberRotation>().ThrobberRotationSpeed =
+        kSpinnerDegreesPerStep;
+    menu.imageSlots.LeaderboardScreenLoadingSpinner = spinner;
+    label(world, "Text", loading.transform(), "LOADING...", {0.0f, -60.0f}, {700.0f, 120.0f}, 60,
           kPaper);
     loading.gameObject().setActive(false);
     menu.loadingScreenLeaderboradPanel = loading.gameObject();
 
-    Image& notConnected = statusPanel(world, "NotConnectedPanel", card);
+    Image& notConnected = statusPanel(world, "NotConnectedPanel", card, position, size);
     Transform& panel = notConnected.transform();
     label(world, "Heading", panel, "NOT CONNECTED", {0.0f, 340.0f}, {760.0f, 100.0f}, 60, kPaper);
     label(world, "Text", panel,
@@ -72,9 +78,10 @@ void buildLeaderboardPanels(World& world, Transform& screen, Transform& card, Me
           "every device.",
           {0.0f, 190.0f}, {760.0f, 200.0f}, 40, kPaper);
     buildNameRow(world, panel, handler);
-    menu_parts::textButton(world, "ConnectButton", panel, "buy btn_new", "CONNECT", {0.0f, -320.0f},
-                           {420.0f, 130.0f},
-                           call(handler, &LeaderboardHandler::onClickConnectOnLeaderBoardScreen));
+    Button& connect = menu_parts::textButton(
+        world, "ConnectButton", panel, "buy btn_new", "CONNECT", {0.0f, -320.0f}, {420.0f, 130.0f},
+        call(handler, &LeaderboardHandler::onClickConnectOnLeaderBoardScreen));
+    menu.imageSlots.LeaderboardScreenConnectButton = connect.gameObject().getComponent<Image>();
     menu.notConnectedToServerLeaderboradPanel = notConnected.gameObject();
 }
 

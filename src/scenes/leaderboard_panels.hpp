@@ -1,15 +1,19 @@
 #pragma once
 
+#include "platform/engine/math.hpp"
+
 namespace leap {
 
+class LeaderboardHandler;
 class MenuHandler;
 class Transform;
 class World;
 
-/// The leaderboard screen's status panels on its card `card`, wired to `menu`:
-/// "LoadingPanel" (hidden) while the list loads, and "NotConnectedPanel" (shown until a
-/// load finds the player signed in) with its "ConnectButton". The screen's controller, a
-/// `LeaderboardHandler`, goes on `screen`.
-void buildLeaderboardPanels(World& world, Transform& screen, Transform& card, MenuHandler& menu);
+/// The leaderboard screen's status panels over its list, `size` big at `position` on the
+/// card `card`, wired to `menu`: "LoadingPanel" (hidden) with its spinner while the list
+/// loads, and "NotConnectedPanel" (shown until a load finds the player signed in) with its
+/// "ConnectButton", which calls `handler`.
+void buildLeaderboardPanels(World& world, Transform& card, Vec2 position, Vec2 size,
+                            MenuHandler& menu, LeaderboardHandler& handler);
 
 }  // namespace leap

@@ -9,15 +9,16 @@
 #include "scenes/daily_rewards_screen.hpp"
 #include "scenes/environment_selection_screen.hpp"
 #include "scenes/exit_popup_screen.hpp"
+#include "scenes/leaderboard_screen.hpp"
 #include "scenes/loading_screen.hpp"
 #include "scenes/main_menu_screen.hpp"
 #include "scenes/menu_video.hpp"
 #include "scenes/notice_popups.hpp"
 #include "scenes/offers_screen.hpp"
-#include "scenes/placeholder_screens.hpp"
 #include "scenes/powerups_screen.hpp"
 #include "scenes/settings_screen.hpp"
 #include "scenes/shop_screen.hpp"
+#include "scenes/tutorial_screen.hpp"
 
 namespace leap {
 
@@ -32,7 +33,7 @@ void buildMenuScreens(World& world, Transform& canvas, MenuHandler& menu,
     buildShopScreens(world, canvas, menu, content);
     buildPowerupsScreen(world, canvas, menu, content);
     buildDailyRewardsScreen(world, canvas, menu, content);
-    buildPlaceholderScreens(world, canvas, menu);
+    buildLeaderboardScreen(world, canvas, menu, content);
     buildCharacterSelectionScreens(world, canvas, menu, content);
     buildEnvironmentSelectionScreens(world, canvas, menu);
     buildSettingsScreens(world, canvas, menu, content.addresses.privacyPolicy);

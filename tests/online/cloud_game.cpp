@@ -1,5 +1,6 @@
 #include "online/cloud_game.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/services/device_account.hpp"
@@ -16,7 +17,8 @@ std::string cloudStoreName(const ::testing::TestParamInfo<CloudStore>& info) {
     return info.param == CloudStore::SQLITE ? "SQLite" : "PostgreSQL";
 }
 
-CloudDevice::CloudDevice(std::string address) : address_(std::move(address)) {
+CloudDevice::CloudDevice(std::string address, GameHarness::Options options)
+    : game(std::move(options)), address_(std::move(address)) {
     game.makeCloudClient = [this] {
         CloudServiceSettings settings;
         settings.address = address_;
@@ -61,7 +63,13 @@ CloudGameTest::CloudGameTest() {
 
 void CloudGameTest::restartService(const std::vector<std::string>& serveOptions) {
     service_.reset();
-    service_ = std::make_unique<CloudServiceProcess>(storeOptions_, serveOptions);
+    // Every device of a test comes from the loopback address, where on the road each has
+    // one of its own: the limit per address is raised to match, unless a test sets its own.
+    std::vector<std::string> options = serveOptions;
+    if (std::find(options.begin(), options.end(), "--rate-per-address") == options.end()) {
+        options.insert(options.end(), {"--rate-per-address", "2000:10000"});
+    }
+    service_ = std::make_unique<CloudServiceProcess>(storeOptions_, options);
 }
 
 std::string CloudGameTest::address() const {

@@ -52,8 +52,11 @@ bool awaitTask(const Task<T>& task, std::chrono::milliseconds limit = std::chron
 /// on the next frame, however busy the machine is.
 class CloudDevice final {
 public:
-    /// A device of a fresh install that signs in to the service at `address`.
-    explicit CloudDevice(std::string address);
+    /// A device of a fresh install that signs in to the service at `address`, its game made
+    /// with `options` (which must start it later, from the splash).
+    explicit CloudDevice(
+        std::string address,
+        GameHarness::Options options = GameHarness::startedLater(GameHarness::Opening::Splash));
 
     const std::filesystem::path& dir() const { return dir_.path(); }
     /// The requests of the latest launch.
@@ -69,7 +72,7 @@ public:
     /// Copies this device's key to `other`, as a player moving the key file would.
     void copyKeyTo(const CloudDevice& other) const;
 
-    GameHarness game{GameHarness::startedLater(GameHarness::Opening::Splash)};
+    GameHarness game;
 
 private:
     TempDir dir_;

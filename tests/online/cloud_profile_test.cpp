@@ -35,8 +35,8 @@ TEST_P(CloudProfile, AFreshPlayerSignsInAndTheProfileHoldsWhatThePlayerHasAndBuy
     EXPECT_EQ(stored["username"], cloud.User->displayName);
     EXPECT_EQ(stored["coins"], 700);
     EXPECT_EQ(stored["gems"], 12);
-    // With no event record in the cloud yet, the best distance has no board to go to.
-    EXPECT_FALSE(stored.contains("score"));
+    // With no event record in the cloud, no event runs: the best distance is the plain score.
+    EXPECT_EQ(stored["score"], 0);
     // The first-run gift comes after the merge and is pushed too.
     for (const char* kind : {"shield", "precision", "invincibility"}) {
         EXPECT_EQ(stored["powerups"][kind], (Json{{"count", 5}, {"upgradeLevel", 1}})) << kind;
@@ -84,25 +84,38 @@ TEST_P(CloudProfile, AReadChangesACopyOnlyWhenTheCloudHoldsAWholeValue) {
     EXPECT_EQ(device.requests().requests().size(), requests);
 }
 
-TEST_P(CloudProfile, AScoreBeforeAnyEventRecordIsNotWrittenAndTheRecordIsAskedForAgain) {
+TEST_P(CloudProfile, AScoreGoesToThePlainScoreWithNoEventRunningAndWaitsForAnUnreadRecord) {
     CloudDevice device(address());
     device.launch();
-    const std::size_t eventReads = device.requests().requestsStartingWith("GET EventData").size();
-    device.manager().updateScoreFunc(321);
+    FirebaseManager& cloud = device.manager();
+    const std::string userId = cloud.User->userId;
+    // No event record at all: no event runs.
+    EXPECT_EQ(cloud.currentEventId, 0);
+    cloud.updateScoreFunc(321);
     ASSERT_TRUE(device.game.gameSeconds(6.0));
-    EXPECT_TRUE(device.requests().writesTo("score").empty());
-    // One read when the push starts, one more after the 5 s found no record.
-    EXPECT_EQ(device.requests().requestsStartingWith("GET EventData").size(), eventReads + 2);
+    EXPECT_EQ(profile(userId)["score"], 321);
 
     admin({"event", "set", "--id", "3", "--closes", "01/01/2020 00:00:00"});
-    device.manager().GetEventClosingDate();
+    cloud.GetEventClosingDate();
     ASSERT_TRUE(device.game.gameSeconds(0.1));
-    EXPECT_EQ(device.manager().currentEventId, 3);
-    EXPECT_EQ(device.manager().currentEventClosingDate, "");
-    device.manager().updateScoreFunc(321);
+    EXPECT_EQ(cloud.currentEventId, 3);
+    EXPECT_EQ(cloud.currentEventClosingDate, "");
+    cloud.updateScoreFunc(333);
     ASSERT_TRUE(device.game.gameSeconds(6.0));
     // A closed event: the plain score.
-    EXPECT_EQ(profile(device.manager().User->userId)["score"], 321);
+    EXPECT_EQ(profile(userId)["score"], 333);
+
+    // The service goes away, and with it every read of the record; a game that never got
+    // the record through does not know which board the score belongs on.
+    restartService({});
+    cloud.currentEventId = -1;
+    const std::size_t eventReads = device.requests().requestsStartingWith("GET EventData").size();
+    const std::size_t scoreWrites = device.requests().writesTo("score").size();
+    cloud.updateScoreFunc(400);
+    ASSERT_TRUE(device.game.gameSeconds(6.0));
+    EXPECT_EQ(device.requests().writesTo("score").size(), scoreWrites);
+    // One read when the push starts, one more after the 5 s found none.
+    EXPECT_EQ(device.requests().requestsStartingWith("GET EventData").size(), eventReads + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, CloudProfile, kCloudStores, cloudStoreName);

@@ -76,8 +76,9 @@ TEST(SignedOut, TheGameNeverTouchesAProfileAndTheLeaderboardOffersToConnect) {
 }
 
 TEST_P(SignIn, AnExchangeTheServiceRefusesLeavesThePlayerSignedOut) {
-    // Two requests at once (the sign-in and the event record), then nothing for a second.
-    restartService({"--rate-per-address", "1:2"});
+    // The start's requests at once (the sign-in, the 21 ad switches and the event record),
+    // then one a second: the exchange right after the sign-in is refused.
+    restartService({"--rate-per-address", "1:23"});
     CloudDevice device(address());
     device.launch();
     EXPECT_FALSE(device.manager().isSignedIn());

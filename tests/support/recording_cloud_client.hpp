@@ -33,6 +33,10 @@ public:
         const std::string line = "PUT " + path + " " + value.dump();
         return keep(line, inner_->write(std::move(path), std::move(value)));
     }
+    Task<LeaderboardPage> leaderboard(std::string board, int limit) override {
+        return keep("LEADERBOARD " + board + " " + std::to_string(limit),
+                    inner_->leaderboard(board, limit));
+    }
     Task<std::vector<CloudMessage>> receiveMessages() override {
         return keep("messages", inner_->receiveMessages());
     }

@@ -86,6 +86,9 @@ void CloudServer::installRoutes() {
         [this](const httplib::Request& request, httplib::Response& response) {
             if (const auto wait = perAddress_.take(request.remote_addr)) {
                 sendTooMany(response, *wait);
+                // Answered before its body was read: the body must not be taken for the
+                // connection's next request.
+                response.set_header("Connection", "close");
                 return httplib::Server::HandlerResponse::Handled;
             }
             return httplib::Server::HandlerResponse::Unhandled;

@@ -26,6 +26,10 @@ Task<> OfflineCloudClient::write(std::string /*path*/, nlohmann::json /*value*/)
     return Task<>::fromError(kOffline);
 }
 
+Task<LeaderboardPage> OfflineCloudClient::leaderboard(std::string /*board*/, int /*limit*/) {
+    return Task<LeaderboardPage>::fromError(kOffline);
+}
+
 Task<std::vector<CloudMessage>> OfflineCloudClient::receiveMessages() {
     return Task<std::vector<CloudMessage>>::fromError(kOffline);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/leaderboard_page.hpp"
 #include "platform/services/task.hpp"
 
 namespace leap {
@@ -49,6 +50,10 @@ public:
     virtual Task<nlohmann::json> read(std::string path) = 0;
     /// Replaces the value at `path` with `value`.
     virtual Task<> write(std::string path, nlohmann::json value) = 0;
+    /// The first `limit` players (1 to 100) ranked by the profile value at `board` ("score"
+    /// or "EventScoreData/<event id>/score"), highest first, and the signed-in player's own
+    /// standing. No other player's profile is sent.
+    virtual Task<LeaderboardPage> leaderboard(std::string board, int limit) = 0;
     /// Blocks the calling thread until every request made so far has its answer, or `limit`
     /// passed (false). For drivers that run frames faster than real time, so an answer comes
     /// in the frame after its request, as it would on a device. Not from the client's threads.
@@ -74,6 +79,7 @@ public:
     Task<CloudUser> signInWithCode(std::string code) override;
     Task<nlohmann::json> read(std::string path) override;
     Task<> write(std::string path, nlohmann::json value) override;
+    Task<LeaderboardPage> leaderboard(std::string board, int limit) override;
     Task<std::vector<CloudMessage>> receiveMessages() override;
     std::string registrationToken() const override { return {}; }
     std::string displayName() const override { return {}; }

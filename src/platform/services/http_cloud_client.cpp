@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
@@ -73,6 +74,60 @@ Reply send(httplib::Client& connection, const HttpWorkerPool& pool, Method metho
     reply.error = std::string("cloud: ") + methodName(method) + " " + target + " answered " +
                   std::to_string(result->status) + ": " + reason;
     return reply;
+}
+
+/// One row of a leaderboard answer; `named` rows carry a display name and the own mark.
+std::optional<LeaderboardEntry> leaderboardEntry(const nlohmann::json& row, bool named) {
+    if (!row.is_object()) {
+        return std::nullopt;
+    }
+    const auto rank = row.find("rank");
+    const auto value = row.find("value");
+    if (rank == row.end() || !rank->is_number_integer() || value == row.end() ||
+        !value->is_number_integer()) {
+        return std::nullopt;
+    }
+    LeaderboardEntry entry;
+    entry.rank = rank->get<std::int64_t>();
+    const auto score = value->get<std::int64_t>();
+    if (entry.rank < 1 || score < INT32_MIN || score > INT32_MAX) {
+        return std::nullopt;
+    }
+    entry.value = static_cast<std::int32_t>(score);
+    if (named) {
+        const auto name = row.find("displayName");
+        const auto own = row.find("own");
+        if (name == row.end() || !name->is_string() || own == row.end() || !own->is_boolean()) {
+            return std::nullopt;
+        }
+        entry.displayName = name->get<std::string>();
+        entry.own = own->get<bool>();
+    }
+    return entry;
+}
+
+/// The page of a leaderboard answer; nothing when the answer is not one.
+std::optional<LeaderboardPage> leaderboardPage(const nlohmann::json& body) {
+    const auto rows = body.is_object() ? body.find("entries") : body.end();
+    if (rows == body.end() || !rows->is_array()) {
+        return std::nullopt;
+    }
+    LeaderboardPage page;
+    for (const nlohmann::json& row : *rows) {
+        std::optional<LeaderboardEntry> entry = leaderboardEntry(row, true);
+        if (!entry) {
+            return std::nullopt;
+        }
+        page.entries.push_back(std::move(*entry));
+    }
+    const auto me = body.find("me");
+    if (me != body.end() && !me->is_null()) {
+        page.me = leaderboardEntry(*me, false);
+        if (!page.me) {
+            return std::nullopt;
+        }
+    }
+    return page;
 }
 
 std::optional<std::string> textMember(const nlohmann::json& object, const char* name) {
@@ -317,6 +372,28 @@ Task<> HttpCloudClient::write(std::string path, nlohmann::json value) {
             return;
         }
         completion->succeed();
+    });
+    return task;
+}
+
+Task<LeaderboardPage> HttpCloudClient::leaderboard(std::string board, int limit) {
+    if (!isDatabasePath(board) || limit < 1 || limit > kMaxLeaderboardRows) {
+        return Task<LeaderboardPage>::fromError("cloud: not a leaderboard request: " + board +
+                                                " limit " + std::to_string(limit));
+    }
+    auto completion = std::make_shared<TaskCompletion<LeaderboardPage>>();
+    Task<LeaderboardPage> task = completion->task();
+    pool_->post([this, completion, board = std::move(board), limit](httplib::Client& connection) {
+        const Reply reply = send(connection, *pool_, Method::Get,
+                                 "/v1/leaderboard?by=" + board + "&limit=" + std::to_string(limit),
+                                 std::nullopt, token());
+        std::optional<LeaderboardPage> page = reply.ok ? leaderboardPage(reply.body) : std::nullopt;
+        if (!page) {
+            completion->fail(reply.ok ? "cloud: the leaderboard answer is not a list of players"
+                                      : reply.error);
+            return;
+        }
+        completion->succeed(std::move(*page));
     });
     return task;
 }

@@ -38,6 +38,7 @@ public:
     Task<CloudUser> signInWithCode(std::string code) override;
     Task<nlohmann::json> read(std::string path) override;
     Task<> write(std::string path, nlohmann::json value) override;
+    Task<LeaderboardPage> leaderboard(std::string board, int limit) override;
     bool waitUntilAnswered(std::chrono::milliseconds limit) override {
         return pool_->waitUntilIdle(limit);
     }
@@ -51,6 +52,8 @@ public:
     static bool isServiceAddress(std::string_view address);
     /// True when `path` is keys of A-Z a-z 0-9 _ - joined by single slashes.
     static bool isDatabasePath(const std::string& path);
+    /// Players the service lists on one leaderboard request at most.
+    static constexpr int kMaxLeaderboardRows = 100;
 
 private:
     std::string token() const;

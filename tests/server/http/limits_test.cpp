@@ -55,6 +55,20 @@ TEST_P(Limits, AFloodingAddressGets429WithRetryAfter) {
     EXPECT_GE(std::stoi(retryAfter), 1);
 }
 
+TEST_P(Limits, AWriteRefusedBeforeItsBodyWasReadLeavesTheConnectionsNextRequestWhole) {
+    startService({"--rate-per-address", "2:5"});
+    const PlayerSession player = client().signIn(deviceKey(1), "Player-1");
+    int refusedWrites = 0;
+    for (int i = 0; i < 20; ++i) {
+        const Reply write = client().put(coinsOf(player), 300 + i, player.token);
+        refusedWrites += write.status == 429 ? 1 : 0;
+        const Reply read = client().get("/v1/db/EventData");
+        EXPECT_TRUE(read.status == 200 || read.status == 429)
+            << read.status << " " << read.body.dump();
+    }
+    EXPECT_GE(refusedWrites, 10);
+}
+
 TEST_P(Limits, AFloodingSessionGets429WhileOthersGoOnAndItsWritesAreNotStored) {
     startService({"--rate-per-token", "1:4"});
     const PlayerSession flooder = client().signIn(deviceKey(1), "Flooder");
