@@ -7,7 +7,9 @@ namespace leap {
 
 void BannerAdStrip::show(const AdCreative& creative, const AdPictures& pictures) {
     if (icon) {
-        icon->setSprite(pictures && !creative.icon.empty() ? pictures(creative.icon) : nullptr);
+        icon->setSprite(pictures && !creative.icon.empty()
+                            ? pictures(creative.icon, drawnSize(*icon))
+                            : nullptr);
     }
     if (headline) {
         headline->setText(creative.headline);

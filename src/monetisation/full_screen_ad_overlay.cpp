@@ -39,7 +39,7 @@ void FullScreenAdOverlay::present(const AdCreative& creative, Listener listener)
     listener_ = std::move(listener);
     const auto show = [this](const Ref<Image>& slot, const std::string& name) {
         if (slot) {
-            slot->setSprite(pictures && !name.empty() ? pictures(name) : nullptr);
+            slot->setSprite(pictures && !name.empty() ? pictures(name, drawnSize(*slot)) : nullptr);
         }
     };
     show(backdrop, creative.backdrop);

@@ -388,7 +388,8 @@ void GoogleAdsManager::fillWaitingNativePanel() {
         if (!slot) {
             return;
         }
-        const SpritePtr sprite = pictures && !name.empty() ? pictures(name) : nullptr;
+        const SpritePtr sprite =
+            pictures && !name.empty() ? pictures(name, drawnSize(*slot)) : nullptr;
         slot->setTexture(sprite ? sprite->texture() : nullptr);
         slot->setColor({1.0f, 1.0f, 1.0f, sprite ? 1.0f : 0.0f});
     };

@@ -168,8 +168,8 @@ void buildAdsLayer(World& world, const GameContent& content) {
     presenter.bannerStrip = [&world](Transform& parent) -> GameObject& {
         return bannerStrip(world, parent);
     };
-    presenter.pictures = [&world](std::string_view name) {
-        return world.system<ArtLibrary>().sprite(name);
+    presenter.pictures = [&world](std::string_view name, Vec2 drawnSize) {
+        return world.system<ArtLibrary>().canvasSprite(name, drawnSize);
     };
     GameObject& loadingScreen = buildAdLoadingScreen(world, canvas);
     FullScreenAdOverlay& overlay = buildOverlay(world, canvas, ads);

@@ -1,5 +1,6 @@
 #include "scenes/art_library.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/app/asset_paths.hpp"
@@ -48,6 +49,17 @@ SpritePtr ArtLibrary::sprite(std::string_view name, Vec2 drawnWorldSize) const {
 SpritePtr ArtLibrary::canvasSprite(std::string_view name) const {
     const SpritePtr own = sprite(name);
     return own ? art_.find(name, canvasScale()) : nullptr;
+}
+
+SpritePtr ArtLibrary::canvasSprite(std::string_view name, Vec2 drawnSize) const {
+    const SpritePtr own = sprite(name);
+    if (!own || !(drawnSize.x > 0.0f && drawnSize.y > 0.0f)) {
+        return own ? canvasSprite(name) : nullptr;
+    }
+    // One art pixel is one canvas unit at the picture's own size.
+    const Vec2 artSize = own->worldSize() * ArtSet::kReferencePixelsPerUnit;
+    const float fit = std::min(drawnSize.x / artSize.x, drawnSize.y / artSize.y);
+    return art_.find(name, canvasScale() * fit);
 }
 
 }  // namespace leap

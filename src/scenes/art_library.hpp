@@ -24,6 +24,10 @@ public:
     /// The named picture rasterized at the interface's scale, for world art shown on the
     /// canvas at its own size in canvas units.
     SpritePtr canvasSprite(std::string_view name) const;
+    /// The named picture rasterized at the interface's scale to fill a box of `drawnSize`
+    /// canvas units as far as its own shape allows, for a picture shown larger or smaller
+    /// than its art; an empty box gives `canvasSprite(name)`.
+    SpritePtr canvasSprite(std::string_view name, Vec2 drawnSize) const;
     /// Texels per art pixel (a canvas unit) of art drawn on the canvas, across and down.
     Vec2 canvasScale() const { return {uiTexelScale_, uiTexelScale_}; }
 

@@ -7,15 +7,19 @@
 #include <vector>
 
 #include "gameplay/platform_spawner.hpp"
+#include "monetisation/ad_presenter.hpp"
+#include "monetisation/full_screen_ad_overlay.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/software_target.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "support/game_harness.hpp"
+#include "support/house_ads.hpp"
 
 namespace leap {
 namespace {
@@ -216,6 +220,37 @@ TEST(WorldArt, BackdropAndLayersShowOneTexelPerPixel) {
         ++checked;
     });
     EXPECT_GE(checked, 7) << "the backdrop and two layers of three tiles";
+}
+
+// The pictures of a full-screen ad and of the banner are rasterized for the boxes they fill,
+// so art drawn larger than its own size (a 100-pixel character as the ad's picture) is not
+// blown up from a small texture.
+TEST(AdArt, FullScreenAdAndBannerPicturesShowOneTexelPerPixel) {
+    GameHarness game(GameHarness::withHouseAds());
+    ASSERT_TRUE(game.closeSpecialOffers());
+    ASSERT_TRUE(test::waitForRewardedAd(game));
+    // The main menu asks for a banner each time it shows once the network has started.
+    ASSERT_TRUE(game.press("Canvas/MainMenu/SettingsButton"));
+    ASSERT_TRUE(game.press("Canvas/SettingsScreen/Panel/CloseButton"));
+    const AdPresenter& presenter = *test::adsManager().presenter;
+    ASSERT_TRUE(game.frameUntil([&presenter] { return presenter.bannerTop() > 0.0f; }, 600));
+    ASSERT_TRUE(game.press("Canvas/MainMenu/FreeCoinsButton"));
+    ASSERT_TRUE(game.isShown(test::kAdOverlay));
+    const FullScreenAdOverlay& overlay = test::adOverlay(game);
+    Image* banner =
+        presenter.banners().back()->transform().find("Icon")->gameObject().getComponent<Image>();
+    const float pixelsPerCanvasUnit = 960.0f / 1920.0f;
+    for (const Image* picture : {overlay.picture.get(), overlay.backdrop.get(), banner}) {
+        ASSERT_TRUE(picture != nullptr && picture->sprite() != nullptr);
+        const Texture& texture = *picture->sprite()->texture();
+        const UiRect box = picture->rectTransform()->worldRect();
+        const float fit = std::min(box.width / static_cast<float>(texture.width()),
+                                   box.height / static_cast<float>(texture.height())) *
+                          pixelsPerCanvasUnit;
+        EXPECT_NEAR(fit, 1.0f, 0.02f)
+            << picture->name() << ": " << texture.width() << "x" << texture.height()
+            << " texels in " << box.width << "x" << box.height << " canvas units";
+    }
 }
 
 class ParallaxTiles : public ::testing::TestWithParam<const char*> {};
