@@ -146,6 +146,7 @@ CharacterSelection& buildCharacterScreen(World& world, Transform& canvas,
     images.watchAdButtons.push_back(imageOf(ads));
     selection.adsText =
         label(world, "AdsText", ads.transform(), "0/0", {50.0f, 0.0f}, {220.0f, 80.0f}, 48, kPaper);
+    menu_parts::rimCaption(*selection.adsText);
     selection.AdsButton = ads.gameObject();
 
     if (withNativeAd) {

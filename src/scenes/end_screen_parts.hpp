@@ -15,6 +15,10 @@ class GameObject;
 class Transform;
 class World;
 
+/// Height of the title band across the top of the pause and end-of-run cards' art, its rim
+/// included, in canvas units: what a screen puts on the card goes below it.
+inline constexpr float kEndCardTitleBand = 165.0f;
+
 /// What the pause and end screens share: a dimmed full-screen root that takes every tap,
 /// and a centred card "Panel".
 struct EndScreen {

@@ -25,6 +25,8 @@ using namespace ui_parts;
 /// The panel's x with card 0 in view; each card sits this far from the next.
 constexpr float kCardSpacing = 772.0f;
 constexpr float kSwipeSeconds = 0.3f;
+/// The locked-environment popup; its title sits in the picture's head band.
+constexpr Vec2 kLockedPopupSize{800.0f, 420.0f};
 
 struct EnvironmentImages {
     Ref<Image> home, basic, snow, lava;
@@ -104,9 +106,11 @@ GameObject& buildEnvironmentScreen(World& world, Transform& canvas, bool withNat
     environments.env3PlayRewardImage = lava.badge;
 
     Image& popup = menu_parts::panel(world, "CantPlayPopup", root, "Powerups small popup",
-                                     {0.0f, cardsY}, {800.0f, 420.0f});
+                                     {0.0f, cardsY}, kLockedPopupSize);
+    label(world, "Title", popup.transform(), "LOCKED", {0.0f, kLockedPopupSize.y / 2.0f - 62.0f},
+          {560.0f, 90.0f}, 50, kPaper);
     environments.cantPlayText =
-        label(world, "Text", popup.transform(), "", {0.0f, 0.0f}, {700.0f, 200.0f}, 50);
+        label(world, "Text", popup.transform(), "", {0.0f, -50.0f}, {700.0f, 200.0f}, 50);
     const Ref<GameObject> popupObject = popup.gameObject();
     button(world, "CloseButton", popup.transform(), "cross", {350.0f, 160.0f}, {100.0f, 100.0f},
            [popupObject] {

@@ -25,8 +25,8 @@ LevelCompleteHandler& buildLevelCompleteScreen(World& world, Transform& canvas, 
     Transform& panel = *screen.panel;
     const float top = screen.top;
 
-    handler.levelNumber =
-        label(world, "LevelText", panel, "Level 1", {0.0f, top - 190.0f}, {700.0f, 90.0f}, 64);
+    handler.levelNumber = label(world, "LevelText", panel, "Level 1",
+                                {0.0f, top - kEndCardTitleBand - 50.0f}, {700.0f, 80.0f}, 64);
     handler.happyCharacter =
         image(world, "HappyCharacter", panel, "red happy", {0.0f, top - 400.0f}, {260.0f, 260.0f});
     handler.happyCharacters = posesOf(art, kHappyPoseNames);

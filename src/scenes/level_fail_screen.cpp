@@ -33,8 +33,9 @@ LevelFailHandler& buildLevelFailScreen(World& world, Transform& canvas, bool wit
     const float top = screen.top;
     const float reviveY = withNativeAd ? kNativeReviveY : top - 640.0f;
 
+    const float characterY = top - kEndCardTitleBand - 150.0f;
     handler.sadCharacter =
-        image(world, "SadCharacter", panel, "red sad", {0.0f, top - 300.0f}, {300.0f, 300.0f});
+        image(world, "SadCharacter", panel, "red sad", {0.0f, characterY}, {280.0f, 280.0f});
     handler.sadCharacters = posesOf(art, kSadPoseNames);
     Image& bar = image(world, "DistanceBar", panel, "dictance bar", {0.0f, reviveY + 140.0f},
                        {600.0f, 90.0f});
@@ -43,7 +44,7 @@ LevelFailHandler& buildLevelFailScreen(World& world, Transform& canvas, bool wit
                                  {400.0f, 70.0f}, 46, kPaper);
     // Beside the character, which moves aside in Infinite mode; under the distance bar on
     // the native-ad variant, whose revive button moves down in Infinite mode.
-    const Vec2 bestAt = withNativeAd ? Vec2{0.0f, reviveY + 45.0f} : Vec2{165.0f, top - 300.0f};
+    const Vec2 bestAt = withNativeAd ? Vec2{0.0f, reviveY + 45.0f} : Vec2{165.0f, characterY};
     handler.BestDistanceText = label(world, "BestDistance", panel, "", bestAt, {300.0f, 70.0f}, 44);
     handler.reviveBtn = button(world, "ReviveButton", panel, "AnotherChanceButton", {0.0f, reviveY},
                                {460.0f, 140.0f}, call(handler, &LevelFailHandler::onClickRevive));

@@ -46,6 +46,11 @@ Image& panel(World& world, std::string name, Transform& parent, std::string_view
     return card;
 }
 
+void rimCaption(Text& caption) {
+    caption.setOutline(ui_parts::kInk,
+                       static_cast<float>(caption.fontSize()) * kCaptionOutlinePerEm);
+}
+
 Button& textButton(World& world, std::string name, Transform& parent, std::string_view art,
                    std::string_view caption, Vec2 position, Vec2 size,
                    std::function<void()> onClick, int fontSize) {
@@ -54,8 +59,7 @@ Button& textButton(World& world, std::string name, Transform& parent, std::strin
     control.gameObject().getComponent<Image>()->setPreserveAspect(false);
     Text& label = ui_parts::label(world, "Label", control.transform(), caption, {0.0f, 4.0f},
                                   {size.x - 40.0f, size.y - 20.0f}, fontSize, ui_parts::kPaper);
-    // Rimmed like the words drawn into the button art, so white reads on the light pills too.
-    label.setOutline(ui_parts::kInk, static_cast<float>(fontSize) * kCaptionOutlinePerEm);
+    rimCaption(label);
     return control;
 }
 

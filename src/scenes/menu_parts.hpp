@@ -15,6 +15,7 @@ class GameObject;
 class Image;
 class NativeAdDisplay;
 class Slider;
+class Text;
 class Transform;
 class World;
 
@@ -32,7 +33,10 @@ GameObject& popupScreen(World& world, Transform& canvas, std::string name);
 /// A card picture stretched to `size` (nine-sliced when the art has borders).
 Image& panel(World& world, std::string name, Transform& parent, std::string_view art, Vec2 position,
              Vec2 size);
-/// A button with the picture `art` stretched to `size` and a white caption ("Label").
+/// Gives white words on a button's picture the dark rim the art's own words have, so they
+/// read on the light pictures too.
+void rimCaption(Text& caption);
+/// A button with the picture `art` stretched to `size` and a rimmed white caption ("Label").
 Button& textButton(World& world, std::string name, Transform& parent, std::string_view art,
                    std::string_view caption, Vec2 position, Vec2 size,
                    std::function<void()> onClick, int fontSize = 48);

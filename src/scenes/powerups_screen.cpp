@@ -80,6 +80,7 @@ void rowIcon(World& world, Transform& row, const PowerupRow& powerup, std::size_
 Text& priceLabel(World& world, Transform& button, const std::string& price, const char* icon,
                  std::vector<Ref<Image>>& icons) {
     Text& text = label(world, "Price", button, price, {10.0f, 4.0f}, {210.0f, 70.0f}, 36, kPaper);
+    menu_parts::rimCaption(text);
     icons.emplace_back(
         image(world, "Icon", text.transform(), icon, {-85.0f, 0.0f}, {52.0f, 52.0f}));
     return text;
