@@ -187,7 +187,7 @@ std::string Monkey::restart() {
 
 void Monkey::frames(int count) {
     for (int i = 0; i < count; ++i) {
-        session_->step(GameSession::kHeadlessFrameSeconds);
+        session_->stepHeadless();
         ++frames_;
     }
 }
