@@ -15,7 +15,6 @@
 #include "gameplay/platform_handler.hpp"
 #include "gameplay/platform_spawner.hpp"
 #include "gameplay/scene_handler.hpp"
-#include "gameplay/trajectory_reach.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/sound_manager.hpp"
 #include "platform/anim/animator.hpp"
@@ -264,7 +263,8 @@ void PlayerController::drawTrajectory() {
     const float power = ui->jumpPower;
     const Vec2 velocity{power * kPreviewVelocityX, power * kPreviewVelocityY};
     const float gravity = physics.gravity().y;
-    const TrajectoryReach reach = trajectoryReach(world(), CollidableLayers);
+    previewReach_.measure(world(), CollidableLayers);
+    const TrajectoryReach& reach = previewReach_;
 
     line.setPositionCount(numPoints);
     int appended = 0;
@@ -278,7 +278,8 @@ void PlayerController::drawTrajectory() {
         }
         line.setPosition(appended - 1, point);
         if (canStillHit) {
-            if (physics.overlapCircle(point.xy(), kPreviewRadius, CollidableLayers) != nullptr) {
+            if (reach.mayTouch(point.xy(), kPreviewRadius) &&
+                physics.overlapCircle(point.xy(), kPreviewRadius, CollidableLayers) != nullptr) {
                 line.setPositionCount(appended);
                 return;
             }

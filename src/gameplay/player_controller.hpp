@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gameplay/trajectory_reach.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/math.hpp"
@@ -103,6 +104,9 @@ private:
     void showLevelComplete();
     void showInappOffer();
     void showLives();
+
+    /// The preview's colliders, measured each frame it is drawn; kept for its storage.
+    TrajectoryReach previewReach_;
 };
 
 }  // namespace leap

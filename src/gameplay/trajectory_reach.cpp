@@ -7,6 +7,14 @@
 
 namespace leap {
 
+void TrajectoryReach::measure(World& world, std::uint32_t layerMask) {
+    const std::optional<Bounds2D> box = world.system<Physics2D>().boundsOf(layerMask, &boxes);
+    any = box.has_value();
+    left = box ? box->min.x : std::numeric_limits<float>::max();
+    right = box ? box->max.x : std::numeric_limits<float>::lowest();
+    bottom = box ? box->min.y : std::numeric_limits<float>::max();
+}
+
 bool TrajectoryReach::reachable(Vec2 point, float radius, Vec2 velocity, float gravity) const {
     if (!any) {
         return false;
@@ -24,15 +32,16 @@ bool TrajectoryReach::reachable(Vec2 point, float radius, Vec2 velocity, float g
     return true;
 }
 
-TrajectoryReach trajectoryReach(World& world, std::uint32_t layerMask) {
-    TrajectoryReach reach;
-    if (const std::optional<Bounds2D> box = world.system<Physics2D>().boundsOf(layerMask)) {
-        reach.any = true;
-        reach.left = box->min.x;
-        reach.right = box->max.x;
-        reach.bottom = box->min.y;
+bool TrajectoryReach::mayTouch(Vec2 point, float radius) const {
+    // The query counts a polygon's skin as part of it; twice that leaves room for rounding.
+    const float near = radius + 2.0f * Physics2D::kPolygonSkin;
+    for (const Bounds2D& box : boxes) {
+        if (point.x + near >= box.min.x && point.x - near <= box.max.x &&
+            point.y + near >= box.min.y && point.y - near <= box.max.y) {
+            return true;
+        }
     }
-    return reach;
+    return false;
 }
 
 }  // namespace leap

@@ -54,6 +54,10 @@ Bounds2D Collider2D::bounds() {
     if (registered_) {
         world().system<Physics2D>().syncCollider(*this);
     }
+    return simulatedBounds();
+}
+
+Bounds2D Collider2D::simulatedBounds() const {
     if (fixture_ == nullptr) {
         const Vec2 at = transform().position().xy();
         return {at, at};

@@ -68,6 +68,9 @@ private:
         bool operator==(const Placement&) const = default;
     };
 
+    /// `bounds` of the shape as the simulation holds it, without syncing it first.
+    Bounds2D simulatedBounds() const;
+
     bool isTrigger_ = false;
     Vec2 offset_;
     float friction_ = 0.4f;

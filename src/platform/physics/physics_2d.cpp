@@ -525,14 +525,31 @@ void Physics2D::overlapCircleAll(Vec2 point, float radius, std::uint32_t layerMa
     impl_->world.QueryAABB(&query, box);
 }
 
-std::optional<Bounds2D> Physics2D::boundsOf(std::uint32_t layerMask) {
+static_assert(Physics2D::kPolygonSkin == b2_polygonRadius);
+
+std::optional<Bounds2D> Physics2D::boundsOf(std::uint32_t layerMask, std::vector<Bounds2D>* each) {
     syncTransforms();
+    if (each != nullptr) {
+        each->clear();
+    }
     std::optional<Bounds2D> all;
     for (Collider2D* collider : impl_->colliders) {
-        if ((layerMask & layerBit(collider->gameObject().layer())) == 0 || leaving(*collider)) {
+        if ((layerMask & layerBit(collider->gameObject().layer())) == 0) {
             continue;
         }
-        const Bounds2D box = collider->bounds();
+        const bool destroyed = leaving(*collider);
+        if (destroyed && each == nullptr) {
+            continue;
+        }
+        // What bounds() does, without finding this system again for every collider.
+        syncCollider(*collider);
+        const Bounds2D box = collider->simulatedBounds();
+        if (each != nullptr) {
+            each->push_back(box);
+        }
+        if (destroyed) {
+            continue;
+        }
         if (!all) {
             all = box;
             continue;

@@ -39,6 +39,9 @@ public:
     static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
+    /// How near a polygon's outline a circle of `overlapCircle` counts as touching it, in
+    /// metres: the skin Box2D keeps around every polygon.
+    static constexpr float kPolygonSkin = 0.01f;
 
     explicit Physics2D(World& world);
     ~Physics2D() override;
@@ -62,8 +65,11 @@ public:
 
     /// The box around every collider in the simulation, triggers included, on a layer in
     /// `layerMask`, leaving out what was destroyed this frame; nothing when there is none.
-    /// Transforms moved since the last step are taken into account.
-    std::optional<Bounds2D> boundsOf(std::uint32_t layerMask);
+    /// Transforms moved since the last step are taken into account. With `each`, also the
+    /// outline of every collider on those layers that `overlapCircle` can still meet, those
+    /// destroyed this frame included (cleared first; its storage is reused).
+    std::optional<Bounds2D> boundsOf(std::uint32_t layerMask,
+                                     std::vector<Bounds2D>* each = nullptr);
 
     /// Copies transforms moved by game code to their bodies and rebuilds colliders whose
     /// size, scale or placement changed. Steps and queries do this themselves.
