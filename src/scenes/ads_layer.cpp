@@ -60,13 +60,14 @@ GameObject& bannerStrip(World& world, Transform& parent) {
     image(world, "AdMark", strip, "ads icon native", {16.0f, -12.0f}, {60.0f, 36.0f}, kTopLeft);
     auto& banner = root.addComponent<BannerAdStrip>();
     banner.icon = adPicture(world, "Icon", strip, {90.0f, 0.0f}, {120.0f, 120.0f}, {0.0f, 0.5f});
-    banner.headline = label(world, "Headline", strip, "", {230.0f, 0.0f}, {520.0f, 110.0f}, 40,
+    banner.headline = label(world, "Headline", strip, "", {230.0f, 0.0f}, {500.0f, 110.0f}, 40,
                             kInk, TextAnchor::MiddleLeft, {0.0f, 0.5f});
+    // Wide enough for the longest call to action on one line.
     Image& action = image(world, "CallToAction", strip, "btn blue native", {-30.0f, 0.0f},
-                          {270.0f, 100.0f}, {1.0f, 0.5f});
+                          {300.0f, 100.0f}, {1.0f, 0.5f});
     action.setPreserveAspect(false);
     banner.callToAction =
-        label(world, "Label", action.transform(), "", {0.0f, 0.0f}, {250.0f, 80.0f}, 32, kPaper);
+        label(world, "Label", action.transform(), "", {0.0f, 0.0f}, {270.0f, 80.0f}, 28, kPaper);
     return root;
 }
 

@@ -64,8 +64,9 @@ CharacterSelection& buildCharacterScreen(World& world, Transform& canvas,
         world, canvas,
         withNativeAd ? "CharacterSelectionScreenWithNativeAd" : "CharacterSelectionScreen", "bg");
     auto& selection = screen.addComponent<CharacterSelection>();
-    const float height = withNativeAd ? 1420.0f : 1500.0f;
-    const float centreY = withNativeAd ? 200.0f : 0.0f;
+    // The native-ad variant's card ends a margin below its buttons, above the native ad.
+    const float height = withNativeAd ? 1240.0f : 1500.0f;
+    const float centreY = withNativeAd ? 290.0f : 0.0f;
     Image& card = menu_parts::panel(world, "Panel", screen.transform(), "charachter",
                                     {0.0f, centreY}, {1000.0f, height});
     images.heading = card;
@@ -150,7 +151,8 @@ CharacterSelection& buildCharacterScreen(World& world, Transform& canvas,
     selection.AdsButton = ads.gameObject();
 
     if (withNativeAd) {
-        NativeAdDisplay& ad = buildNativeAdPanel(world, screen.transform(), {0.0f, -770.0f});
+        NativeAdDisplay& ad =
+            buildNativeAdPanel(world, screen.transform(), {0.0f, kNativeAdAboveBannerY});
         selection.nativeAdPanel = ad;
         images.ad = menu_parts::adPanelImages(ad);
     }

@@ -72,7 +72,8 @@ GameObject& buildEnvironmentScreen(World& world, Transform& canvas, bool withNat
     label(world, "Heading", root, "CHOOSE A WORLD", {0.0f, -100.0f}, {700.0f, 100.0f}, 64, kPaper,
           TextAnchor::MiddleCenter, kTop);
 
-    const float cardsY = withNativeAd ? 150.0f : -40.0f;
+    // The native-ad variant keeps its play buttons above the native ad.
+    const float cardsY = withNativeAd ? 195.0f : -40.0f;
     GameObject& cards = rect(world, "Cards", root, {kCardSpacing, cardsY}, {700.0f, 1000.0f});
     auto& tween = cards.addComponent<Tween>();
     tween.duration = kSwipeSeconds;
@@ -122,7 +123,8 @@ GameObject& buildEnvironmentScreen(World& world, Transform& canvas, bool withNat
     popup.gameObject().setActive(false);
 
     if (withNativeAd) {
-        images.ad = menu_parts::adPanelImages(buildNativeAdPanel(world, root, {0.0f, -770.0f}));
+        images.ad = menu_parts::adPanelImages(
+            buildNativeAdPanel(world, root, {0.0f, kNativeAdAboveBannerY}));
     }
     screen.setActive(false);
     return screen;

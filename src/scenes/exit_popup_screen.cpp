@@ -26,7 +26,8 @@ GameObject& buildExitPopup(World& world, Transform& canvas, MenuHandler& menu, b
     GameObject& root = menu_parts::popupScreen(
         world, canvas,
         withNativeAd ? "ExitConfirmationPopupWithNativeAd" : "ExitConfirmationPopup");
-    const float height = withNativeAd ? 1300.0f : 900.0f;
+    // The plain card ends a margin below its buttons; the native-ad card holds the ad there.
+    const float height = withNativeAd ? 1300.0f : 720.0f;
     Image& card = menu_parts::panel(world, "Panel", root.transform(), "popup bg", {0.0f, 0.0f},
                                     {900.0f, height});
     images.popup = card;

@@ -94,8 +94,9 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
     main.StaticBG = still;
     images.beams = image(world, "Beams", root, "Beams", {0.0f, 120.0f}, {960.0f, 960.0f});
     images.title = image(world, "Title", root, "Title", {0.0f, 600.0f}, {860.0f, 344.0f});
-    images.character =
-        image(world, "Character", root, "mainChrachter", {0.0f, 110.0f}, {480.0f, 480.0f});
+    // Higher on the native-ad variant, whose play button sits higher.
+    images.character = image(world, "Character", root, "mainChrachter",
+                             {0.0f, withNativeAd ? 150.0f : 110.0f}, {480.0f, 480.0f});
 
     images.settings =
         imageOf(button(world, "SettingsButton", root, "settings", {40.0f, -40.0f}, {140.0f, 140.0f},
@@ -107,12 +108,14 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
     main.coinsText = balanceBar(world, root, "CoinBar", "CoinsBar", "CoinsText", -160.0f, main,
                                 &MainMenu::onClickMoreCoins,
                                 content.shopProducts.coinPacks.front().id, images.coinBar, images);
-    main.gemsText = balanceBar(world, root, "GemBar", "dimondBar", "GemsText", 190.0f, main,
+    main.gemsText = balanceBar(world, root, "GemBar", "dimondBar", "GemsText", 175.0f, main,
                                &MainMenu::onClickMoreGems, content.shopProducts.gemPacks.front().id,
                                images.gemBar, images);
 
-    // The plain menu keeps its lowest row above the banner strip along the bottom.
-    const float lowY = withNativeAd ? -270.0f : -330.0f;
+    // The plain menu keeps its lowest row above the banner strip along the bottom; the
+    // native-ad variant keeps it above the native ad, which sits above the banner strip.
+    const float lowY = withNativeAd ? -190.0f : -330.0f;
+    const float infiniteY = lowY - (withNativeAd ? 185.0f : 200.0f);
     images.play = imageOf(button(world, "PlayButton", root, "PlayButton", {0.0f, lowY},
                                  {520.0f, 186.0f}, [handle = Ref<MainMenu>(main)] {
                                      if (handle) {
@@ -120,14 +123,13 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
                                          handle->onClickCharacterSelection();
                                      }
                                  }));
-    Button& infinite =
-        button(world, "InfiniteButton", root, "InfinitePlayBtn", {0.0f, lowY - 200.0f},
-               {420.0f, 160.0f}, [handle = Ref<MainMenu>(main)] {
-                   if (handle) {
-                       handle->modeSelect(1);
-                       handle->onClickCharacterSelection();
-                   }
-               });
+    Button& infinite = button(world, "InfiniteButton", root, "InfinitePlayBtn", {0.0f, infiniteY},
+                              {420.0f, 160.0f}, [handle = Ref<MainMenu>(main)] {
+                                  if (handle) {
+                                      handle->modeSelect(1);
+                                      handle->onClickCharacterSelection();
+                                  }
+                              });
     images.infinite = imageOf(infinite);
     main.infiniteModeBtn = infinite;
     GameObject& lock =
@@ -136,8 +138,9 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
     label(world, "Text", lock.transform(), "LEVEL 6", {90.0f, -50.0f}, {200.0f, 50.0f}, 34, kPaper);
     main.infiniteLockText = lock;
 
-    const float top = 330.0f;
-    const float step = 175.0f;
+    // The native-ad variant's columns are shorter, ending above its lowest row.
+    const float top = withNativeAd ? 340.0f : 330.0f;
+    const float step = withNativeAd ? 165.0f : 175.0f;
     Image& effect = image(world, "DailyRewardsButtonEffect", root, "DailyRewardsButtonEffect",
                           {-kColumnX, top}, {230.0f, 230.0f});
     images.dailyRewardsEffect = effect;
@@ -171,8 +174,8 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
                                       {kColumnX, top - 3.0f * step - 60.0f}, {170.0f, 170.0f},
                                       call(main, &MainMenu::onClickFreeCoins)));
 
-    const Vec2 removeAdsAt = withNativeAd ? Vec2{-kColumnX, lowY - 200.0f} : Vec2{-400.0f, -700.0f};
-    const Vec2 offerAt = withNativeAd ? Vec2{kColumnX, lowY - 200.0f} : Vec2{120.0f, -700.0f};
+    const Vec2 removeAdsAt = withNativeAd ? Vec2{-kColumnX, infiniteY} : Vec2{-400.0f, -700.0f};
+    const Vec2 offerAt = withNativeAd ? Vec2{kColumnX, infiniteY} : Vec2{120.0f, -700.0f};
     const Vec2 offerSize = withNativeAd ? Vec2{220.0f, 115.0f} : Vec2{330.0f, 172.0f};
     Button& removeAds =
         button(world, "RemoveAdsButton", root, "removeads", removeAdsAt, {150.0f, 150.0f},
@@ -197,7 +200,7 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
     menu.specialOffersButton.push_back(offer);
 
     if (withNativeAd) {
-        NativeAdDisplay& ad = buildNativeAdPanel(world, root, {0.0f, -770.0f});
+        NativeAdDisplay& ad = buildNativeAdPanel(world, root, {0.0f, kNativeAdAboveBannerY});
         main.nativeAdPanel = ad;
         images.ad = menu_parts::adPanelImages(ad);
     }

@@ -28,9 +28,9 @@ void buildSpecialOffersScreen(World& world, Transform& canvas, MenuHandler& menu
                                     {0.0f, 0.0f}, {1000.0f, 1500.0f});
     Transform& panel = card.transform();
     image(world, "Heading", panel, "headingImage", {0.0f, 600.0f}, {800.0f, 180.0f});
-    label(world, "HeadingText", panel, "SPECIAL OFFERS", {0.0f, 606.0f}, {640.0f, 100.0f}, 60,
-          kPaper);
-    label(world, "Text", panel, "No ads and every character, for a while.", {0.0f, 440.0f},
+    menu_parts::rimCaption(label(world, "HeadingText", panel, "SPECIAL OFFERS", {0.0f, 606.0f},
+                                 {640.0f, 100.0f}, 60, kPaper));
+    label(world, "Text", panel, "No ads and every character,\nfor a while.", {0.0f, 440.0f},
           {860.0f, 120.0f}, 44);
     struct Offer {
         const char* name;

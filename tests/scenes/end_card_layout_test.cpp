@@ -11,6 +11,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "scenes/end_screen_parts.hpp"
 #include "support/game_harness.hpp"
+#include "support/shown_parts.hpp"
 
 namespace leap {
 namespace {
@@ -27,20 +28,6 @@ struct EndCardCase {
 
 void PrintTo(const EndCardCase& c, std::ostream* out) {
     *out << c.name;
-}
-
-/// Every part of `object` and below that is drawn, for `visit`.
-void forEachShownGraphic(const Transform& object,
-                         const std::function<void(const Graphic&)>& visit) {
-    for (const Transform* child : object.children()) {
-        if (!child->gameObject().activeInHierarchy()) {
-            continue;
-        }
-        if (const auto* graphic = child->gameObject().getComponent<Graphic>()) {
-            visit(*graphic);
-        }
-        forEachShownGraphic(*child, visit);
-    }
 }
 
 class EndCard : public ::testing::TestWithParam<EndCardCase> {};
@@ -60,7 +47,7 @@ TEST_P(EndCard, KeepsItsContentBelowTheTitleBand) {
     const float bandBottom =
         panel.gameObject().getComponent<RectTransform>()->worldRect().yMax() - kEndCardTitleBand;
     int parts = 0;
-    forEachShownGraphic(panel, [&](const Graphic& part) {
+    test::forEachShown<Graphic>(panel, [&](const Graphic& part) {
         EXPECT_LE(part.rectTransform()->worldRect().yMax(), bandBottom + 0.5f)
             << part.name() << " reaches into the title band";
         ++parts;
