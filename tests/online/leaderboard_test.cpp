@@ -58,6 +58,7 @@ protected:
         GameHarness& game = device.game;
         game.closeSpecialOffers();
         ASSERT_TRUE(game.press("Canvas/MainMenu/LeaderboardButton"));
+        ASSERT_TRUE(game.isShown(kScreen));
         ASSERT_TRUE(game.isShown(kLoading));
         ASSERT_TRUE(game.frameUntil([&game] { return !game.isShown(kLoading); }, 3000));
     }
