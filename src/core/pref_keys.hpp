@@ -40,6 +40,9 @@ inline constexpr std::string_view kPlayerRewarded = "PlayerRewarded";
 inline constexpr std::string_view kEventClosingDate = "EventClosingDate";
 inline constexpr std::string_view kEventId = "EventId";
 inline constexpr std::string_view kIsScoreCleared = "isScoreCleared";
+/// The place (1 to 3) won in a closed event whose reward was shown but not yet collected;
+/// 0 when there is none.
+inline constexpr std::string_view kPendingEventReward = "PendingEventReward";
 inline constexpr std::string_view kAdsRemoved = "AdsRemoved";
 inline constexpr std::string_view kSpecialOffer = "SpecialOffer";
 inline constexpr std::string_view kSpecialOfferStartTime = "SpecialOfferStartTime";

@@ -119,12 +119,16 @@ private:
     Routine GetEventClosingDateRoutine();
 
     /// The leaderboard screen's list: the not-connected panel while signed out; else, 5
-    /// game seconds after the event record is read again, the reward of a closed event the
-    /// player took part in, then the rows of the running event or of the best distances.
+    /// game seconds after the event record is read again, the reward of a top-three place in
+    /// a closed event until it is collected, then the rows of the running event or of the
+    /// best distances.
     Routine LoadLeaderboardData();
-    /// The closed-event check of a load: pays a top-three place of the stored event once,
-    /// then ties the stored event to the current one and resets the best distance.
+    /// The closed-event check of a load: keeps a top-three place of the stored event as the
+    /// pending reward, then ties the stored event to the current one and resets the best
+    /// distance.
     Routine settleClosedEvent();
+    /// Shows the reward screen of the pending reward, if there is one.
+    void offerPendingEventReward();
     /// Fills the list with `page`, ranked by the running event when `eventRuns`.
     void showLeaderboardRows(MenuHandler& menu, const LeaderboardPage& page, bool eventRuns);
 

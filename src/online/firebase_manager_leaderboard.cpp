@@ -81,6 +81,7 @@ Routine FirebaseManager::LoadLeaderboardData() {
     GetEventClosingDate();
     co_await waitForSeconds(kEventRecordWaitSeconds);
     co_await settleClosedEvent();
+    offerPendingEventReward();
 
     const bool eventRuns = !currentEventClosingDate.empty();
     const std::string board = eventRuns ? eventBoard(currentEventId) : "score";
@@ -133,12 +134,9 @@ Routine FirebaseManager::settleClosedEvent() {
             // The player's own record is the one the service marks as the caller's: another
             // player may go by the same name.
             if (entry.value >= 1 && entry.own) {
-                if (LeaderboardHandler* handler = LeaderboardHandler::Instance.get()) {
-                    handler->RewardForEventWin(place);
-                } else {
-                    logWarning("leaderboard: no leaderboard handler to show the reward of place " +
-                               std::to_string(place));
-                }
+                // Kept until collected: the stored event is replaced below, so a game that
+                // goes down before the collect would otherwise never offer the prize again.
+                PrefStore::setInt(keys::kPendingEventReward, place);
             }
         }
     }
@@ -152,6 +150,19 @@ Routine FirebaseManager::settleClosedEvent() {
         score = 0;
         PrefStore::setInt(keys::kIsScoreCleared, 1);
         co_await waitForSeconds(kScoreResetWaitSeconds);
+    }
+}
+
+void FirebaseManager::offerPendingEventReward() {
+    const int place = PrefStore::getInt(keys::kPendingEventReward);
+    if (place < 1 || place > kRewardedPlaces) {
+        return;
+    }
+    if (LeaderboardHandler* handler = LeaderboardHandler::Instance.get()) {
+        handler->RewardForEventWin(place);
+    } else {
+        logWarning("leaderboard: no leaderboard handler to show the reward of place " +
+                   std::to_string(place));
     }
 }
 

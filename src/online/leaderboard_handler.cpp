@@ -5,6 +5,8 @@
 #include "core/cloud_manager.hpp"
 #include "core/invariant_date_time.hpp"
 #include "core/powerup_kind.hpp"
+#include "core/pref_keys.hpp"
+#include "core/pref_store.hpp"
 #include "core/services.hpp"
 #include "core/wallet.hpp"
 #include "menus/menu_handler.hpp"
@@ -206,6 +208,8 @@ void LeaderboardHandler::onClickCollectReward() {
     for (std::size_t k = 0; k < kinds.size() && k < amounts.size(); ++k) {
         grant(kinds[k], amounts[k]);
     }
+    // Only once paid: a game that goes down in between pays again rather than never.
+    PrefStore::setInt(keys::kPendingEventReward, 0);
 }
 
 void LeaderboardHandler::rewardGivenScreenTurnOff() {

@@ -52,6 +52,17 @@ protected:
     }
     /// Publishes event 7, closing at `kClosing`.
     void publishEvent() { admin({"event", "set", "--id", "7", "--closes", kClosing}); }
+    /// Event 7, which `device` joins a day before it closes with 500, behind Ann's 900 and
+    /// ahead of Cid's 300, and the clock an hour past its closing.
+    void finishSecondInEvent(CloudDevice& device) {
+        publishEvent();
+        device.game.clock.set(kClosingTicks - ticksOf(86400));
+        device.launch();
+        player({{"username", "Ann"}, {"EventScoreData/7/score", 900}});
+        player({{"username", "Cid"}, {"EventScoreData/7/score", 300}});
+        seedProfile(device.dir(), {{"EventScoreData/7/score", 500}});
+        device.game.clock.set(kClosingTicks + ticksOf(3600));
+    }
 
     /// Opens the leaderboard from the main menu and waits until its list has loaded.
     static void openLeaderboard(CloudDevice& device) {
@@ -293,15 +304,9 @@ TEST_P(Leaderboard, AClosedEventPaysNoOneOutsideTheTopThreeOrAtZeroAndIsSettledA
 }
 
 TEST_P(Leaderboard, SecondPlaceInAClosedEventSeesItsRewardAndCollectsItOnce) {
-    publishEvent();
     CloudDevice device(address());
     GameHarness& game = device.game;
-    game.clock.set(kClosingTicks - ticksOf(86400));
-    device.launch();
-    player({{"username", "Ann"}, {"EventScoreData/7/score", 900}});
-    player({{"username", "Cid"}, {"EventScoreData/7/score", 300}});
-    seedProfile(device.dir(), {{"EventScoreData/7/score", 500}});
-    game.clock.set(kClosingTicks + ticksOf(3600));
+    finishSecondInEvent(device);
     const int coins = game.pref(keys::kCoins);
     const int parabolas = game.pref(keys::kParabolaCount);
     const int gems = game.pref(keys::kGems);
@@ -339,6 +344,30 @@ TEST_P(Leaderboard, SecondPlaceInAClosedEventSeesItsRewardAndCollectsItOnce) {
 
     // Opening it again pays nothing.
     ASSERT_TRUE(game.press("Canvas/LeaderboardScreen/Panel/CloseButton"));
+    openLeaderboard(device);
+    EXPECT_FALSE(game.isShown(kRewardScreen));
+    EXPECT_EQ(game.pref(keys::kCoins), coins + 3000);
+}
+
+TEST_P(Leaderboard, ARewardNotCollectedBeforeTheGameWentIsOfferedAgainUntilCollected) {
+    CloudDevice device(address());
+    GameHarness& game = device.game;
+    finishSecondInEvent(device);
+    openLeaderboard(device);
+    ASSERT_TRUE(game.isShown(kRewardScreen));
+    // The event is settled at once, reward or not.
+    ASSERT_EQ(game.store.getText(keys::kEventClosingDate, "-"), "");
+
+    // The game goes before the collect, and comes back.
+    device.launch();
+    const int coins = game.pref(keys::kCoins);
+    openLeaderboard(device);
+    ASSERT_TRUE(game.isShown(kRewardScreen));
+    EXPECT_TRUE(game.isShown(std::string(kRewardPanel) + "/Badge2"));
+    ASSERT_TRUE(game.press(std::string(kRewardPanel) + "/CollectButton"));
+    EXPECT_EQ(game.pref(keys::kCoins), coins + 3000);
+
+    device.launch();
     openLeaderboard(device);
     EXPECT_FALSE(game.isShown(kRewardScreen));
     EXPECT_EQ(game.pref(keys::kCoins), coins + 3000);
