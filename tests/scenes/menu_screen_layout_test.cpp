@@ -70,7 +70,7 @@ TEST_P(MenuScreen, KeepsControlsAndNativeAdClearOfTheBannerAndOfEachOther) {
                                control.gameObject().getComponent<RectTransform>()->worldRect());
         }
     });
-    EXPECT_GE(parts.size(), 4u);
+    EXPECT_GE(parts.size(), 2u);
     for (std::size_t a = 0; a < parts.size(); ++a) {
         EXPECT_GE(parts[a].second.y, presenter.bannerTop())
             << parts[a].first << " reaches under the banner";
@@ -85,6 +85,28 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, MenuScreen,
     ::testing::Values(
         MenuScreenCase{"PlainMainMenu", "MainMenu", [](GameHarness&) {}, {}},
+        MenuScreenCase{"Shop", "ShopScreen", [](GameHarness&) {}, {"Canvas/MainMenu/ShopButton"}},
+        MenuScreenCase{
+            "Powerups", "PowerupsScreen", [](GameHarness&) {}, {"Canvas/MainMenu/PowerupsButton"}},
+        MenuScreenCase{
+            "Settings", "SettingsScreen", [](GameHarness&) {}, {"Canvas/MainMenu/SettingsButton"}},
+        MenuScreenCase{"DailyMissions",
+                       "DailyMissionsScreen",
+                       [](GameHarness&) {},
+                       {"Canvas/MainMenu/DailyMissionsButton"}},
+        MenuScreenCase{"DailyRewards",
+                       "DailyRewardsScreen",
+                       [](GameHarness&) {},
+                       {"Canvas/MainMenu/DailyRewardsButton"}},
+        MenuScreenCase{"PlainCharacters",
+                       "CharacterSelectionScreen",
+                       [](GameHarness&) {},
+                       {"Canvas/MainMenu/PlayButton"}},
+        MenuScreenCase{
+            "PlainEnvironments",
+            "EnvironmentSelectionScreen",
+            [](GameHarness&) {},
+            {"Canvas/MainMenu/PlayButton", "Canvas/CharacterSelectionScreen/Panel/SelectedButton"}},
         MenuScreenCase{"MainMenu",
                        "MainMenuWithNativeAd",
                        [](GameHarness& game) { game.cloud.canPlayNativeAd_MainMenuScreen = true; },
