@@ -26,6 +26,8 @@ Slider& buildLoadingScreen(World& world, Transform& canvas, bool withNativeAd,
         world, canvas, withNativeAd ? "LoadingScreenWithNativeAd" : "LoadingScreen", "LoadingBG");
     Transform& root = screen.transform();
     images.background = root.find("Background")->gameObject().getComponent<Image>();
+    // The native-ad variant lifts the picture above its ad, and the bar stays above the
+    // banner strip along the bottom.
     const float shift = withNativeAd ? 180.0f : 0.0f;
     images.title =
         image(world, "Title", root, "GAMES TEXT", {0.0f, 560.0f + shift * 0.3f}, {840.0f, 168.0f});
@@ -33,15 +35,15 @@ Slider& buildLoadingScreen(World& world, Transform& canvas, bool withNativeAd,
         image(world, "Character", root, "main chrachter", {0.0f, 60.0f + shift}, {560.0f, 560.0f});
     Slider& bar =
         menu_parts::loadingSlider(world, "LoadingBar", root, "Loadng bg", "loading fill",
-                                  {0.0f, withNativeAd ? -810.0f : -560.0f}, {800.0f, 70.0f});
+                                  {0.0f, withNativeAd ? -720.0f : -560.0f}, {800.0f, 70.0f});
     images.barBackground = bar.gameObject().getComponent<Image>();
     if (Transform* fillObject = bar.transform().find("FillArea/Fill")) {
         images.barFill = fillObject->gameObject().getComponent<Image>();
     }
-    label(world, "LoadingText", root, "LOADING...", {0.0f, withNativeAd ? -720.0f : -460.0f},
+    label(world, "LoadingText", root, "LOADING...", {0.0f, withNativeAd ? -620.0f : -460.0f},
           {800.0f, 90.0f}, 60, kPaper);
     if (withNativeAd) {
-        images.ad = menu_parts::adPanelImages(buildNativeAdPanel(world, root, {0.0f, -420.0f}));
+        images.ad = menu_parts::adPanelImages(buildNativeAdPanel(world, root, {0.0f, -390.0f}));
     }
     screenField = screen;
     screen.setActive(false);

@@ -9,8 +9,8 @@
 #include "monetisation/ad_presenter.hpp"
 #include "monetisation/native_ad_display.hpp"
 #include "platform/engine/game_object.hpp"
-#include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/selectable.hpp"
 #include "support/game_harness.hpp"
 #include "support/house_ads.hpp"
 #include "support/shown_parts.hpp"
@@ -40,31 +40,37 @@ class MenuScreen : public ::testing::TestWithParam<MenuScreenCase> {};
 
 // With a banner drawn along the bottom, every control of the screen and its native ad, if it
 // has one, stand above the banner, and none lies on another: each is seen whole and takes
-// its own taps.
+// its own taps (a bar shows whole).
 TEST_P(MenuScreen, KeepsControlsAndNativeAdClearOfTheBannerAndOfEachOther) {
     const MenuScreenCase& c = GetParam();
     GameHarness game(GameHarness::withHouseAds());
     ASSERT_TRUE(game.closeSpecialOffers());
     ASSERT_TRUE(game.frameUntil([] { return test::adsManager().nativeLoaded; }, 1200));
     c.switchOn(game);
-    // Each showing of the main menu asks for a banner once the network has started.
-    ASSERT_TRUE(game.press("Canvas/MainMenu/SettingsButton"));
-    ASSERT_TRUE(game.press("Canvas/SettingsScreen/Panel/CloseButton"));
+    // Each showing of the main menu asks for a banner once the network has started; two, as
+    // at a launch, leave one drawn after play takes the newest away.
+    for (int visit = 0; visit < 2; ++visit) {
+        const char* menu =
+            game.isShown("Canvas/MainMenu") ? "Canvas/MainMenu" : "Canvas/MainMenuWithNativeAd";
+        ASSERT_TRUE(game.press(std::string(menu) + "/SettingsButton"));
+        ASSERT_TRUE(game.press("Canvas/SettingsScreen/Panel/CloseButton"));
+    }
     const AdPresenter& presenter = *test::adsManager().presenter;
-    ASSERT_TRUE(game.frameUntil([&presenter] { return presenter.bannerTop() > 0.0f; }, 600));
+    ASSERT_TRUE(game.frameUntil([&presenter] { return presenter.banners().size() == 2; }, 600));
     for (const char* path : c.presses) {
         ASSERT_TRUE(game.press(path)) << path;
     }
     game.gameSeconds(0.1);
     const std::string screen = std::string("Canvas/") + c.screen;
     ASSERT_TRUE(game.isShown(screen)) << screen;
+    ASSERT_GT(presenter.bannerTop(), 0.0f);
 
     std::vector<std::pair<std::string, UiRect>> parts;
     if (const GameObject* ad = game.find(screen + "/NativeAdPanel")) {
         ASSERT_TRUE(ad->activeInHierarchy());
         parts.emplace_back(ad->name(), ad->getComponent<RectTransform>()->worldRect());
     }
-    test::forEachShown<Button>(game.find(screen)->transform(), [&](const Button& control) {
+    test::forEachShown<Selectable>(game.find(screen)->transform(), [&](const Selectable& control) {
         if (control.getComponentInParent<NativeAdDisplay>() == nullptr) {
             parts.emplace_back(control.gameObject().name(),
                                control.gameObject().getComponent<RectTransform>()->worldRect());
@@ -120,8 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
             "Environments",
             "EnvironmentSelectionScreenWithNativeAd",
             [](GameHarness& game) { game.cloud.canPlayNativeAd_EnvironmentSelectionScreen = true; },
-            {"Canvas/MainMenu/PlayButton",
-             "Canvas/CharacterSelectionScreen/Panel/SelectedButton"}}),
+            {"Canvas/MainMenu/PlayButton", "Canvas/CharacterSelectionScreen/Panel/SelectedButton"}},
+        MenuScreenCase{
+            "Loading",
+            "LoadingScreenWithNativeAd",
+            [](GameHarness& game) { game.cloud.canPlayNativeAd_LoadingScreen = true; },
+            {"Canvas/MainMenu/PlayButton", "Canvas/CharacterSelectionScreen/Panel/SelectedButton",
+             "Canvas/EnvironmentSelectionScreen/Cards/BasicCard/PlayButton"}}),
     [](const ::testing::TestParamInfo<MenuScreenCase>& screen) {
         return std::string(screen.param.name);
     });
