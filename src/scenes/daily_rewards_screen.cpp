@@ -166,8 +166,10 @@ void buildDailyRewardsScreen(World& world, Transform& canvas, MenuHandler& menu,
     Transform& root = screen.transform();
     Image& without = menu_parts::panel(world, "PopupWithoutNativeAd", root, "DAILY REWARDS popup",
                                        {0.0f, kInsideWithoutAdY}, {1000.0f, 1100.0f});
+    // As far above its day cards as the card without the ad, so the close button sits at its
+    // corner too; it ends above the banner strip.
     Image& with = menu_parts::panel(world, "PopupWithNativeAd", root, "DAILY REWARDS popup",
-                                    {0.0f, 0.0f}, {1000.0f, 1600.0f});
+                                    {0.0f, kInsideWithoutAdY}, {1000.0f, 1474.0f});
     slots.DailyRewardsScreenPopups = {without, with};
     menu.DailyRewardsPopupWithoutNativeAd = without.gameObject();
     menu.DailyRewardsPopupWithNativeAd = with.gameObject();
