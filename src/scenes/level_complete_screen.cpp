@@ -38,7 +38,7 @@ LevelCompleteHandler& buildLevelCompleteScreen(World& world, Transform& canvas, 
                             56, kInk, TextAnchor::MiddleLeft);
 
     handler.rewardBtn =
-        button(world, "DoubleRewardButton", panel, "X2", {0.0f, top - 750.0f}, {200.0f, 160.0f},
+        button(world, "DoubleRewardButton", panel, "X2", {0.0f, top - 740.0f}, {200.0f, 160.0f},
                call(handler, &LevelCompleteHandler::OnClickDoubleReward));
     Button& next = button(world, "NextButton", panel, "next btn blue", {60.0f, top - 890.0f},
                           {420.0f, 130.0f}, call(handler, &LevelCompleteHandler::onClickNext));

@@ -18,8 +18,10 @@ namespace {
 
 using namespace ui_parts;
 
-/// The handler puts the revive button of the native-ad variant at this height in Classic.
+/// The handler puts the revive button of the native-ad variant at these heights in Classic
+/// and in Infinite mode.
 constexpr float kNativeReviveY = 225.0f;
+constexpr float kNativeInfiniteReviveY = 145.0f;
 
 }  // namespace
 
@@ -32,25 +34,28 @@ LevelFailHandler& buildLevelFailScreen(World& world, Transform& canvas, bool wit
     Transform& panel = *screen.panel;
     const float top = screen.top;
     const float reviveY = withNativeAd ? kNativeReviveY : top - 640.0f;
+    // The native-ad variant's revive button moves down in Infinite mode, into the gap above
+    // restart and home; the distance bar then shows above it, under a smaller character with
+    // the best distance beside it. The plain variant moves the character aside instead.
+    const float characterSize = withNativeAd ? 200.0f : 280.0f;
+    const float characterY = top - kEndCardTitleBand - 10.0f - characterSize / 2.0f;
+    const float barY = withNativeAd ? kNativeInfiniteReviveY + 120.0f : reviveY + 140.0f;
+    const float restartY = withNativeAd ? kNativeInfiniteReviveY - 165.0f : reviveY - 170.0f;
 
-    const float characterY = top - kEndCardTitleBand - 150.0f;
-    handler.sadCharacter =
-        image(world, "SadCharacter", panel, "red sad", {0.0f, characterY}, {280.0f, 280.0f});
+    handler.sadCharacter = image(world, "SadCharacter", panel, "red sad", {0.0f, characterY},
+                                 {characterSize, characterSize});
     handler.sadCharacters = posesOf(art, kSadPoseNames);
-    Image& bar = image(world, "DistanceBar", panel, "dictance bar", {0.0f, reviveY + 140.0f},
-                       {600.0f, 90.0f});
+    Image& bar = image(world, "DistanceBar", panel, "dictance bar", {0.0f, barY}, {600.0f, 90.0f});
     handler.DistanceBar = bar.gameObject();
     handler.DistanceText = label(world, "DistanceText", bar.transform(), "0", {20.0f, 0.0f},
                                  {400.0f, 70.0f}, 46, kPaper);
-    // Beside the character, which moves aside in Infinite mode; under the distance bar on
-    // the native-ad variant, whose revive button moves down in Infinite mode.
-    const Vec2 bestAt = withNativeAd ? Vec2{0.0f, reviveY + 45.0f} : Vec2{165.0f, characterY};
+    const Vec2 bestAt{withNativeAd ? 260.0f : 165.0f, characterY};
     handler.BestDistanceText = label(world, "BestDistance", panel, "", bestAt, {300.0f, 70.0f}, 44);
     handler.reviveBtn = button(world, "ReviveButton", panel, "AnotherChanceButton", {0.0f, reviveY},
                                {460.0f, 140.0f}, call(handler, &LevelFailHandler::onClickRevive));
-    button(world, "RestartButton", panel, "REstart", {-200.0f, reviveY - 170.0f}, {380.0f, 118.0f},
+    button(world, "RestartButton", panel, "REstart", {-200.0f, restartY}, {380.0f, 118.0f},
            call(handler, &LevelFailHandler::onClickRestart));
-    button(world, "HomeButton", panel, "home", {200.0f, reviveY - 170.0f}, {380.0f, 118.0f},
+    button(world, "HomeButton", panel, "home", {200.0f, restartY}, {380.0f, 118.0f},
            call(handler, &LevelFailHandler::onClickHome));
     if (withNativeAd) {
         handler.nativeAdPanel = buildNativeAdPanel(world, panel, {0.0f, screen.bottom + 220.0f});

@@ -3,14 +3,18 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/pref_keys.hpp"
 #include "menus/menu_handler.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "scenes/end_screen_parts.hpp"
 #include "support/game_harness.hpp"
+#include "support/house_ads.hpp"
 #include "support/shown_parts.hpp"
 
 namespace leap {
@@ -18,10 +22,12 @@ namespace {
 
 using test::GameHarness;
 
-/// One card of the pause and end-of-run screens, opened the way a run opens it.
+/// One card of the pause and end-of-run screens, opened the way a run opens it, in its
+/// plain or its native-ad variant.
 struct EndCardCase {
     const char* name;
     bool infinite;
+    bool nativeAd;
     const char* card;
     std::function<void(GameHarness&)> open;
 };
@@ -30,14 +36,25 @@ void PrintTo(const EndCardCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+bool overlap(const UiRect& a, const UiRect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
 class EndCard : public ::testing::TestWithParam<EndCardCase> {};
 
-// What the screen puts on its card stays below the title band of the card's art: the level
-// number under "LEVEL COMPLETE", the sad character under "GAME OVER".
-TEST_P(EndCard, KeepsItsContentBelowTheTitleBand) {
+// What the screen puts on its card stays below the title band of the card's art (the level
+// number under "LEVEL COMPLETE", the sad character under "GAME OVER"), and its buttons,
+// pictures and native ad lie clear of each other in either mode.
+TEST_P(EndCard, KeepsItsContentBelowTheTitleBandAndApart) {
     const EndCardCase& c = GetParam();
-    GameHarness game;
+    GameHarness game(GameHarness::withHouseAds());
     ASSERT_TRUE(game.closeSpecialOffers());
+    if (c.nativeAd) {
+        ASSERT_TRUE(game.frameUntil([] { return test::adsManager().nativeLoaded; }, 1200));
+        game.cloud.canPlayNativeAd_LevelCompleteScreen = true;
+        game.cloud.canPlayNativeAd_LevelFailScreen = true;
+        game.cloud.canPlayNativeAd_PauseScreen = true;
+    }
     ASSERT_TRUE(c.infinite ? game.startInfinite() : game.playLevel(7, true));
     c.open(game);
     game.frames(2);
@@ -53,20 +70,43 @@ TEST_P(EndCard, KeepsItsContentBelowTheTitleBand) {
         ++parts;
     });
     EXPECT_GE(parts, 3);
+
+    // The labels sit beside their icons; the pictures, buttons and the ad must not touch.
+    std::vector<std::pair<std::string, UiRect>> pieces;
+    for (const Transform* child : panel.children()) {
+        const GameObject& piece = child->gameObject();
+        if (piece.activeInHierarchy() && piece.getComponent<Image>() != nullptr) {
+            pieces.emplace_back(piece.name(), piece.getComponent<RectTransform>()->worldRect());
+        }
+    }
+    for (std::size_t a = 0; a < pieces.size(); ++a) {
+        for (std::size_t b = a + 1; b < pieces.size(); ++b) {
+            EXPECT_FALSE(overlap(pieces[a].second, pieces[b].second))
+                << pieces[a].first << " and " << pieces[b].first << " overlap";
+        }
+    }
 }
+
+const auto showLevelComplete = [](GameHarness& game) { game.menu().showLevelCompleteScreen(); };
+const auto showLevelFail = [](GameHarness& game) { game.menu().showLevelFailScreen(); };
+const auto pressPause = [](GameHarness& game) {
+    ASSERT_TRUE(game.press("Canvas/GamePlayScreen/PauseButton"));
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, EndCard,
-    ::testing::Values(EndCardCase{"LevelComplete", false, "LevelCompleteScreen",
-                                  [](GameHarness& game) { game.menu().showLevelCompleteScreen(); }},
-                      EndCardCase{"ClassicGameOver", false, "GameOverScreen",
-                                  [](GameHarness& game) { game.menu().showLevelFailScreen(); }},
-                      EndCardCase{"InfiniteGameOver", true, "GameOverScreen",
-                                  [](GameHarness& game) { game.menu().showLevelFailScreen(); }},
-                      EndCardCase{"Pause", false, "PauseScreen",
-                                  [](GameHarness& game) {
-                                      ASSERT_TRUE(game.press("Canvas/GamePlayScreen/PauseButton"));
-                                  }}),
+    ::testing::Values(
+        EndCardCase{"LevelComplete", false, false, "LevelCompleteScreen", showLevelComplete},
+        EndCardCase{"ClassicGameOver", false, false, "GameOverScreen", showLevelFail},
+        EndCardCase{"InfiniteGameOver", true, false, "GameOverScreen", showLevelFail},
+        EndCardCase{"Pause", false, false, "PauseScreen", pressPause},
+        EndCardCase{"NativeLevelComplete", false, true, "LevelCompleteScreenWithNativeAd",
+                    showLevelComplete},
+        EndCardCase{"NativeClassicGameOver", false, true, "GameOverScreenWithNativeAd",
+                    showLevelFail},
+        EndCardCase{"NativeInfiniteGameOver", true, true, "GameOverScreenWithNativeAd",
+                    showLevelFail},
+        EndCardCase{"NativePause", false, true, "PauseScreenWithNativeAd", pressPause}),
     [](const ::testing::TestParamInfo<EndCardCase>& screen) {
         return std::string(screen.param.name);
     });
