@@ -108,6 +108,9 @@ Prefab scoreElementPrefab() {
 /// The list: a scroll view whose content stacks the rows.
 void list(World& world, Transform& panel, MenuHandler& menu) {
     GameObject& view = rect(world, "List", panel, kListAt, kListSize);
+    // Clear, but it catches the finger anywhere over the list, so a drag scrolls it: the rows
+    // are pictures and words that let pointers through.
+    view.addComponent<Image>().setColor({0.0f, 0.0f, 0.0f, 0.0f});
     view.addComponent<RectMask2D>();
     auto& scroll = view.addComponent<ScrollRect>();
     scroll.setHorizontal(false);

@@ -15,6 +15,8 @@
 #include "platform/services/clock.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/scroll_rect.hpp"
 #include "support/temp_dir.hpp"
 
 namespace leap::test {
@@ -178,6 +180,16 @@ TEST_P(Leaderboard, AnEventListsItsChestsRanksPastNineAndThePlayersOwnRankBelowT
     EXPECT_EQ(game.text(row("OwnRank") + "/RankText"), "12");
     EXPECT_EQ(game.text(row("OwnRank") + "/Username"), device.manager().displayName());
     EXPECT_EQ(game.text(row("OwnRank") + "/Score"), "50");
+    // The list is longer than its view: a swipe up over it brings the own row into view. Its
+    // rows are laid out with the next frame.
+    game.frames(1);
+    const auto* list = game.find("Canvas/LeaderboardScreen/Panel/List")->getComponent<ScrollRect>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->verticalNormalizedPosition(), 1.0f);
+    game.swipe({540.0f, 400.0f}, {540.0f, 1300.0f});
+    EXPECT_EQ(list->verticalNormalizedPosition(), 0.0f);
+    game.swipe({540.0f, 1300.0f}, {540.0f, 400.0f});
+    EXPECT_EQ(list->verticalNormalizedPosition(), 1.0f);
 
     // Second place's chest tells what second place pays, for 6 seconds.
     const std::string bubble = rank(2) + "/ChestInfo";
