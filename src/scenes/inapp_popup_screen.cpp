@@ -12,6 +12,7 @@
 #include "scenes/close_button_reveal.hpp"
 #include "scenes/content.hpp"
 #include "scenes/end_screen_parts.hpp"
+#include "scenes/menu_parts.hpp"
 #include "scenes/store_button.hpp"
 #include "scenes/ui_parts.hpp"
 
@@ -24,7 +25,8 @@ using namespace ui_parts;
 /// One offer card; only the card the popup draws is shown.
 Ref<GameObject> offerCard(World& world, Transform& panel, const char* name, const char* art,
                           std::string_view line) {
-    Image& card = image(world, name, panel, art, {0.0f, 40.0f}, {480.0f, 640.0f});
+    // Under the popup's title band, above its buy button.
+    Image& card = image(world, name, panel, art, {0.0f, 10.0f}, {480.0f, 640.0f});
     label(world, "Offer", card.transform(), line, {0.0f, -250.0f}, {440.0f, 80.0f}, 40, kInk);
     image(world, "Purchased", card.transform(), "tick", {170.0f, 270.0f}, {90.0f, 90.0f});
     card.gameObject().setActive(false);
@@ -69,7 +71,8 @@ void buildInappPopup(World& world, Transform& canvas, MenuHandler& menu,
                                  }
                              }
                          });
-    label(world, "Label", buy.transform(), "Buy", {0.0f, 4.0f}, {300.0f, 90.0f}, 48, kPaper);
+    menu_parts::rimCaption(
+        label(world, "Label", buy.transform(), "Buy", {0.0f, 4.0f}, {300.0f, 90.0f}, 48, kPaper));
     handler.BuyBtn = buy.gameObject();
 
     const Ref<GameObject> popup = *screen.root;

@@ -65,6 +65,10 @@ TEST_P(EndCard, KeepsItsContentBelowTheTitleBandAndApart) {
         panel.gameObject().getComponent<RectTransform>()->worldRect().yMax() - kEndCardTitleBand;
     int parts = 0;
     test::forEachShown<Graphic>(panel, [&](const Graphic& part) {
+        // A popup's own title and close button belong in the band.
+        if (part.name() == "Title" || part.name() == "CloseButton") {
+            return;
+        }
         EXPECT_LE(part.rectTransform()->worldRect().yMax(), bandBottom + 0.5f)
             << part.name() << " reaches into the title band";
         ++parts;
@@ -106,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                     showLevelFail},
         EndCardCase{"NativeInfiniteGameOver", true, true, "GameOverScreenWithNativeAd",
                     showLevelFail},
-        EndCardCase{"NativePause", false, true, "PauseScreenWithNativeAd", pressPause}),
+        EndCardCase{"NativePause", false, true, "PauseScreenWithNativeAd", pressPause},
+        EndCardCase{"InappOffer", false, false, "InappPopup",
+                    [](GameHarness& game) { game.menu().showInappOfferPopup(true); }}),
     [](const ::testing::TestParamInfo<EndCardCase>& screen) {
         return std::string(screen.param.name);
     });
