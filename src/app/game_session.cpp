@@ -73,14 +73,17 @@ GameSession::GameSession(const AppOptions& options, const std::function<void(Wor
 
 void GameSession::stepHeadless() {
     world_->step(kHeadlessFrameSeconds);
-    // Longer than any request may take, so only a client that never answers is given up on.
+    if (cloudGivenUp_) {
+        return;
+    }
+    // Longer than a request takes to fail, so only a service that stalls its requests is given
+    // up on, once for the session: waiting a minute a frame would stall the run instead.
     constexpr std::chrono::seconds kAnswerLimit{60};
-    if (!world_->system<Services>().cloudClient().waitUntilAnswered(kAnswerLimit) &&
-        !cloudSilenceLogged_) {
-        cloudSilenceLogged_ = true;
+    if (!world_->system<Services>().cloudClient().waitUntilAnswered(kAnswerLimit)) {
+        cloudGivenUp_ = true;
         logWarning(
             "cloud: requests are still unanswered after a minute; frames go on without "
-            "them");
+            "waiting for them");
     }
 }
 

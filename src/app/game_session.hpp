@@ -44,12 +44,12 @@ public:
     /// Runs one headless frame, then waits until the cloud service has answered the
     /// requests made so far: frames run faster than real time, and so each answer still
     /// comes in the frame after its request, as on a device, and a run plays the same every
-    /// time.
+    /// time. A service that leaves requests unanswered for a minute is no longer waited for.
     void stepHeadless();
 
 private:
     std::shared_ptr<SqliteStore> store_;
-    bool cloudSilenceLogged_ = false;
+    bool cloudGivenUp_ = false;
     std::unique_ptr<World> world_;
 };
 
