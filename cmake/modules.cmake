@@ -18,6 +18,14 @@ function(leapling_module name dirs)
   endif()
 endfunction()
 
+# leapling_sanitizer_defaults(TARGET): in the sanitizer build, gives the program the
+# sanitizers' settings and leak suppressions (cmake/sanitizer_defaults.cpp).
+function(leapling_sanitizer_defaults target)
+  if(LEAPLING_SANITIZE)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_defaults.cpp)
+  endif()
+endfunction()
+
 # leapling_tests(NAME DIRS DEPS...): one GoogleTest program of every .cpp under tests/DIRS,
 # each folder named relative to tests/. With POSTGRESQL_APART, its cases named …/PostgreSQL
 # run in one CTest entry NAME_postgresql, so they share one throwaway cluster.
@@ -35,6 +43,7 @@ function(leapling_tests name dirs)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock
                                         GTest::gtest_main)
+  leapling_sanitizer_defaults(${name})
   set(environment "LEAPLING_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(arg_POSTGRESQL_APART)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-*/PostgreSQL"

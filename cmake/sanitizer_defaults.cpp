@@ -1,0 +1,20 @@
+// Settings the sanitizer runtimes read at start-up in the sanitizer build (LEAPLING_SANITIZE),
+// so that a test program or the game started by hand checks as strictly as under CTest.
+
+extern "C" {
+
+const char* __asan_default_options() {
+    return "detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1";
+}
+
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+// Leaks that are not ours. fontconfig keeps its configuration, font set and pattern caches
+// for the life of the process and never frees them; librsvg reaches it through pango when a
+// picture holds text, and SDL_ttf's font lookup does too.
+const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+}
