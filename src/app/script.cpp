@@ -257,7 +257,8 @@ ParsedScript parseScript(const std::string& text) {
         command.lineNumber = number;
         command.line = line;
         if (std::string problem = readCommand(words, command); !problem.empty()) {
-            script.error = "line " + std::to_string(number) + ": " + problem + ": " + line;
+            script.error.append("line ").append(std::to_string(number)).append(": ");
+            script.error.append(problem).append(": ").append(line);
             return script;
         }
         script.commands.push_back(std::move(command));

@@ -47,8 +47,8 @@ CardParts environmentCard(World& world, Transform& cards, const char* name, cons
                           {400.0f, 150.0f}, std::move(onPlay));
     Image& badge = image(world, "RewardImage", play.transform(), "purpleGift", {170.0f, 60.0f},
                          {110.0f, 110.0f});
-    images.playButtons.push_back(play.gameObject().getComponent<Image>());
-    images.rewardImages.push_back(badge);
+    images.playButtons.emplace_back(play.gameObject().getComponent<Image>());
+    images.rewardImages.emplace_back(badge);
     return {card, play.gameObject().getComponent<Image>(), badge.gameObject()};
 }
 

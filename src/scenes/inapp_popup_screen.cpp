@@ -50,8 +50,7 @@ void buildInappPopup(World& world, Transform& canvas, MenuHandler& menu,
     for (const Ref<GameObject>& card :
          {menu.InappPopupCoinsCard, menu.InappPopupUnlocKAllPlayersCard,
           menu.InappPopupRemoveAdsCard}) {
-        handler.BuyBtns.push_back(
-            Ref<GameObject>(card->transform().find("Purchased")->gameObject()));
+        handler.BuyBtns.emplace_back(card->transform().find("Purchased")->gameObject());
     }
     // The buy button sells the product of the card on show.
     const ShopProductsContent& products = content.shopProducts;

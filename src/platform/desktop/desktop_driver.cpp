@@ -47,7 +47,7 @@ std::optional<Key> keyFor(SDL_Keycode code) {
 
 }  // namespace
 
-DesktopDriver::DesktopDriver(World& world, Options options) : world_(world) {
+DesktopDriver::DesktopDriver(World& world, const Options& options) : world_(world) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // The software renderer draws into the window's own pixels, without starting GL.

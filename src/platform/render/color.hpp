@@ -20,7 +20,8 @@ struct Color {
 
     /// The colour of 8-bit channels (0..255).
     static constexpr Color fromRgba8(Rgba8 p) {
-        return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f};
+        return {static_cast<float>(p.r) / 255.0f, static_cast<float>(p.g) / 255.0f,
+                static_cast<float>(p.b) / 255.0f, static_cast<float>(p.a) / 255.0f};
     }
 
     /// Rounded 8-bit channels; values outside 0..1 are clamped.
@@ -30,6 +31,9 @@ struct Color {
 
 private:
     static constexpr std::uint8_t channel(float v) {
+        // Clamped, the value is never negative, so truncating after adding a half rounds it;
+        // std::lround would do the same but cannot run at compile time.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
     }
 };

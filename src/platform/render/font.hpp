@@ -9,7 +9,8 @@
 #include "platform/render/text_style.hpp"
 #include "platform/render/texture.hpp"
 
-struct _TTF_Font;
+// SDL_ttf's own name for the type behind TTF_Font.
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace leap {
 

@@ -59,7 +59,7 @@ void rasterizePolyline(const PixelCanvas& canvas, std::span<const Vec2> points, 
                     }
                     cover = (cover - before) / (1.0f - before);
                 }
-                auto alpha = static_cast<std::uint32_t>(cover * static_cast<float>(c.a) + 0.5f);
+                auto alpha = static_cast<std::uint32_t>(std::lround(cover * static_cast<float>(c.a)));
                 blendOver(out[x], c.r, c.g, c.b, alpha);
             }
         }

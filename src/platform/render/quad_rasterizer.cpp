@@ -134,18 +134,18 @@ struct SourceBox {
         for (int i = 0; i < 4; ++i) {
             auto wa = static_cast<float>(w[i] * t[i].a);
             sa += wa;
-            sr += wa * t[i].r;
-            sg += wa * t[i].g;
-            sb += wa * t[i].b;
+            sr += wa * static_cast<float>(t[i].r);
+            sg += wa * static_cast<float>(t[i].g);
+            sb += wa * static_cast<float>(t[i].b);
         }
         if (sa <= 0.0f) {
             return {};
         }
         float inv = 1.0f / sa;
-        return {static_cast<std::uint8_t>(sr * inv + 0.5f),
-                static_cast<std::uint8_t>(sg * inv + 0.5f),
-                static_cast<std::uint8_t>(sb * inv + 0.5f),
-                static_cast<std::uint8_t>(sa * (1.0f / kFixedOne) + 0.5f)};
+        return {static_cast<std::uint8_t>(std::lround(sr * inv)),
+                static_cast<std::uint8_t>(std::lround(sg * inv)),
+                static_cast<std::uint8_t>(std::lround(sb * inv)),
+                static_cast<std::uint8_t>(std::lround(sa * (1.0f / kFixedOne)))};
     }
 };
 

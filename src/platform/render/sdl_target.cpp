@@ -37,8 +37,8 @@ void fillOutline(QuadFill fill, float amount, std::vector<Vec2>& out) {
     if (fill == QuadFill::Horizontal) {
         out.insert(out.end(), {{0.0f, 0.0f}, {amount, 0.0f}, {amount, 1.0f}, {0.0f, 1.0f}});
     } else if (fill == QuadFill::Radial360 && amount < 1.0f) {
-        out.push_back({0.5f, 0.5f});
-        out.push_back({0.5f, 0.0f});
+        out.emplace_back(0.5f, 0.5f);
+        out.emplace_back(0.5f, 0.0f);
         for (const Corner& corner : kCorners) {
             if (corner.fraction < amount) {
                 out.push_back(corner.point);
@@ -48,7 +48,7 @@ void fillOutline(QuadFill fill, float amount, std::vector<Vec2>& out) {
         float dx = std::sin(angle);
         float dy = -std::cos(angle);
         float reach = 0.5f / std::max(std::abs(dx), std::abs(dy));
-        out.push_back({0.5f + dx * reach, 0.5f + dy * reach});
+        out.emplace_back(0.5f + dx * reach, 0.5f + dy * reach);
     } else {
         out.insert(out.end(), {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}});
     }

@@ -54,7 +54,8 @@ Rgba8 SoftwareTarget::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return {};
     }
-    return pixels_[static_cast<std::size_t>(y * width_ + x)];
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                   static_cast<std::size_t>(x)];
 }
 
 bool SoftwareTarget::savePng(const std::string& path) const {

@@ -227,7 +227,7 @@ void CanvasRenderer::visitText(Text& text) {
     const float pixelScale = canvas_->scaleFactor() * targetScaleY_;
     TextStyle style;
     style.pixelSize =
-        std::max(1, static_cast<int>(static_cast<float>(text.fontSize()) * pixelScale + 0.5f));
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * pixelScale)));
     style.color = Color::white();
     style.align = horizontalAlign(text.alignment());
     style.wrapWidth = text.horizontalOverflow() == HorizontalWrapMode::Wrap

@@ -20,7 +20,8 @@ constexpr float anchorFractionX(TextAnchor anchor) {
     return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f;
 }
 constexpr float anchorFractionY(TextAnchor anchor) {
-    return 1.0f - static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f;
+    const int rowFromTop = static_cast<int>(anchor) / 3;
+    return 1.0f - static_cast<float>(rowFromTop) * 0.5f;
 }
 
 }  // namespace leap
