@@ -11,10 +11,21 @@ const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 // Leaks that are not ours. fontconfig keeps its configuration, font set and pattern caches
 // for the life of the process and never frees them; librsvg reaches it through pango when a
 // picture holds text, and SDL_ttf's font lookup does too.
 const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
+}
+
+// Libraries stay loaded to the end. SDL unloads the EGL and Mesa drivers it opened when the
+// window closes; what their globals still pointed to would then be reported as leaked, from
+// addresses that no longer name a library.
+int dlclose(void* /*handle*/) {
+    return 0;
 }
 }

@@ -124,6 +124,10 @@ detail::WaitAwaiter waitForSeconds(float seconds);
 /// Waits `seconds` of real time, whatever the time scale; follows on like `waitForSeconds`.
 detail::WaitAwaiter waitForSecondsRealtime(float seconds);
 /// Resumes on the first check, once per frame after `update`, where `predicate` is true.
+/// @warning GCC 12 destroys a lambda written inside a `co_await` expression twice, which
+/// corrupts what it captured by value (a `Ref`, a `Task`, a string). Name such a predicate
+/// first: `const auto answered = [task] { return task.isCompleted(); };` then
+/// `co_await waitUntil(answered);`. scripts/check-sources refuses the short form.
 detail::WaitAwaiter waitUntil(std::function<bool()> predicate);
 /// Resumes on the first check where `predicate` is false.
 detail::WaitAwaiter waitWhile(std::function<bool()> predicate);

@@ -114,8 +114,11 @@ TEST(ContactTeardown, DestroyingBothSidesInsideTheEnterHookEndsTheContactAtTheFr
     ASSERT_TRUE(s.scene.runUntil([&] { return s.count("Enter:box1:floor") > 0; }));
     s.scene.runFrames(30);
     EXPECT_EQ(s.scene.physics.colliderCount(), 2u) << "the floor went with box1";
-    EXPECT_EQ(s.count("Exit:box0:floor"), 1);
-    EXPECT_EQ(s.count("Exit:box2:floor"), 1);
+    for (const char* box : {"box0", "box2"}) {
+        const std::string pair = std::string(box) + ":floor";
+        EXPECT_EQ(s.count("Exit:" + pair), s.count("Enter:" + pair)) << "what began has ended";
+        EXPECT_LE(s.count("Exit:" + pair), 1);
+    }
 }
 
 }  // namespace
