@@ -2,6 +2,7 @@
 # with includes rooted at src/. A folder without sources yet becomes an interface target,
 # so later folders can name it before it has code.
 function(leapling_module name dirs)
+  leapling_layer(${name} "${dirs}" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS dirs)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
@@ -16,6 +17,51 @@ function(leapling_module name dirs)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${ARGN})
   endif()
+endfunction()
+
+# leapling_layer(NAME DIRS DEPS...): records that the sources under DIRS belong to module NAME
+# and may include the headers of DEPS (and of what those depend on), for
+# scripts/check-sources. leapling_module records its own; this is for targets made by hand.
+function(leapling_layer name dirs)
+  set_property(GLOBAL APPEND PROPERTY LEAPLING_LAYERS ${name})
+  set_property(GLOBAL PROPERTY LEAPLING_LAYER_DIRS_${name} "${dirs}")
+  set_property(GLOBAL PROPERTY LEAPLING_LAYER_DEPS_${name} "${ARGN}")
+endfunction()
+
+# leapling_allow_upward(FROM TO HEADERS...): lets module FROM include the listed headers of
+# module TO, which sits above it, and links the two both ways. Each use states its reason
+# beside it; any other include of TO from FROM stays a breach.
+function(leapling_allow_upward from to)
+  target_link_libraries(${from} PUBLIC ${to})
+  set_property(GLOBAL APPEND PROPERTY LEAPLING_UPWARD_FROM ${from})
+  set_property(GLOBAL PROPERTY LEAPLING_UPWARD_${from} "${ARGN}")
+endfunction()
+
+# leapling_write_layering(FILE): writes every recorded module, its folders and dependencies
+# and the allowed upward includes as JSON, the input of scripts/check-sources.
+function(leapling_write_layering file)
+  get_property(layers GLOBAL PROPERTY LEAPLING_LAYERS)
+  set(modules "")
+  foreach(layer IN LISTS layers)
+    get_property(dirs GLOBAL PROPERTY LEAPLING_LAYER_DIRS_${layer})
+    get_property(deps GLOBAL PROPERTY LEAPLING_LAYER_DEPS_${layer})
+    list(TRANSFORM dirs REPLACE "(.+)" "\"\\1\"")
+    list(TRANSFORM deps REPLACE "(.+)" "\"\\1\"")
+    list(JOIN dirs ", " dirs)
+    list(JOIN deps ", " deps)
+    list(APPEND modules "  \"${layer}\": {\"dirs\": [${dirs}], \"deps\": [${deps}]}")
+  endforeach()
+  get_property(uppers GLOBAL PROPERTY LEAPLING_UPWARD_FROM)
+  set(upward "")
+  foreach(from IN LISTS uppers)
+    get_property(headers GLOBAL PROPERTY LEAPLING_UPWARD_${from})
+    list(TRANSFORM headers REPLACE "(.+)" "\"\\1\"")
+    list(JOIN headers ", " headers)
+    list(APPEND upward "  \"${from}\": [${headers}]")
+  endforeach()
+  list(JOIN modules ",\n" modules)
+  list(JOIN upward ",\n" upward)
+  file(WRITE ${file} "{\"modules\": {\n${modules}\n},\n\"upward\": {\n${upward}\n}}\n")
 endfunction()
 
 # leapling_sanitizer_defaults(TARGET): in the sanitizer build, gives the program the

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/singleton.hpp"
-#include "menus/player_purchasing_info.hpp"
+#include "gameplay/player_purchasing_info.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/math.hpp"
 #include "platform/engine/prefab.hpp"

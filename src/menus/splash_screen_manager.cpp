@@ -44,6 +44,12 @@ void SplashScreenManager::start() {
     startRoutine(loading());
 }
 
+void SplashScreenManager::letLoadNextScene() {
+    if (exists()) {
+        Instance().canLoadNextScene = true;
+    }
+}
+
 Routine SplashScreenManager::loading() {
     if (!loadingBar) {
         logWarning("menu: the splash has no loading bar; set SplashScreenManager.loadingBar");
