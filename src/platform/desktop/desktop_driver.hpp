@@ -37,7 +37,7 @@ public:
 
     /// Opens the window and starts opening the sound card; check `ok()` (a machine without
     /// a display fails here with a logged reason).
-    explicit DesktopDriver(World& world, Options options);
+    explicit DesktopDriver(World& world, const Options& options);
     ~DesktopDriver();
     DesktopDriver(const DesktopDriver&) = delete;
     DesktopDriver& operator=(const DesktopDriver&) = delete;

@@ -34,7 +34,7 @@ void paste(SDL_Surface* line, std::vector<Rgba8>& pixels, int width, int height,
     }
     for (int y = 0; y < rgba->h && top + y < height; ++y) {
         const auto* src = static_cast<const unsigned char*>(rgba->pixels) +
-                           static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+                          static_cast<std::ptrdiff_t>(y) * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x) {
             int tx = left + x;
             if (tx < 0 || tx >= width || top + y < 0) {
@@ -42,8 +42,9 @@ void paste(SDL_Surface* line, std::vector<Rgba8>& pixels, int width, int height,
             }
             Rgba8 texel;
             std::memcpy(&texel, src + static_cast<std::ptrdiff_t>(x) * 4, sizeof texel);
-            Rgba8& dst = pixels[static_cast<std::size_t>(top + y) * static_cast<std::size_t>(width) +
-                                 static_cast<std::size_t>(tx)];
+            Rgba8& dst =
+                pixels[static_cast<std::size_t>(top + y) * static_cast<std::size_t>(width) +
+                       static_cast<std::size_t>(tx)];
             if (texel.a > dst.a) {
                 dst = texel;
             }

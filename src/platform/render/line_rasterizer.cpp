@@ -59,7 +59,8 @@ void rasterizePolyline(const PixelCanvas& canvas, std::span<const Vec2> points, 
                     }
                     cover = (cover - before) / (1.0f - before);
                 }
-                auto alpha = static_cast<std::uint32_t>(std::lround(cover * static_cast<float>(c.a)));
+                auto alpha =
+                    static_cast<std::uint32_t>(std::lround(cover * static_cast<float>(c.a)));
                 blendOver(out[x], c.r, c.g, c.b, alpha);
             }
         }

@@ -79,6 +79,7 @@ public:
     }
     static Task fromResult() requires std::is_void_v<T> { return fromResult(Value{}); }
     /// A request that failed at once with `message`.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): moved inside the completion
     static Task fromError(std::string message) {
         Task task;
         task.state_->complete(TaskStatus::Faulted,
@@ -128,6 +129,7 @@ public:
     }
     bool succeed() requires std::is_void_v<T> { return succeed(Value{}); }
     /// Fails the request with a message a person can act on.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): moved inside the completion
     bool fail(std::string message) {
         return state_ != nullptr && state_->complete(TaskStatus::Faulted, [&](auto& state) {
             state.error = std::move(message);

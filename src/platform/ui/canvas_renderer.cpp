@@ -226,8 +226,8 @@ void CanvasRenderer::visitText(Text& text) {
     const Rect screen = toScreen(rect->worldRect());
     const float pixelScale = canvas_->scaleFactor() * targetScaleY_;
     TextStyle style;
-    style.pixelSize =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * pixelScale)));
+    style.pixelSize = std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * pixelScale)));
     style.color = Color::white();
     style.align = horizontalAlign(text.alignment());
     style.wrapWidth = text.horizontalOverflow() == HorizontalWrapMode::Wrap

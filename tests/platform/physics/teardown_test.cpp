@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/physics/contact_recorder.hpp"
+#include "platform/physics/collision_2d.hpp"
 #include "platform/physics/physics_scene.hpp"
 
 // Contacts ended from inside the hooks that report them, and by the world ending. The
@@ -14,7 +14,7 @@
 namespace leap {
 namespace {
 
-using testing::PhysicsScene;
+using test::PhysicsScene;
 
 using SharedLog = std::shared_ptr<std::vector<std::string>>;
 
