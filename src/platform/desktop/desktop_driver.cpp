@@ -82,7 +82,12 @@ DesktopDriver::DesktopDriver(World& world, const Options& options) : world_(worl
     }
     world_.system<Application>().setPlatform(Application::Platform::Desktop);
     // Opening the sound card can wait on SDL's device threads for a tenth of a second.
-    audio_ = std::async(std::launch::async, [] { return std::make_unique<SdlAudioDevice>(); });
+    audio_ = std::async(std::launch::async, [] {
+        auto device = std::make_unique<SdlAudioDevice>();
+        // SDL frees its per-thread data only for threads it started itself.
+        SDL_TLSCleanup();
+        return device;
+    });
     updateScreenSize();
 }
 
