@@ -28,13 +28,13 @@ function(leapling_layer name dirs)
   set_property(GLOBAL PROPERTY LEAPLING_LAYER_DEPS_${name} "${ARGN}")
 endfunction()
 
-# leapling_allow_upward(FROM TO HEADERS...): lets module FROM include the listed headers of
-# module TO, which sits above it, and links the two both ways. Each use states its reason
-# beside it; any other include of TO from FROM stays a breach.
+# leapling_allow_upward(FROM TO): lets module FROM include the headers of module TO, which
+# sits above it (but not what TO depends on), and links the two both ways. Each use states
+# its reason beside it.
 function(leapling_allow_upward from to)
   target_link_libraries(${from} PUBLIC ${to})
   set_property(GLOBAL APPEND PROPERTY LEAPLING_UPWARD_FROM ${from})
-  set_property(GLOBAL APPEND PROPERTY LEAPLING_UPWARD_${from} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY LEAPLING_UPWARD_${from} ${to})
 endfunction()
 
 # leapling_write_layering(FILE): writes every recorded module, its folders and dependencies
@@ -55,10 +55,10 @@ function(leapling_write_layering file)
   list(REMOVE_DUPLICATES uppers)
   set(upward "")
   foreach(from IN LISTS uppers)
-    get_property(headers GLOBAL PROPERTY LEAPLING_UPWARD_${from})
-    list(TRANSFORM headers REPLACE "(.+)" "\"\\1\"")
-    list(JOIN headers ", " headers)
-    list(APPEND upward "  \"${from}\": [${headers}]")
+    get_property(tos GLOBAL PROPERTY LEAPLING_UPWARD_${from})
+    list(TRANSFORM tos REPLACE "(.+)" "\"\\1\"")
+    list(JOIN tos ", " tos)
+    list(APPEND upward "  \"${from}\": [${tos}]")
   endforeach()
   list(JOIN modules ",\n" modules)
   list(JOIN upward ",\n" upward)

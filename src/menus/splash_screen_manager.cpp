@@ -44,12 +44,6 @@ void SplashScreenManager::start() {
     startRoutine(loading());
 }
 
-void SplashScreenManager::letLoadNextScene() {
-    if (exists()) {
-        Instance().canLoadNextScene = true;
-    }
-}
-
 Routine SplashScreenManager::loading() {
     if (!loadingBar) {
         logWarning("menu: the splash has no loading bar; set SplashScreenManager.loadingBar");

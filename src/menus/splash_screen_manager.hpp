@@ -38,9 +38,6 @@ public:
     Ref<GameObject> internetErrorPopup;
     /// Set by the purchase listener once the store has initialised or its wait ran out.
     bool canLoadNextScene = false;
-    /// Sets `canLoadNextScene` on the live instance, if there is one: what the purchase
-    /// listener calls when its wait is over.
-    static void letLoadNextScene();
     Ref<GameObject> GameTitle;
     Ref<GameObject> CharacterImage;
     Ref<GameObject> loadingText;
