@@ -87,7 +87,8 @@ void InfinitePlatformSpawner::startHazardWave(int distance) {
     }
     spawnHurdleForEnvironment(*camera, run.platformSpawner->environmentNumber);
     canSpawnFlyingHurdle = false;
-    const float steps = static_cast<float>(distance / kDistancePerWaveStep);
+    const int wholeSteps = distance / kDistancePerWaveStep;
+    const float steps = static_cast<float>(wholeSteps);
     invoke(&InfinitePlatformSpawner::stopSpawnFlyingHurdle, kWaveSecondsPerStep * steps,
            "stopSpawnFlyingHurdle");
     invoke(&InfinitePlatformSpawner::enableFlyingHurdleBoolean, kWaveCycleSecondsPerStep * steps,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -116,9 +117,9 @@ void DailyMissionHandler::generateMissions() {
     std::size_t count = 0;
     while (count < slots) {
         const int drawn = Random::range(0, static_cast<int>(allMissions.size()));
-        const bool taken =
-            std::any_of(currentmissions.begin(), currentmissions.begin() + count,
-                        [drawn](const Missions* m) { return m->missionID == drawn + 1; });
+        const bool taken = std::any_of(
+            currentmissions.begin(), currentmissions.begin() + static_cast<std::ptrdiff_t>(count),
+            [drawn](const Missions* m) { return m->missionID == drawn + 1; });
         if (taken) {
             continue;
         }

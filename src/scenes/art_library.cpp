@@ -37,7 +37,7 @@ SpritePtr ArtLibrary::sprite(std::string_view name) const {
 }
 
 SpritePtr ArtLibrary::sprite(std::string_view name, Vec2 drawnWorldSize) const {
-    const SpritePtr own = sprite(name);
+    SpritePtr own = sprite(name);
     if (!own || !(drawnWorldSize.x > 0.0f && drawnWorldSize.y > 0.0f)) {
         return own;
     }

@@ -40,7 +40,7 @@ Ref<Image> imageOf(Button& control) {
 /// The not-enough popup of the characters, with its ways to the coins and the gems shop;
 /// each closes the popup on its way.
 MessagePopup cantBuyPopup(World& world, Transform& screen) {
-    const MessagePopup popup = buildMessagePopup(world, screen, "CantBuyPopup", "NOT ENOUGH");
+    MessagePopup popup = buildMessagePopup(world, screen, "CantBuyPopup", "NOT ENOUGH");
     const auto toShop = [root = popup.root] {
         if (root) {
             root->setActive(false);
@@ -80,7 +80,7 @@ CharacterSelection& buildCharacterScreen(World& world, Transform& canvas,
     const float cardY = top - 560.0f;
     Image& frame =
         menu_parts::panel(world, "Card", panel, "CHRAC card bg", {0.0f, cardY}, {560.0f, 700.0f});
-    images.cards.push_back(frame);
+    images.cards.emplace_back(frame);
     GameObject& list = rect(world, "Characters", frame.transform(), {0.0f, 0.0f}, {560.0f, 700.0f});
     for (int number = 0; number < kCharacterCount; ++number) {
         GameObject& character = rect(world, "Character" + std::to_string(number), list.transform(),
@@ -95,20 +95,20 @@ CharacterSelection& buildCharacterScreen(World& world, Transform& canvas,
         const CharacterPrice& price = content.characterPrices[static_cast<std::size_t>(number)];
         buying.RequiredAssetAmount = price.amount;
         buying.RequiredAssetType = price.currency;
-        selection.CharactersList.push_back(character);
+        selection.CharactersList.emplace_back(character);
         // The first character is always owned: it has no lock marks.
         if (number == 0) {
             continue;
         }
         Image& lock =
             image(world, "Lock", character.transform(), "lock", {170.0f, 200.0f}, {120.0f, 140.0f});
-        images.locks.push_back(lock);
+        images.locks.emplace_back(lock);
         GameObject& tag =
             rect(world, "Price", character.transform(), {0.0f, -270.0f}, {400.0f, 90.0f});
         Image& icon = image(world, "Icon", tag.transform(),
                             price.currency == "G" ? "Vector Smart Object" : "Vector Smart Object3",
                             {-110.0f, 0.0f}, {80.0f, 80.0f});
-        (price.currency == "G" ? images.gemIcons : images.coinIcons).push_back(icon);
+        (price.currency == "G" ? images.gemIcons : images.coinIcons).emplace_back(icon);
         label(world, "Amount", tag.transform(), std::to_string(price.amount), {50.0f, 0.0f},
               {220.0f, 80.0f}, 50, kInk, TextAnchor::MiddleLeft);
         buying.Child = lock.gameObject();

@@ -35,6 +35,7 @@ EndScreen endScreen(World& world, Transform& canvas, std::string_view name, std:
 std::vector<SpritePtr> posesOf(const ArtLibrary& art,
                                const std::array<std::string_view, kCharacterCount>& names) {
     std::vector<SpritePtr> poses;
+    poses.reserve(names.size());
     for (const std::string_view name : names) {
         poses.push_back(art.sprite(name));
     }

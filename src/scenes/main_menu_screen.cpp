@@ -197,7 +197,7 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
         "shine", AnimationClip::pulse(0.08f, 1.6f));
     label(world, "Label", offer.transform(), "OFFERS", {0.0f, -offerSize.y * 0.2f},
           {offerSize.x * 0.8f, offerSize.y * 0.4f}, withNativeAd ? 34 : 50, kPaper);
-    menu.specialOffersButton.push_back(offer);
+    menu.specialOffersButton.emplace_back(offer);
 
     if (withNativeAd) {
         NativeAdDisplay& ad = buildNativeAdPanel(world, root, {0.0f, kNativeAdAboveBannerY});

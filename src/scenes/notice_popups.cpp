@@ -28,7 +28,7 @@ Ref<GameObject> notice(World& world, Transform& canvas, const char* name, std::s
     label(world, "Title", *screen.panel, title, {0.0f, top - kHeadHeight / 2.0f},
           {kCardWidth - 80.0f, kHeadHeight - 20.0f}, 54, kPaper);
     label(world, "Text", *screen.panel, text, {0.0f, 40.0f}, {780.0f, 220.0f}, 46);
-    const Ref<GameObject> root = *screen.root;
+    Ref<GameObject> root = *screen.root;
     menu_parts::textButton(
         world, "OkButton", *screen.panel, "buy button 1", "OK", {0.0f, -180.0f}, {300.0f, 115.0f},
         [root] {

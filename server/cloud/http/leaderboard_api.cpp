@@ -30,7 +30,7 @@ void LeaderboardApi::read(const httplib::Request& request, httplib::Response& re
     const std::string by = request.has_param("by") ? request.get_param_value("by") : "score";
     const auto board = Board::parse(by);
     if (!board) {
-        sendError(response, 400, "\"by\" must be \"score\" or \"EventScoreData/<event id>/score\"");
+        sendError(response, 400, R"("by" must be "score" or "EventScoreData/<event id>/score")");
         return;
     }
     int limit = kMaxLeaderboardRows;

@@ -50,7 +50,7 @@ std::string_view typeName(ValueType type) {
         case ValueType::TICKS:
             return "text of up to 20 decimal digits";
         case ValueType::OFFER_TYPE:
-            return "text \"\", \"Weekly\", \"Monthly\" or \"Yearly\"";
+            return R"(text "", "Weekly", "Monthly" or "Yearly")";
         case ValueType::DATE_TEXT:
             return "text \"MM/DD/YYYY HH:MM:SS\"";
         case ValueType::SWITCH:

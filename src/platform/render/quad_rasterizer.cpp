@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <numbers>
 #include <optional>
@@ -215,7 +216,7 @@ void copyRows(const PixelCanvas& canvas, const QuadSetup& q, const CopyWalk& wal
         if (plainCopy) {
             std::copy_n(texels + first + inside, outside - inside, out + inside);
         } else {
-            const Rgba8* texel = texels + first + step * inside;
+            const Rgba8* texel = texels + first + static_cast<std::ptrdiff_t>(step) * inside;
             for (int i = inside; i < outside; ++i, texel += step) {
                 put<kTinted>(out[i], *texel, q.tint);
             }

@@ -42,7 +42,8 @@ std::shared_ptr<const Texture> Texture::dummy(int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             bool magenta = ((x / cell) + (y / cell)) % 2 == 0;
-            pixels[static_cast<std::size_t>(y * width + x)] =
+            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                   static_cast<std::size_t>(x)] =
                 magenta ? Rgba8{255, 0, 255, 255} : Rgba8{0, 0, 0, 255};
         }
     }
