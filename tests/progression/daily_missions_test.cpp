@@ -186,7 +186,8 @@ TEST_F(DailyMissionsTest, ARestartWithinThePeriodRestoresTheSameRowsWithTheirCla
     boot();
     openScreen();
     const int first = game.pref(keys::todayMission(0));
-    const Missions& mission = missions().allMissions[static_cast<std::size_t>(first - 1)];
+    // A copy: the restart below replaces the handler that holds the catalogue.
+    const Missions mission = missions().allMissions[static_cast<std::size_t>(first - 1)];
     // The first row's counter reaches its target in this session.
     game.store.setInt(*dailyCounterKey(mission.missionType), mission.missionTarget);
     ASSERT_TRUE(game.press(std::string(kScreen) + "/Panel/CloseButton"));
