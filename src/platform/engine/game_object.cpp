@@ -4,7 +4,7 @@
 
 namespace leap {
 
-GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {
+GameObject::GameObject(World& world, std::string_view name) : world_(&world), name_(name) {
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
     transform_->owner_ = this;
@@ -52,7 +52,7 @@ void GameObject::refreshActiveInHierarchy() {
             world_->activeChanged(*components_[i], now);
         }
     }
-    const std::vector<Transform*> children = transform_->children();
+    const Transform::ChildList children = transform_->children();
     for (Transform* child : children) {
         child->gameObject().refreshActiveInHierarchy();
     }
@@ -67,9 +67,9 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 }
 
 std::string GameObject::path() const {
-    std::string result = name_;
+    std::string result(name_);
     for (const Transform* t = transform_->parent(); t != nullptr; t = t->parent()) {
-        result.insert(0, 1, '/').insert(0, t->gameObject().name());
+        result = std::string(t->gameObject().name()) + "/" + result;
     }
     return result;
 }

@@ -32,7 +32,8 @@ protected:
     virtual void add(const char* hook, const Collision2D& c) {
         EXPECT_EQ(&c.collider->gameObject(), c.gameObject);
         EXPECT_EQ(&c.otherCollider->gameObject(), &gameObject());
-        log->push_back(std::string(hook) + ":" + gameObject().name() + ":" + c.gameObject->name());
+        log->push_back(std::string(hook) + ":" + std::string(gameObject().name()) + ":" +
+                       std::string(c.gameObject->name()));
     }
 };
 
@@ -78,8 +79,9 @@ TEST(ContactTeardown, HidingAnObjectInItsStayHookEndsEachOfItsContactsOnce) {
     ASSERT_TRUE(s.scene.runUntil([&] { return !s.floor.activeSelf(); }));
     s.scene.runFrames(30);
     for (const GameObject* box : s.boxes) {
-        EXPECT_EQ(s.count("Exit:" + box->name() + ":floor"), 1) << box->name();
-        EXPECT_EQ(s.count("Exit:floor:" + box->name()), 0) << "an inactive object hears nothing";
+        const std::string name(box->name());
+        EXPECT_EQ(s.count("Exit:" + name + ":floor"), 1) << name;
+        EXPECT_EQ(s.count("Exit:floor:" + name), 0) << "an inactive object hears nothing";
     }
     EXPECT_EQ(s.count("Stay:floor"), 1) << "the floor's first Stay hides it";
     const std::vector<std::string> settled = *s.log;
