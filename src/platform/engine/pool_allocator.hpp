@@ -21,10 +21,13 @@ public:
     template <class U>
     PoolAllocator(const PoolAllocator<U>& /*other*/) noexcept {}  // NOLINT: rebinding
 
+    // A vector of pointers holds pointers, so sizeof(T) of a pointer type is meant.
     T* allocate(std::size_t count) {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression)
         return static_cast<T*>(SmallObjectPool::allocate(count * sizeof(T)));
     }
     void deallocate(T* memory, std::size_t count) noexcept {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression)
         SmallObjectPool::deallocate(memory, count * sizeof(T));
     }
 
