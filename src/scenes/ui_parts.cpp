@@ -11,9 +11,9 @@
 
 namespace leap::ui_parts {
 
-GameObject& rect(World& world, std::string name, Transform& parent, Vec2 position, Vec2 size,
+GameObject& rect(World& world, std::string_view name, Transform& parent, Vec2 position, Vec2 size,
                  Vec2 anchor) {
-    GameObject& object = world.createObject(std::move(name), &parent);
+    GameObject& object = world.createObject(name, &parent);
     auto& shape = object.addComponent<RectTransform>();
     shape.setAnchors(anchor, anchor);
     shape.setPivot(anchor);
@@ -22,8 +22,8 @@ GameObject& rect(World& world, std::string name, Transform& parent, Vec2 positio
     return object;
 }
 
-GameObject& fill(World& world, std::string name, Transform& parent) {
-    GameObject& object = world.createObject(std::move(name), &parent);
+GameObject& fill(World& world, std::string_view name, Transform& parent) {
+    GameObject& object = world.createObject(name, &parent);
     auto& shape = object.addComponent<RectTransform>();
     shape.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     shape.setSizeDelta({0.0f, 0.0f});
@@ -31,9 +31,9 @@ GameObject& fill(World& world, std::string name, Transform& parent) {
     return object;
 }
 
-Image& image(World& world, std::string name, Transform& parent, std::string_view spriteName,
+Image& image(World& world, std::string_view name, Transform& parent, std::string_view spriteName,
              Vec2 position, Vec2 size, Vec2 anchor) {
-    GameObject& object = rect(world, std::move(name), parent, position, size, anchor);
+    GameObject& object = rect(world, name, parent, position, size, anchor);
     auto& picture = object.addComponent<Image>();
     picture.setSprite(world.system<ArtLibrary>().sprite(spriteName));
     picture.setPreserveAspect(true);
@@ -41,16 +41,17 @@ Image& image(World& world, std::string name, Transform& parent, std::string_view
     return picture;
 }
 
-Image& blocker(World& world, std::string name, Transform& parent, Color color) {
-    GameObject& object = fill(world, std::move(name), parent);
+Image& blocker(World& world, std::string_view name, Transform& parent, Color color) {
+    GameObject& object = fill(world, name, parent);
     auto& shade = object.addComponent<Image>();
     shade.setColor(color);
     return shade;
 }
 
-Text& label(World& world, std::string name, Transform& parent, std::string_view text, Vec2 position,
-            Vec2 size, int fontSize, Color color, TextAnchor alignment, Vec2 anchor) {
-    GameObject& object = rect(world, std::move(name), parent, position, size, anchor);
+Text& label(World& world, std::string_view name, Transform& parent, std::string_view text,
+            Vec2 position, Vec2 size, int fontSize, Color color, TextAnchor alignment,
+            Vec2 anchor) {
+    GameObject& object = rect(world, name, parent, position, size, anchor);
     auto& words = object.addComponent<Text>();
     words.setText(text);
     words.setFontSize(fontSize);
@@ -61,9 +62,9 @@ Text& label(World& world, std::string name, Transform& parent, std::string_view 
     return words;
 }
 
-Button& button(World& world, std::string name, Transform& parent, std::string_view spriteName,
+Button& button(World& world, std::string_view name, Transform& parent, std::string_view spriteName,
                Vec2 position, Vec2 size, std::function<void()> onClick, Vec2 anchor) {
-    GameObject& object = rect(world, std::move(name), parent, position, size, anchor);
+    GameObject& object = rect(world, name, parent, position, size, anchor);
     auto& picture = object.addComponent<Image>();
     picture.setSprite(world.system<ArtLibrary>().sprite(spriteName));
     picture.setPreserveAspect(true);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "platform/engine/math.hpp"
@@ -35,22 +34,22 @@ inline constexpr Color kInk{0.16f, 0.13f, 0.3f, 1.0f};
 inline constexpr Color kPaper{1.0f, 1.0f, 1.0f, 1.0f};
 
 /// An element at `position` from `anchor` (also its pivot), `size` big.
-GameObject& rect(World& world, std::string name, Transform& parent, Vec2 position, Vec2 size,
+GameObject& rect(World& world, std::string_view name, Transform& parent, Vec2 position, Vec2 size,
                  Vec2 anchor = kCentre);
 /// An element filling its parent.
-GameObject& fill(World& world, std::string name, Transform& parent);
+GameObject& fill(World& world, std::string_view name, Transform& parent);
 /// A picture of the art set; it lets taps through.
-Image& image(World& world, std::string name, Transform& parent, std::string_view spriteName,
+Image& image(World& world, std::string_view name, Transform& parent, std::string_view spriteName,
              Vec2 position, Vec2 size, Vec2 anchor = kCentre);
 /// A plain colour rect over the whole parent that catches taps, so nothing behind it
 /// can be pressed or tapped through.
-Image& blocker(World& world, std::string name, Transform& parent, Color color);
+Image& blocker(World& world, std::string_view name, Transform& parent, Color color);
 /// A label.
-Text& label(World& world, std::string name, Transform& parent, std::string_view text, Vec2 position,
-            Vec2 size, int fontSize, Color color = kInk,
+Text& label(World& world, std::string_view name, Transform& parent, std::string_view text,
+            Vec2 position, Vec2 size, int fontSize, Color color = kInk,
             TextAnchor alignment = TextAnchor::MiddleCenter, Vec2 anchor = kCentre);
 /// A picture that is a button; `onClick` runs on each click.
-Button& button(World& world, std::string name, Transform& parent, std::string_view spriteName,
+Button& button(World& world, std::string_view name, Transform& parent, std::string_view spriteName,
                Vec2 position, Vec2 size, std::function<void()> onClick, Vec2 anchor = kCentre);
 
 /// A click handler that calls `method` on `target` while it lives.

@@ -69,7 +69,8 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 std::string GameObject::path() const {
     std::string result(name_);
     for (const Transform* t = transform_->parent(); t != nullptr; t = t->parent()) {
-        result = std::string(t->gameObject().name()) + "/" + result;
+        result.insert(0, 1, '/');
+        result.insert(0, std::string_view(t->gameObject().name()));
     }
     return result;
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t kSizeClasses = SmallObjectPool::kLargestBlock / SmallObjectPool::kGranule;
 // Each refill of a size class carves a slab of about this many bytes into blocks.
-constexpr std::size_t kSlabBytes = 16 * 1024;
+constexpr std::size_t kSlabBytes = std::size_t{16} * 1024;
 
 struct FreeBlock {
     FreeBlock* next;

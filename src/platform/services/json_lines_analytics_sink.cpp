@@ -184,9 +184,9 @@ void JsonLinesAnalyticsSink::send(const AnalyticsEvent& event) {
 
 void JsonLinesAnalyticsSink::formatLine(const AnalyticsEvent& event) {
     line_.clear();
-    line_ += "{\"ticks\":\"";
+    line_ += R"({"ticks":")";
     appendNumber(line_, clock_->nowTicks());
-    line_ += "\",\"kind\":";
+    line_ += R"(","kind":)";
     appendString(line_, event.kind);
     line_ += ",\"fields\":{";
     // Like a JSON object filled in order: a name given twice keeps its first place and
