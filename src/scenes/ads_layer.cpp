@@ -42,10 +42,9 @@ constexpr int kLoadingCharacters = 7;
 constexpr float kSpinnerDegreesPerStep = 6.0f;
 
 /// A picture slot that the ad on show fills; it lets taps through.
-Image& adPicture(World& world, std::string name, Transform& parent, Vec2 position, Vec2 size,
+Image& adPicture(World& world, std::string_view name, Transform& parent, Vec2 position, Vec2 size,
                  Vec2 anchor = kCentre) {
-    auto& picture =
-        rect(world, std::move(name), parent, position, size, anchor).addComponent<Image>();
+    auto& picture = rect(world, name, parent, position, size, anchor).addComponent<Image>();
     picture.setPreserveAspect(true);
     picture.setRaycastTarget(false);
     return picture;

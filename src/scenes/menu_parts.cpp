@@ -24,24 +24,24 @@ constexpr float kCaptionOutlinePerEm = 0.1f;
 
 }  // namespace
 
-GameObject& menuScreen(World& world, Transform& canvas, std::string name,
+GameObject& menuScreen(World& world, Transform& canvas, std::string_view name,
                        std::string_view background) {
-    GameObject& root = ui_parts::fill(world, std::move(name), canvas);
+    GameObject& root = ui_parts::fill(world, name, canvas);
     GameObject& back = ui_parts::fill(world, "Background", root.transform());
     auto& picture = back.addComponent<Image>();
     picture.setSprite(world.system<ArtLibrary>().sprite(background));
     return root;
 }
 
-GameObject& popupScreen(World& world, Transform& canvas, std::string name) {
-    GameObject& root = ui_parts::fill(world, std::move(name), canvas);
+GameObject& popupScreen(World& world, Transform& canvas, std::string_view name) {
+    GameObject& root = ui_parts::fill(world, name, canvas);
     ui_parts::blocker(world, "Shade", root.transform(), kShade);
     return root;
 }
 
-Image& panel(World& world, std::string name, Transform& parent, std::string_view art, Vec2 position,
-             Vec2 size) {
-    Image& card = ui_parts::image(world, std::move(name), parent, art, position, size);
+Image& panel(World& world, std::string_view name, Transform& parent, std::string_view art,
+             Vec2 position, Vec2 size) {
+    Image& card = ui_parts::image(world, name, parent, art, position, size);
     card.setPreserveAspect(false);
     return card;
 }
@@ -51,11 +51,11 @@ void rimCaption(Text& caption) {
                        static_cast<float>(caption.fontSize()) * kCaptionOutlinePerEm);
 }
 
-Button& textButton(World& world, std::string name, Transform& parent, std::string_view art,
+Button& textButton(World& world, std::string_view name, Transform& parent, std::string_view art,
                    std::string_view caption, Vec2 position, Vec2 size,
                    std::function<void()> onClick, int fontSize) {
     Button& control =
-        ui_parts::button(world, std::move(name), parent, art, position, size, std::move(onClick));
+        ui_parts::button(world, name, parent, art, position, size, std::move(onClick));
     control.gameObject().getComponent<Image>()->setPreserveAspect(false);
     Text& label = ui_parts::label(world, "Label", control.transform(), caption, {0.0f, 4.0f},
                                   {size.x - 40.0f, size.y - 20.0f}, fontSize, ui_parts::kPaper);
@@ -63,9 +63,9 @@ Button& textButton(World& world, std::string name, Transform& parent, std::strin
     return control;
 }
 
-Slider& loadingSlider(World& world, std::string name, Transform& parent, std::string_view track,
-                      std::string_view fill, Vec2 position, Vec2 size) {
-    Image& back = panel(world, std::move(name), parent, track, position, size);
+Slider& loadingSlider(World& world, std::string_view name, Transform& parent,
+                      std::string_view track, std::string_view fill, Vec2 position, Vec2 size) {
+    Image& back = panel(world, name, parent, track, position, size);
     back.setRaycastTarget(false);
     GameObject& area = ui_parts::fill(world, "FillArea", back.transform());
     auto* areaRect = area.getComponent<RectTransform>();

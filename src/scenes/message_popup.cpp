@@ -1,7 +1,5 @@
 #include "scenes/message_popup.hpp"
 
-#include <utility>
-
 #include "platform/engine/world.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -18,10 +16,10 @@ constexpr float kHeadHeight = 148.0f;
 
 }  // namespace
 
-MessagePopup buildMessagePopup(World& world, Transform& parent, std::string name,
+MessagePopup buildMessagePopup(World& world, Transform& parent, std::string_view name,
                                std::string_view title, std::string_view text) {
     using namespace ui_parts;
-    GameObject& root = menu_parts::popupScreen(world, parent, std::move(name));
+    GameObject& root = menu_parts::popupScreen(world, parent, name);
     Image& card = menu_parts::panel(world, "Panel", root.transform(), "Powerups small popup",
                                     {0.0f, 0.0f}, kCardSize);
     const float top = kCardSize.y / 2.0f;

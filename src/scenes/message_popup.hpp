@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/engine/ref.hpp"
@@ -23,7 +22,7 @@ struct MessagePopup {
     Ref<Text> text;
 };
 
-MessagePopup buildMessagePopup(World& world, Transform& parent, std::string name,
+MessagePopup buildMessagePopup(World& world, Transform& parent, std::string_view name,
                                std::string_view title, std::string_view text = "");
 
 }  // namespace leap
