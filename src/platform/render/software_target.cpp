@@ -1,6 +1,7 @@
 #include "platform/render/software_target.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 
 #include "platform/engine/log.hpp"
@@ -14,7 +15,9 @@ namespace leap {
 SoftwareTarget::SoftwareTarget(int width, int height)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)),
+      // Room for a few screens of scaled art over one another.
+      shownSizeArt_(pixels_.size() * 4) {
     if (width < 1 || height < 1) {
         logError("render: a software target needs a positive size, not " + std::to_string(width) +
                  "x" + std::to_string(height) + "; using at least 1");
@@ -27,6 +30,7 @@ void SoftwareTarget::clear(Color color) {
 
 void SoftwareTarget::execute(const DrawList& list) {
     preparePixels(texturesToPrepare(list, [](const Texture&) { return true; }));
+    shownSizeArt_.beginFrame();
     clips_.clear();
     clips_.push_back({0, 0, width_, height_});
     for (const DrawCommand& command : list.commands()) {
@@ -35,7 +39,8 @@ void SoftwareTarget::execute(const DrawList& list) {
             [&](const auto& c) {
                 using T = std::decay_t<decltype(c)>;
                 if constexpr (std::is_same_v<T, QuadCommand>) {
-                    rasterizeQuad(canvas, c, filter_);
+                    const std::optional<QuadCommand> shown = shownSizeArt_.atShownSize(c, filter_);
+                    rasterizeQuad(canvas, shown ? *shown : c, filter_);
                 } else if constexpr (std::is_same_v<T, PolylineCommand>) {
                     rasterizePolyline(canvas, list.points(c), c.width, c.color);
                 } else if constexpr (std::is_same_v<T, PushClipCommand>) {

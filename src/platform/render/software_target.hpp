@@ -6,6 +6,7 @@
 #include "platform/render/pixel_box.hpp"
 #include "platform/render/render_target.hpp"
 #include "platform/render/rgba8.hpp"
+#include "platform/render/shown_size_art.hpp"
 #include "platform/render/texture_filter.hpp"
 
 namespace leap {
@@ -36,6 +37,7 @@ private:
     TextureFilter filter_ = TextureFilter::Bilinear;
     std::vector<Rgba8> pixels_;
     std::vector<PixelBox> clips_;
+    ShownSizeArt shownSizeArt_;
 };
 
 }  // namespace leap

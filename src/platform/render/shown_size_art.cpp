@@ -1,0 +1,119 @@
+#include "platform/render/shown_size_art.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/render/pixel_box.hpp"
+#include "platform/render/pixel_canvas.hpp"
+#include "platform/render/quad_rasterizer.hpp"
+
+namespace leap {
+
+namespace {
+
+// The pixels an axis-aligned quad covers, whether or not they are on the target.
+PixelBox coveredPixels(const Affine& transform) {
+    constexpr float kLimit = 1 << 24;
+    auto edge = [&](float v) {
+        return static_cast<int>(std::ceil(std::clamp(v, -kLimit, kLimit) - 0.5f));
+    };
+    const float x1 = transform.tx + transform.a;
+    const float y1 = transform.ty + transform.d;
+    return {edge(std::min(transform.tx, x1)), edge(std::min(transform.ty, y1)),
+            edge(std::max(transform.tx, x1)), edge(std::max(transform.ty, y1))};
+}
+
+// Whether the rasterizer would sample the quad with filtering: it copies texels by itself
+// when a texel already covers about a pixel.
+bool resampledEveryFrame(const QuadCommand& quad) {
+    const Affine& t = quad.transform;
+    if (quad.texture == nullptr || !t.axisAligned() || !std::isfinite(t.a) ||
+        !std::isfinite(t.d) || !std::isfinite(t.tx) || !std::isfinite(t.ty)) {
+        return false;
+    }
+    if (quad.fill != QuadFill::None && quad.fillAmount < 1.0f) {
+        return false;
+    }
+    const bool whole = quad.source.empty();
+    const float sourceW = whole ? static_cast<float>(quad.texture->width()) : quad.source.w;
+    const float sourceH = whole ? static_cast<float>(quad.texture->height()) : quad.source.h;
+    constexpr float kHalfPixel = 0.5f;
+    return std::abs(std::abs(t.a) - sourceW) >= kHalfPixel ||
+           std::abs(std::abs(t.d) - sourceH) >= kHalfPixel;
+}
+
+// The quad's pixels over [left, left + width) x [top, top + height), as art of that size.
+std::shared_ptr<const Texture> resample(const QuadCommand& quad, TextureFilter filter, int left,
+                                        int top, int width, int height) {
+    std::vector<Rgba8> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    // Drawn over transparent pixels, every sample lands unchanged; the tint is applied when
+    // the art is drawn.
+    QuadCommand plain = quad;
+    plain.transform.tx -= static_cast<float>(left);
+    plain.transform.ty -= static_cast<float>(top);
+    plain.tint = Color::white();
+    plain.fill = QuadFill::None;
+    rasterizeQuad({pixels.data(), width, {0, 0, width, height}}, plain, filter);
+    return std::make_shared<const Texture>(width, height, std::move(pixels));
+}
+
+}  // namespace
+
+void ShownSizeArt::beginFrame() {
+    ++frame_;
+    std::erase_if(entries_, [&](const auto& item) {
+        const Entry& entry = item.second;
+        if (entry.lastFrame + 1 >= frame_) {
+            return false;
+        }
+        if (entry.art) {
+            pixelsHeld_ -= static_cast<std::size_t>(entry.art->width()) * entry.art->height();
+        }
+        return true;
+    });
+}
+
+std::optional<QuadCommand> ShownSizeArt::atShownSize(const QuadCommand& quad,
+                                                     TextureFilter filter) {
+    if (!resampledEveryFrame(quad)) {
+        return std::nullopt;
+    }
+    const PixelBox box = coveredPixels(quad.transform);
+    if (box.empty()) {
+        return std::nullopt;
+    }
+    const int width = box.x1 - box.x0;
+    const int height = box.y1 - box.y0;
+    const auto area = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const Key key{quad.texture->id(),
+                  quad.source.x,
+                  quad.source.y,
+                  quad.source.w,
+                  quad.source.h,
+                  quad.transform.a,
+                  quad.transform.d,
+                  quad.transform.tx - static_cast<float>(box.x0),
+                  quad.transform.ty - static_cast<float>(box.y0),
+                  quad.flipX,
+                  quad.flipY,
+                  filter};
+    auto [found, firstSight] = entries_.try_emplace(key);
+    Entry& entry = found->second;
+    entry.lastFrame = frame_;
+    if (!entry.art) {
+        if (firstSight || area > pixelBudget_ - pixelsHeld_) {
+            return std::nullopt;
+        }
+        entry.art = resample(quad, filter, box.x0, box.y0, width, height);
+        pixelsHeld_ += area;
+    }
+    QuadCommand shown;
+    shown.texture = entry.art.get();
+    shown.transform = Affine::fromRect({static_cast<float>(box.x0), static_cast<float>(box.y0),
+                                        static_cast<float>(width), static_cast<float>(height)});
+    shown.tint = quad.tint;
+    return shown;
+}
+
+}  // namespace leap

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/render/draw_command.hpp"
+#include "platform/render/texture.hpp"
+#include "platform/render/texture_filter.hpp"
+
+namespace leap {
+
+/// Art drawn scaled (not turned), resampled once at the size it is shown and kept while it
+/// stays on screen, so the frames after copy its pixels instead of filtering every one
+/// again. A draw is resampled once it has been seen on two frames running (or twice in a
+/// frame), so art whose size animates costs no more than before.
+class ShownSizeArt final {
+public:
+    /// At most this many pixels are kept, across all art.
+    explicit ShownSizeArt(std::size_t pixelBudget) : pixelBudget_(pixelBudget) {}
+
+    /// Starts a frame: lets go of art that was not drawn in the frame before.
+    void beginFrame();
+    /// The same quad drawn from art already at its shown size, one texel per pixel; nothing
+    /// when the quad is not worth it or not seen often enough yet. The texture it points to
+    /// lives until the next `beginFrame`.
+    std::optional<QuadCommand> atShownSize(const QuadCommand& quad, TextureFilter filter);
+
+    std::size_t pixelsHeld() const { return pixelsHeld_; }
+
+private:
+    struct Key {
+        std::uint64_t texture = 0;
+        float sourceX = 0.0f;
+        float sourceY = 0.0f;
+        float sourceW = 0.0f;
+        float sourceH = 0.0f;
+        float width = 0.0f;
+        float height = 0.0f;
+        // Where the quad starts within its first pixel: art placed a whole number of pixels
+        // apart is the same art.
+        float offsetX = 0.0f;
+        float offsetY = 0.0f;
+        bool flipX = false;
+        bool flipY = false;
+        TextureFilter filter = TextureFilter::Bilinear;
+
+        friend auto operator<=>(const Key&, const Key&) = default;
+    };
+    struct Entry {
+        std::shared_ptr<const Texture> art;
+        std::uint64_t lastFrame = 0;
+    };
+
+    std::size_t pixelBudget_ = 0;
+    std::size_t pixelsHeld_ = 0;
+    std::uint64_t frame_ = 1;
+    std::map<Key, Entry> entries_;
+};
+
+}  // namespace leap
