@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/render/rgba8.hpp"
 
@@ -36,6 +38,63 @@ inline void blendOver(Rgba8& dst, std::uint32_t r, std::uint32_t g, std::uint32_
         return static_cast<std::uint8_t>((s * a + d * below + outA / 2) / outA);
     };
     dst = {mix(r, dst.r), mix(g, dst.g), mix(b, dst.b), static_cast<std::uint8_t>(outA)};
+}
+
+/// `blendOver` of a straight-alpha texel onto an opaque pixel, both packed as in memory (red
+/// in the low byte), two channels per multiply; the same result to the bit.
+inline std::uint32_t blendOverOpaque(std::uint32_t texel, std::uint32_t below) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint32_t kLanes = 0x00ff00ffu;
+    constexpr std::uint32_t kRounding = 0x00800080u;
+    const std::uint32_t a = texel >> 24;
+    const std::uint32_t keep = 255 - a;
+    // Red and blue; then green and alpha, whose result is opaque (255 * a + 255 * keep).
+    std::uint32_t rb = (texel & kLanes) * a + (below & kLanes) * keep + kRounding;
+    std::uint32_t ga = (((texel >> 8) & 0xffu) | 0x00ff0000u) * a + ((below >> 8) & kLanes) * keep +
+                       kRounding;
+    rb = ((rb + ((rb >> 8) & kLanes)) >> 8) & kLanes;
+    ga = ((ga + ((ga >> 8) & kLanes)) >> 8) & kLanes;
+    return rb | (ga << 8);
+}
+
+/// `blendOver` of `texel(i)` onto out[i] for i in [0, count). Runs over opaque pixels, the
+/// usual case under the backdrop, blend eight at a time; transparent runs are skipped.
+template <typename TexelAt>
+void blendRow(Rgba8* out, int count, TexelAt texel) {
+    constexpr int kRun = 8;
+    int i = 0;
+    for (; i + kRun <= count; i += kRun) {
+        std::uint32_t texels[kRun];
+        std::uint32_t below[kRun];
+        for (int k = 0; k < kRun; ++k) {
+            texels[k] = std::bit_cast<std::uint32_t>(texel(i + k));
+        }
+        std::memcpy(below, out + i, sizeof below);
+        std::uint32_t anyAlpha = 0;
+        std::uint32_t allBelowOpaque = ~0u;
+        for (int k = 0; k < kRun; ++k) {
+            anyAlpha |= texels[k];
+            allBelowOpaque &= below[k];
+        }
+        if ((anyAlpha >> 24) == 0) {
+            continue;
+        }
+        if ((allBelowOpaque >> 24) != 255) {
+            for (int k = 0; k < kRun; ++k) {
+                const Rgba8 t = std::bit_cast<Rgba8>(texels[k]);
+                blendOver(out[i + k], t.r, t.g, t.b, t.a);
+            }
+            continue;
+        }
+        for (int k = 0; k < kRun; ++k) {
+            below[k] = blendOverOpaque(texels[k], below[k]);
+        }
+        std::memcpy(out + i, below, sizeof below);
+    }
+    for (; i < count; ++i) {
+        const Rgba8 t = texel(i);
+        blendOver(out[i], t.r, t.g, t.b, t.a);
+    }
 }
 
 }  // namespace leap

@@ -64,13 +64,21 @@ struct Tint {
 };
 
 template <bool kTinted>
-void put(Rgba8& dst, Rgba8 t, const Tint& tint) {
+[[gnu::always_inline]] inline Rgba8 tinted(Rgba8 t, const Tint& tint) {
     if constexpr (kTinted) {
-        blendOver(dst, div255(t.r * tint.r), div255(t.g * tint.g), div255(t.b * tint.b),
-                  div255(t.a * tint.a));
+        return {static_cast<std::uint8_t>(div255(t.r * tint.r)),
+                static_cast<std::uint8_t>(div255(t.g * tint.g)),
+                static_cast<std::uint8_t>(div255(t.b * tint.b)),
+                static_cast<std::uint8_t>(div255(t.a * tint.a))};
     } else {
-        blendOver(dst, t.r, t.g, t.b, t.a);
+        return t;
     }
+}
+
+template <bool kTinted>
+void put(Rgba8& dst, Rgba8 texel, const Tint& tint) {
+    const Rgba8 t = tinted<kTinted>(texel, tint);
+    blendOver(dst, t.r, t.g, t.b, t.a);
 }
 
 // Texel coordinates in 16.16 fixed point.
@@ -165,22 +173,6 @@ struct QuadSetup {
     SourceBox source;
 };
 
-// The pixels whose centres lie inside an axis-aligned quad: the same rule for every quad,
-// so quads that share an edge cover each pixel along it exactly once.
-PixelBox coveredPixels(const Affine& transform, float uMax) {
-    const float x0 = transform.tx;
-    const float x1 = transform.tx + transform.a * uMax;
-    const float y0 = transform.ty;
-    const float y1 = transform.ty + transform.d;
-    // Keeps huge off-screen quads from overflowing int.
-    constexpr float kLimit = 1 << 24;
-    auto edge = [&](float v) {
-        return static_cast<int>(std::ceil(std::clamp(v, -kLimit, kLimit) - 0.5f));
-    };
-    return {edge(std::min(x0, x1)), edge(std::min(y0, y1)), edge(std::max(x0, x1)),
-            edge(std::max(y0, y1))};
-}
-
 // One texel per pixel along an axis (either way round), so a row of the quad is a run of a
 // row of texels. Texel indices step by exactly one per pixel from the first, so a quad
 // placed on a half pixel neither repeats nor skips a texel row or column.
@@ -215,6 +207,10 @@ void copyRows(const PixelCanvas& canvas, const QuadSetup& q, const CopyWalk& wal
         }
         if (plainCopy) {
             std::copy_n(texels + first + inside, outside - inside, out + inside);
+        } else if (step > 0) {
+            const Rgba8* run = texels + first + inside;
+            blendRow(out + inside, outside - inside,
+                     [&](int i) { return tinted<kTinted>(run[i], q.tint); });
         } else {
             const Rgba8* texel = texels + first + static_cast<std::ptrdiff_t>(step) * inside;
             for (int i = inside; i < outside; ++i, texel += step) {
@@ -253,6 +249,12 @@ void drawRows(const PixelCanvas& canvas, const QuadSetup& q, const RadialMask& m
         Rgba8* out = canvas.row(y);
         auto dtu = static_cast<std::int32_t>((t.a * u.step + t.c * v.step) * kFixedOne);
         auto dtv = static_cast<std::int32_t>((t.b * u.step + t.d * v.step) * kFixedOne);
+        if constexpr (kSampling == Sampling::Solid && !kRadial) {
+            const Rgba8 colour{static_cast<std::uint8_t>(q.tint.r), static_cast<std::uint8_t>(q.tint.g),
+                               static_cast<std::uint8_t>(q.tint.b), static_cast<std::uint8_t>(q.tint.a)};
+            blendRow(out + xs, xe - xs, [&](int) { return colour; });
+            continue;
+        }
         for (int x = xs; x < xe; ++x) {
             if (!kRadial || mask.contains(pu, pv)) {
                 if constexpr (kSampling == Sampling::Solid) {
@@ -352,6 +354,20 @@ CopyWalk copyWalk(const Affine& perPixel, const PixelBox& box) {
 }
 
 }  // namespace
+
+PixelBox coveredPixels(const Affine& transform, float uMax) {
+    const float x0 = transform.tx;
+    const float x1 = transform.tx + transform.a * uMax;
+    const float y0 = transform.ty;
+    const float y1 = transform.ty + transform.d;
+    // Keeps huge off-screen quads from overflowing int.
+    constexpr float kLimit = 1 << 24;
+    auto edge = [&](float v) {
+        return static_cast<int>(std::ceil(std::clamp(v, -kLimit, kLimit) - 0.5f));
+    };
+    return {edge(std::min(x0, x1)), edge(std::min(y0, y1)), edge(std::max(x0, x1)),
+            edge(std::max(y0, y1))};
+}
 
 void rasterizeQuad(const PixelCanvas& canvas, const QuadCommand& quad, TextureFilter filter) {
     float amount = std::clamp(quad.fillAmount, 0.0f, 1.0f);

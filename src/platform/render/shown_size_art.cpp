@@ -12,18 +12,6 @@ namespace leap {
 
 namespace {
 
-// The pixels an axis-aligned quad covers, whether or not they are on the target.
-PixelBox coveredPixels(const Affine& transform) {
-    constexpr float kLimit = 1 << 24;
-    auto edge = [&](float v) {
-        return static_cast<int>(std::ceil(std::clamp(v, -kLimit, kLimit) - 0.5f));
-    };
-    const float x1 = transform.tx + transform.a;
-    const float y1 = transform.ty + transform.d;
-    return {edge(std::min(transform.tx, x1)), edge(std::min(transform.ty, y1)),
-            edge(std::max(transform.tx, x1)), edge(std::max(transform.ty, y1))};
-}
-
 // Whether the rasterizer would sample the quad with filtering: it copies texels by itself
 // when a texel already covers about a pixel.
 bool resampledEveryFrame(const QuadCommand& quad) {

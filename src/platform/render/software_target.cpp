@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
+#include <variant>
 #include <type_traits>
 
 #include "platform/engine/log.hpp"
@@ -11,6 +13,42 @@
 #include "platform/render/quad_rasterizer.hpp"
 
 namespace leap {
+
+namespace {
+
+// Whether the quad paints every pixel of the box with an opaque colour.
+bool paintsOver(const QuadCommand& quad, const PixelBox& whole) {
+    if (quad.tint.toRgba8().a != 255 || !quad.transform.axisAligned() ||
+        (quad.fill != QuadFill::None && quad.fillAmount < 1.0f)) {
+        return false;
+    }
+    if (quad.texture != nullptr && !(quad.source.empty() && quad.texture->opaque())) {
+        return false;
+    }
+    const PixelBox covered = coveredPixels(quad.transform);
+    return covered.x0 <= whole.x0 && covered.y0 <= whole.y0 && covered.x1 >= whole.x1 &&
+           covered.y1 >= whole.y1;
+}
+
+// The last command, outside every clip, that hides everything drawn before it.
+std::size_t firstSeenCommand(const DrawList& list, const PixelBox& whole) {
+    std::size_t first = 0;
+    int clipDepth = 0;
+    const std::span<const DrawCommand> commands = list.commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (std::holds_alternative<PushClipCommand>(commands[i])) {
+            ++clipDepth;
+        } else if (std::holds_alternative<PopClipCommand>(commands[i])) {
+            clipDepth = std::max(clipDepth - 1, 0);
+        } else if (const auto* quad = std::get_if<QuadCommand>(&commands[i]);
+                   quad != nullptr && clipDepth == 0 && paintsOver(*quad, whole)) {
+            first = i;
+        }
+    }
+    return first;
+}
+
+}  // namespace
 
 SoftwareTarget::SoftwareTarget(int width, int height)
     : width_(std::max(width, 1)),
@@ -33,7 +71,9 @@ void SoftwareTarget::execute(const DrawList& list) {
     shownSizeArt_.beginFrame();
     clips_.clear();
     clips_.push_back({0, 0, width_, height_});
-    for (const DrawCommand& command : list.commands()) {
+    const std::span<const DrawCommand> commands = list.commands();
+    for (std::size_t i = firstSeenCommand(list, clips_.back()); i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
         PixelCanvas canvas{pixels_.data(), width_, clips_.back()};
         std::visit(
             [&](const auto& c) {
