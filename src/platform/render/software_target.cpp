@@ -30,11 +30,10 @@ bool paintsOver(const QuadCommand& quad, const PixelBox& whole) {
            covered.y1 >= whole.y1;
 }
 
-// The last command, outside every clip, that hides everything drawn before it.
-std::size_t firstSeenCommand(const DrawList& list, const PixelBox& whole) {
+// The last quad, outside every clip, that hides everything drawn before it.
+std::size_t firstSeenCommand(std::span<const DrawCommand> commands, const PixelBox& whole) {
     std::size_t first = 0;
     int clipDepth = 0;
-    const std::span<const DrawCommand> commands = list.commands();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         if (std::holds_alternative<PushClipCommand>(commands[i])) {
             ++clipDepth;
@@ -72,17 +71,23 @@ void SoftwareTarget::execute(const DrawList& list) {
     clips_.clear();
     clips_.push_back({0, 0, width_, height_});
     const std::span<const DrawCommand> commands = list.commands();
-    for (std::size_t i = firstSeenCommand(list, clips_.back()); i < commands.size(); ++i) {
-        const DrawCommand& command = commands[i];
+    const std::size_t firstSeen = firstSeenCommand(commands, clips_.back());
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const bool hidden = i < firstSeen;
         PixelCanvas canvas{pixels_.data(), width_, clips_.back()};
         std::visit(
             [&](const auto& c) {
                 using T = std::decay_t<decltype(c)>;
                 if constexpr (std::is_same_v<T, QuadCommand>) {
-                    const std::optional<QuadCommand> shown = shownSizeArt_.atShownSize(c, filter_);
-                    rasterizeQuad(canvas, shown ? *shown : c, filter_);
+                    if (!hidden) {
+                        const std::optional<QuadCommand> shown =
+                            shownSizeArt_.atShownSize(c, filter_);
+                        rasterizeQuad(canvas, shown ? *shown : c, filter_);
+                    }
                 } else if constexpr (std::is_same_v<T, PolylineCommand>) {
-                    rasterizePolyline(canvas, list.points(c), c.width, c.color);
+                    if (!hidden) {
+                        rasterizePolyline(canvas, list.points(c), c.width, c.color);
+                    }
                 } else if constexpr (std::is_same_v<T, PushClipCommand>) {
                     clips_.push_back(clips_.back().intersect(PixelBox::fromRect(c.rect)));
                 } else if (clips_.size() > 1) {
@@ -91,7 +96,7 @@ void SoftwareTarget::execute(const DrawList& list) {
                     logWarning("render: clip popped without a push; ignored");
                 }
             },
-            command);
+            commands[i]);
     }
 }
 
