@@ -50,8 +50,8 @@ inline std::uint32_t blendOverOpaque(std::uint32_t texel, std::uint32_t below) {
     const std::uint32_t keep = 255 - a;
     // Red and blue; then green and alpha, whose result is opaque (255 * a + 255 * keep).
     std::uint32_t rb = (texel & kLanes) * a + (below & kLanes) * keep + kRounding;
-    std::uint32_t ga = (((texel >> 8) & 0xffu) | 0x00ff0000u) * a + ((below >> 8) & kLanes) * keep +
-                       kRounding;
+    std::uint32_t ga =
+        (((texel >> 8) & 0xffu) | 0x00ff0000u) * a + ((below >> 8) & kLanes) * keep + kRounding;
     rb = ((rb + ((rb >> 8) & kLanes)) >> 8) & kLanes;
     ga = ((ga + ((ga >> 8) & kLanes)) >> 8) & kLanes;
     return rb | (ga << 8);

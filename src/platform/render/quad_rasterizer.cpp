@@ -250,8 +250,9 @@ void drawRows(const PixelCanvas& canvas, const QuadSetup& q, const RadialMask& m
         auto dtu = static_cast<std::int32_t>((t.a * u.step + t.c * v.step) * kFixedOne);
         auto dtv = static_cast<std::int32_t>((t.b * u.step + t.d * v.step) * kFixedOne);
         if constexpr (kSampling == Sampling::Solid && !kRadial) {
-            const Rgba8 colour{static_cast<std::uint8_t>(q.tint.r), static_cast<std::uint8_t>(q.tint.g),
-                               static_cast<std::uint8_t>(q.tint.b), static_cast<std::uint8_t>(q.tint.a)};
+            const Rgba8 colour{
+                static_cast<std::uint8_t>(q.tint.r), static_cast<std::uint8_t>(q.tint.g),
+                static_cast<std::uint8_t>(q.tint.b), static_cast<std::uint8_t>(q.tint.a)};
             blendRow(out + xs, xe - xs, [&](int) { return colour; });
             continue;
         }

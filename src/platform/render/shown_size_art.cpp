@@ -16,8 +16,8 @@ namespace {
 // when a texel already covers about a pixel.
 bool resampledEveryFrame(const QuadCommand& quad) {
     const Affine& t = quad.transform;
-    if (quad.texture == nullptr || !t.axisAligned() || !std::isfinite(t.a) ||
-        !std::isfinite(t.d) || !std::isfinite(t.tx) || !std::isfinite(t.ty)) {
+    if (quad.texture == nullptr || !t.axisAligned() || !std::isfinite(t.a) || !std::isfinite(t.d) ||
+        !std::isfinite(t.tx) || !std::isfinite(t.ty)) {
         return false;
     }
     if (quad.fill != QuadFill::None && quad.fillAmount < 1.0f) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <span>
-#include <variant>
 #include <type_traits>
+#include <variant>
 
 #include "platform/engine/log.hpp"
 #include "platform/render/line_rasterizer.hpp"

@@ -24,8 +24,8 @@ TEST(BlendOverOpaque, MatchesBlendOverForEveryAlpha) {
                 const std::uint32_t got = blendOverOpaque(std::bit_cast<std::uint32_t>(texel),
                                                           std::bit_cast<std::uint32_t>(expected));
                 blendOver(expected, texel.r, texel.g, texel.b, texel.a);
-                ASSERT_EQ(std::bit_cast<Rgba8>(got), expected) << "a " << a << " s " << int{s}
-                                                               << " d " << int{d};
+                ASSERT_EQ(std::bit_cast<Rgba8>(got), expected)
+                    << "a " << a << " s " << int{s} << " d " << int{d};
             }
         }
     }
@@ -130,8 +130,8 @@ TEST(ShownSizeArt, ResamplesArtSeenTwiceAndLetsGoOfArtNoLongerDrawn) {
 }
 
 TEST(SoftwareTarget, AnOpaqueQuadOverTheWholeTargetHidesOnlyWhatCameBefore) {
-    const auto opaque = std::make_shared<const Texture>(
-        2, 2, std::vector<Rgba8>(4, Rgba8{0, 200, 0, 255}));
+    const auto opaque =
+        std::make_shared<const Texture>(2, 2, std::vector<Rgba8>(4, Rgba8{0, 200, 0, 255}));
     struct CoverCase {
         const char* what;
         bool clipped = false;
