@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/render/pixel_box.hpp"
@@ -16,8 +17,12 @@ namespace {
 // when a texel already covers about a pixel.
 bool resampledEveryFrame(const QuadCommand& quad) {
     const Affine& t = quad.transform;
-    if (quad.texture == nullptr || !t.axisAligned() || !std::isfinite(t.a) || !std::isfinite(t.d) ||
-        !std::isfinite(t.tx) || !std::isfinite(t.ty)) {
+    const Rect& s = quad.source;
+    const auto finite = [](std::initializer_list<float> values) {
+        return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+    };
+    if (quad.texture == nullptr || !t.axisAligned() ||
+        !finite({t.a, t.d, t.tx, t.ty, s.x, s.y, s.w, s.h})) {
         return false;
     }
     if (quad.fill != QuadFill::None && quad.fillAmount < 1.0f) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "platform/render/draw_command.hpp"
 #include "platform/render/texture.hpp"
@@ -47,7 +48,11 @@ private:
         bool flipY = false;
         TextureFilter filter = TextureFilter::Bilinear;
 
-        friend auto operator<=>(const Key&, const Key&) = default;
+        auto tied() const {
+            return std::tie(texture, sourceX, sourceY, sourceW, sourceH, width, height, offsetX,
+                            offsetY, flipX, flipY, filter);
+        }
+        friend bool operator<(const Key& l, const Key& r) { return l.tied() < r.tied(); }
     };
     struct Entry {
         std::shared_ptr<const Texture> art;

@@ -53,8 +53,8 @@ SoftwareTarget::SoftwareTarget(int width, int height)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)),
-      // Room for a few screens of scaled art over one another.
-      shownSizeArt_(pixels_.size() * 4) {
+      // Room for two screens of scaled art.
+      shownSizeArt_(pixels_.size() * 2) {
     if (width < 1 || height < 1) {
         logError("render: a software target needs a positive size, not " + std::to_string(width) +
                  "x" + std::to_string(height) + "; using at least 1");
