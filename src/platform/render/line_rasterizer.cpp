@@ -43,7 +43,7 @@ void rasterizePolyline(const PixelCanvas& canvas, std::span<const Vec2> points, 
                      static_cast<int>(std::ceil(std::max(a.y, b.y) + reach))};
         box = box.intersect(canvas.clip);
         for (int y = box.y0; y < box.y1; ++y) {
-            Rgba8* out = canvas.row(y);
+            Rgba8* out = canvas.at(box.x0, y);
             for (int x = box.x0; x < box.x1; ++x) {
                 Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
                 float cover = coverage(p, a, b, half);
@@ -61,7 +61,7 @@ void rasterizePolyline(const PixelCanvas& canvas, std::span<const Vec2> points, 
                 }
                 auto alpha =
                     static_cast<std::uint32_t>(std::lround(cover * static_cast<float>(c.a)));
-                blendOver(out[x], c.r, c.g, c.b, alpha);
+                blendOver(out[x - box.x0], c.r, c.g, c.b, alpha);
             }
         }
     }

@@ -198,7 +198,7 @@ void copyRows(const PixelCanvas& canvas, const QuadSetup& q, const CopyWalk& wal
     for (int y = q.box.y0; y < q.box.y1; ++y) {
         const int row = std::clamp(walk.firstRow + walk.rowStep * (y - q.box.y0), s.y0, s.y1 - 1);
         const Rgba8* texels = s.row(row);
-        Rgba8* out = canvas.row(y) + q.box.x0;
+        Rgba8* out = canvas.at(q.box.x0, y);
         const auto edge = [&](int i) {
             put<kTinted>(out[i], texels[std::clamp(first + step * i, s.x0, s.x1 - 1)], q.tint);
         };
@@ -246,24 +246,24 @@ void drawRows(const PixelCanvas& canvas, const QuadSetup& q, const RadialMask& m
         float pv = v.start + v.step * skip;
         std::int32_t tu = toFixed(t.a * pu + t.c * pv + t.tx);
         std::int32_t tv = toFixed(t.b * pu + t.d * pv + t.ty);
-        Rgba8* out = canvas.row(y);
+        Rgba8* out = canvas.at(xs, y);
         auto dtu = static_cast<std::int32_t>((t.a * u.step + t.c * v.step) * kFixedOne);
         auto dtv = static_cast<std::int32_t>((t.b * u.step + t.d * v.step) * kFixedOne);
         if constexpr (kSampling == Sampling::Solid && !kRadial) {
             const Rgba8 colour{
                 static_cast<std::uint8_t>(q.tint.r), static_cast<std::uint8_t>(q.tint.g),
                 static_cast<std::uint8_t>(q.tint.b), static_cast<std::uint8_t>(q.tint.a)};
-            blendRow(out + xs, xe - xs, [&](int) { return colour; });
+            blendRow(out, xe - xs, [&](int) { return colour; });
             continue;
         }
         for (int x = xs; x < xe; ++x) {
             if (!kRadial || mask.contains(pu, pv)) {
                 if constexpr (kSampling == Sampling::Solid) {
-                    blendOver(out[x], q.tint.r, q.tint.g, q.tint.b, q.tint.a);
+                    blendOver(out[x - xs], q.tint.r, q.tint.g, q.tint.b, q.tint.a);
                 } else if constexpr (kSampling == Sampling::Nearest) {
-                    put<kTinted>(out[x], q.source.nearest(tu, tv), q.tint);
+                    put<kTinted>(out[x - xs], q.source.nearest(tu, tv), q.tint);
                 } else {
-                    put<kTinted>(out[x], q.source.bilinear(tu, tv), q.tint);
+                    put<kTinted>(out[x - xs], q.source.bilinear(tu, tv), q.tint);
                 }
             }
             if constexpr (kRadial) {

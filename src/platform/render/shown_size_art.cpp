@@ -36,18 +36,18 @@ bool resampledEveryFrame(const QuadCommand& quad) {
            std::abs(std::abs(t.d) - sourceH) >= kHalfPixel;
 }
 
-// The quad's pixels over [left, left + width) x [top, top + height), as art of that size.
-std::shared_ptr<const Texture> resample(const QuadCommand& quad, TextureFilter filter, int left,
-                                        int top, int width, int height) {
+// The quad's pixels over the box, as art of the box's size: the very samples it would draw
+// there. Drawn over transparent pixels, every sample lands unchanged; the tint is applied
+// when the art is drawn.
+std::shared_ptr<const Texture> resample(const QuadCommand& quad, TextureFilter filter,
+                                        const PixelBox& box) {
+    const int width = box.x1 - box.x0;
+    const int height = box.y1 - box.y0;
     std::vector<Rgba8> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    // Drawn over transparent pixels, every sample lands unchanged; the tint is applied when
-    // the art is drawn.
     QuadCommand plain = quad;
-    plain.transform.tx -= static_cast<float>(left);
-    plain.transform.ty -= static_cast<float>(top);
     plain.tint = Color::white();
     plain.fill = QuadFill::None;
-    rasterizeQuad({pixels.data(), width, {0, 0, width, height}}, plain, filter);
+    rasterizeQuad({pixels.data(), width, box, box.x0, box.y0}, plain, filter);
     return std::make_shared<const Texture>(width, height, std::move(pixels));
 }
 
@@ -67,30 +67,22 @@ void ShownSizeArt::beginFrame() {
     });
 }
 
-std::optional<QuadCommand> ShownSizeArt::atShownSize(const QuadCommand& quad,
-                                                     TextureFilter filter) {
+std::optional<QuadCommand> ShownSizeArt::atShownSize(const QuadCommand& quad, TextureFilter filter,
+                                                     const PixelBox& clip) {
     if (!resampledEveryFrame(quad)) {
         return std::nullopt;
     }
     const PixelBox box = coveredPixels(quad.transform);
-    if (box.empty()) {
+    if (box.empty() || box.x0 < clip.x0 || box.y0 < clip.y0 || box.x1 > clip.x1 ||
+        box.y1 > clip.y1) {
         return std::nullopt;
     }
     const int width = box.x1 - box.x0;
     const int height = box.y1 - box.y0;
     const auto area = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    const Key key{quad.texture->id(),
-                  quad.source.x,
-                  quad.source.y,
-                  quad.source.w,
-                  quad.source.h,
-                  quad.transform.a,
-                  quad.transform.d,
-                  quad.transform.tx - static_cast<float>(box.x0),
-                  quad.transform.ty - static_cast<float>(box.y0),
-                  quad.flipX,
-                  quad.flipY,
-                  filter};
+    const Key key{quad.texture->id(), quad.source.x,    quad.source.y,    quad.source.w,
+                  quad.source.h,      quad.transform.a, quad.transform.d, quad.transform.tx,
+                  quad.transform.ty,  quad.flipX,       quad.flipY,       filter};
     auto [found, firstSight] = entries_.try_emplace(key);
     Entry& entry = found->second;
     entry.lastFrame = frame_;
@@ -98,7 +90,7 @@ std::optional<QuadCommand> ShownSizeArt::atShownSize(const QuadCommand& quad,
         if (firstSight || area > pixelBudget_ - pixelsHeld_) {
             return std::nullopt;
         }
-        entry.art = resample(quad, filter, box.x0, box.y0, width, height);
+        entry.art = resample(quad, filter, box);
         pixelsHeld_ += area;
     }
     QuadCommand shown;

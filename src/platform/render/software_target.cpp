@@ -81,7 +81,7 @@ void SoftwareTarget::execute(const DrawList& list) {
                 if constexpr (std::is_same_v<T, QuadCommand>) {
                     if (!hidden) {
                         const std::optional<QuadCommand> shown =
-                            shownSizeArt_.atShownSize(c, filter_);
+                            shownSizeArt_.atShownSize(c, filter_, canvas.clip);
                         rasterizeQuad(canvas, shown ? *shown : c, filter_);
                     }
                 } else if constexpr (std::is_same_v<T, PolylineCommand>) {

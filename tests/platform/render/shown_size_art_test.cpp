@@ -55,15 +55,19 @@ struct ScaledCase {
     Color background = Color::white();
 };
 
-// The first frame filters the art; later frames draw it from its copy at the shown size and
-// must look the same, also where it crosses the target's edge.
+// The first frames filter the art; later frames draw it from its copy at the shown size and
+// must give the very same pixels, also where it crosses the target's edge.
 TEST(ShownSizeArt, LaterFramesMatchTheFilteredFirst) {
     const std::shared_ptr<const Texture> disc = softDisc(50);
     const ScaledCase cases[] = {
         {"shrunk", {3, 4, 37, 37}},
         {"grown on half pixels", {2.5f, 6.5f, 71, 71}},
         {"tinted and flipped", {1.3f, 2.6f, 44.2f, 29.7f}, {1, 0.5f, 0.25f, 0.75f}, true},
-        {"over transparent, past the edge", {-10, 30, 60, 45}, Color::white(), false, {}},
+        {"over transparent, past the edge (left to filtering)",
+         {-10, 30, 60, 45},
+         Color::white(),
+         false,
+         {}},
     };
     for (const ScaledCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,15 +89,14 @@ TEST(ShownSizeArt, LaterFramesMatchTheFilteredFirst) {
             }
             int differing = 0;
             for (std::size_t i = 0; i < first.size(); ++i) {
-                const auto off = [](int l, int r) { return std::abs(l - r) > 1; };
-                const Rgba8 l = first[i];
-                const Rgba8 r = target.pixels()[i];
-                differing += off(l.r, r.r) || off(l.g, r.g) || off(l.b, r.b) || off(l.a, r.a);
+                differing += first[i] != target.pixels()[i];
             }
             EXPECT_EQ(differing, 0) << "frame " << frame;
         }
     }
 }
+
+constexpr PixelBox kWhole{0, 0, 200, 200};
 
 QuadCommand scaledQuad(const Texture& texture, float side) {
     QuadCommand quad;
@@ -106,26 +109,32 @@ TEST(ShownSizeArt, ResamplesArtSeenTwiceAndLetsGoOfArtNoLongerDrawn) {
     const std::shared_ptr<const Texture> disc = softDisc(50);
     ShownSizeArt art(100 * 100);
     art.beginFrame();
-    EXPECT_FALSE(art.atShownSize(scaledQuad(*disc, 40), TextureFilter::Bilinear));
+    EXPECT_FALSE(art.atShownSize(scaledQuad(*disc, 40), TextureFilter::Bilinear, kWhole));
     art.beginFrame();
     const std::optional<QuadCommand> shown =
-        art.atShownSize(scaledQuad(*disc, 40), TextureFilter::Bilinear);
+        art.atShownSize(scaledQuad(*disc, 40), TextureFilter::Bilinear, kWhole);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->texture->width(), 40);
     EXPECT_EQ(art.pixelsHeld(), 40u * 40u);
     // Art drawn at its own size, or at a size that changes every frame, is left alone.
-    EXPECT_FALSE(art.atShownSize(scaledQuad(*disc, 50), TextureFilter::Bilinear));
-    EXPECT_FALSE(art.atShownSize(scaledQuad(*disc, 50), TextureFilter::Bilinear));
+    EXPECT_FALSE(art.atShownSize(scaledQuad(*disc, 50), TextureFilter::Bilinear, kWhole));
+    EXPECT_FALSE(art.atShownSize(scaledQuad(*disc, 50), TextureFilter::Bilinear, kWhole));
     for (float side = 20; side < 25; ++side) {
         art.beginFrame();
-        EXPECT_FALSE(art.atShownSize(scaledQuad(*disc, side), TextureFilter::Bilinear));
+        EXPECT_FALSE(art.atShownSize(scaledQuad(*disc, side), TextureFilter::Bilinear, kWhole));
     }
     EXPECT_EQ(art.pixelsHeld(), 0u);
+    // Art the clip cuts is filtered from where the cut starts, as before.
+    const PixelBox cut{0, 0, 30, 30};
+    art.beginFrame();
+    art.atShownSize(scaledQuad(*disc, 40), TextureFilter::Bilinear, cut);
+    art.beginFrame();
+    EXPECT_FALSE(art.atShownSize(scaledQuad(*disc, 40), TextureFilter::Bilinear, cut));
     // Beyond the budget, art is filtered every frame again.
     art.beginFrame();
-    art.atShownSize(scaledQuad(*disc, 120), TextureFilter::Bilinear);
+    art.atShownSize(scaledQuad(*disc, 120), TextureFilter::Bilinear, kWhole);
     art.beginFrame();
-    EXPECT_FALSE(art.atShownSize(scaledQuad(*disc, 120), TextureFilter::Bilinear));
+    EXPECT_FALSE(art.atShownSize(scaledQuad(*disc, 120), TextureFilter::Bilinear, kWhole));
     EXPECT_EQ(art.pixelsHeld(), 0u);
 }
 
