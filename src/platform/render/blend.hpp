@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/render/rgba8.hpp"
 
@@ -57,23 +59,44 @@ inline std::uint32_t blendOverOpaque(std::uint32_t texel, std::uint32_t below) {
     return rb | (ga << 8);
 }
 
-/// `blendOver` of `texel(i)` onto out[i] for i in [0, count). Runs over opaque pixels, the
-/// usual case under the backdrop, blend eight at a time; transparent runs are skipped.
-template <typename TexelAt>
-void blendRow(Rgba8* out, int count, TexelAt texel) {
+/// Texel i of a row of texels, of one colour, or of a function of i.
+template <typename Texels>
+Rgba8 texelAt(const Texels& texels, int i) {
+    if constexpr (std::is_same_v<Texels, const Rgba8*>) {
+        return texels[i];
+    } else if constexpr (std::is_same_v<Texels, Rgba8>) {
+        return texels;
+    } else {
+        return texels(i);
+    }
+}
+
+/// `blendOver` of `texelAt(texels, i)` onto out[i] for i in [0, count). Runs over opaque
+/// pixels, the usual case under the backdrop, blend eight at a time; transparent runs are
+/// skipped.
+template <typename Texels>
+void blendRow(Rgba8* out, int count, const Texels& texels) {
     constexpr int kRun = 8;
+    std::uint32_t run[kRun];
+    if constexpr (std::is_same_v<Texels, Rgba8>) {
+        std::fill_n(run, kRun, std::bit_cast<std::uint32_t>(texels));
+    }
     int i = 0;
     for (; i + kRun <= count; i += kRun) {
-        std::uint32_t texels[kRun];
         std::uint32_t below[kRun];
-        for (int k = 0; k < kRun; ++k) {
-            texels[k] = std::bit_cast<std::uint32_t>(texel(i + k));
+        if constexpr (std::is_same_v<Texels, const Rgba8*>) {
+            // One wide load: texels stored one by one and read back as a run stall the load.
+            std::memcpy(run, texels + i, sizeof run);
+        } else if constexpr (!std::is_same_v<Texels, Rgba8>) {
+            for (int k = 0; k < kRun; ++k) {
+                run[k] = std::bit_cast<std::uint32_t>(texels(i + k));
+            }
         }
         std::memcpy(below, out + i, sizeof below);
         std::uint32_t anyAlpha = 0;
         std::uint32_t allBelowOpaque = ~0u;
         for (int k = 0; k < kRun; ++k) {
-            anyAlpha |= texels[k];
+            anyAlpha |= run[k];
             allBelowOpaque &= below[k];
         }
         if ((anyAlpha >> 24) == 0) {
@@ -81,18 +104,18 @@ void blendRow(Rgba8* out, int count, TexelAt texel) {
         }
         if ((allBelowOpaque >> 24) != 255) {
             for (int k = 0; k < kRun; ++k) {
-                const Rgba8 t = std::bit_cast<Rgba8>(texels[k]);
+                const Rgba8 t = std::bit_cast<Rgba8>(run[k]);
                 blendOver(out[i + k], t.r, t.g, t.b, t.a);
             }
             continue;
         }
         for (int k = 0; k < kRun; ++k) {
-            below[k] = blendOverOpaque(texels[k], below[k]);
+            below[k] = blendOverOpaque(run[k], below[k]);
         }
         std::memcpy(out + i, below, sizeof below);
     }
     for (; i < count; ++i) {
-        const Rgba8 t = texel(i);
+        const Rgba8 t = texelAt(texels, i);
         blendOver(out[i], t.r, t.g, t.b, t.a);
     }
 }

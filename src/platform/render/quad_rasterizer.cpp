@@ -209,8 +209,12 @@ void copyRows(const PixelCanvas& canvas, const QuadSetup& q, const CopyWalk& wal
             std::copy_n(texels + first + inside, outside - inside, out + inside);
         } else if (step > 0) {
             const Rgba8* run = texels + first + inside;
-            blendRow(out + inside, outside - inside,
-                     [&](int i) { return tinted<kTinted>(run[i], q.tint); });
+            if constexpr (kTinted) {
+                blendRow(out + inside, outside - inside,
+                         [&](int i) { return tinted<true>(run[i], q.tint); });
+            } else {
+                blendRow(out + inside, outside - inside, run);
+            }
         } else {
             const Rgba8* texel = texels + first + static_cast<std::ptrdiff_t>(step) * inside;
             for (int i = inside; i < outside; ++i, texel += step) {
@@ -253,7 +257,7 @@ void drawRows(const PixelCanvas& canvas, const QuadSetup& q, const RadialMask& m
             const Rgba8 colour{
                 static_cast<std::uint8_t>(q.tint.r), static_cast<std::uint8_t>(q.tint.g),
                 static_cast<std::uint8_t>(q.tint.b), static_cast<std::uint8_t>(q.tint.a)};
-            blendRow(out, xe - xs, [&](int) { return colour; });
+            blendRow(out, xe - xs, colour);
             continue;
         }
         for (int x = xs; x < xe; ++x) {
