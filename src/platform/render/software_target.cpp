@@ -31,8 +31,9 @@ bool paintsOver(const QuadCommand& quad, const PixelBox& whole) {
 }
 
 // The last quad, outside every clip, that hides everything drawn before it.
-std::size_t firstSeenCommand(std::span<const DrawCommand> commands, const PixelBox& whole) {
-    std::size_t first = 0;
+std::optional<std::size_t> lastHidingQuad(std::span<const DrawCommand> commands,
+                                          const PixelBox& whole) {
+    std::optional<std::size_t> first;
     int clipDepth = 0;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         if (std::holds_alternative<PushClipCommand>(commands[i])) {
@@ -62,7 +63,19 @@ SoftwareTarget::SoftwareTarget(int width, int height)
 }
 
 void SoftwareTarget::clear(Color color) {
-    std::fill(pixels_.begin(), pixels_.end(), color.toRgba8());
+    pendingClear_ = color.toRgba8();
+}
+
+void SoftwareTarget::settleClear() const {
+    if (pendingClear_) {
+        std::fill(pixels_.begin(), pixels_.end(), *pendingClear_);
+        pendingClear_.reset();
+    }
+}
+
+const std::vector<Rgba8>& SoftwareTarget::pixels() const {
+    settleClear();
+    return pixels_;
 }
 
 void SoftwareTarget::execute(const DrawList& list) {
@@ -71,7 +84,13 @@ void SoftwareTarget::execute(const DrawList& list) {
     clips_.clear();
     clips_.push_back({0, 0, width_, height_});
     const std::span<const DrawCommand> commands = list.commands();
-    const std::size_t firstSeen = firstSeenCommand(commands, clips_.back());
+    const std::optional<std::size_t> hidingQuad = lastHidingQuad(commands, clips_.back());
+    if (hidingQuad) {
+        pendingClear_.reset();
+    } else {
+        settleClear();
+    }
+    const std::size_t firstSeen = hidingQuad.value_or(0);
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const bool hidden = i < firstSeen;
         PixelCanvas canvas{pixels_.data(), width_, clips_.back()};
@@ -101,6 +120,7 @@ void SoftwareTarget::execute(const DrawList& list) {
 }
 
 Rgba8 SoftwareTarget::pixel(int x, int y) const {
+    settleClear();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return {};
     }
@@ -109,6 +129,7 @@ Rgba8 SoftwareTarget::pixel(int x, int y) const {
 }
 
 bool SoftwareTarget::savePng(const std::string& path) const {
+    settleClear();
     return leap::savePng(path, width_, height_, pixels_);
 }
 

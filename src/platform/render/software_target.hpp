@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
     void setFilter(TextureFilter filter) { filter_ = filter; }
     /// The pixel at (x, y); transparent black outside the framebuffer.
     Rgba8 pixel(int x, int y) const;
-    const std::vector<Rgba8>& pixels() const { return pixels_; }
+    const std::vector<Rgba8>& pixels() const;
     /// Writes the framebuffer as a PNG; logs "render: ..." and returns false on failure.
     bool savePng(const std::string& path) const;
 
@@ -35,7 +36,12 @@ private:
     int width_ = 1;
     int height_ = 1;
     TextureFilter filter_ = TextureFilter::Bilinear;
-    std::vector<Rgba8> pixels_;
+    // Fills the pixels with the colour of a clear that was put off in case the next list
+    // hides it.
+    void settleClear() const;
+
+    mutable std::vector<Rgba8> pixels_;
+    mutable std::optional<Rgba8> pendingClear_;
     std::vector<PixelBox> clips_;
     ShownSizeArt shownSizeArt_;
 };

@@ -172,6 +172,10 @@ TEST(SoftwareTarget, AnOpaqueQuadOverTheWholeTargetHidesOnlyWhatCameBefore) {
         EXPECT_NEAR(corner.g, c.atCorner.g, 1);
         EXPECT_EQ(corner.a, 255);
         EXPECT_EQ(target.pixel(10, 10), (Rgba8{0, 0, 255, 255}));
+        // A clear no list follows still shows.
+        target.clear({0, 1, 0, 1});
+        EXPECT_EQ(target.pixel(10, 10), (Rgba8{0, 255, 0, 255}));
+        EXPECT_EQ(target.pixels().front(), (Rgba8{0, 255, 0, 255}));
     }
 }
 
