@@ -17,9 +17,11 @@ const char* __lsan_default_options() {
 
 // Leaks that are not ours. fontconfig keeps its configuration, font set and pattern caches
 // for the life of the process and never frees them; librsvg reaches it through pango when a
-// picture holds text, and SDL_ttf's font lookup does too.
+// picture holds text, and SDL_ttf's font lookup does too. cairo keeps the font faces pango
+// made from them in caches of its own; the fast unwinder stops inside cairo, which is built
+// without frame pointers, so those leaks never show fontconfig.
 const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libcairo.so\n";
 }
 
 // Libraries stay loaded to the end. SDL unloads the EGL and Mesa drivers it opened when the

@@ -168,6 +168,18 @@ SqliteFile::OpenResult SqliteFile::checkAndPrepare() {
         return OpenResult::BadFile;
     }
 
+    // A file SQLite may only read, though it was opened for writing, loses every write. When
+    // the file itself is writable, its header asks for a newer or unknown format.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        if (access(path_.c_str(), W_OK) != 0) {
+            logError("store: " + path_.string() + " is read-only; nothing can be saved");
+            return OpenResult::Failed;
+        }
+        logError("store: " + path_.string() + " can only be read: its header names a format " +
+                 "this game cannot write");
+        return OpenResult::BadFile;
+    }
+
     std::string objects;
     rc = singleRow("SELECT count(*) FROM sqlite_schema", objects);
     if (rc != SQLITE_OK) {

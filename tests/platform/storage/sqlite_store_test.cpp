@@ -294,6 +294,18 @@ INSTANTIATE_TEST_SUITE_P(
                                       bytes.replace(at, 5, "Names");
                                       writeBytes(file, bytes);
                                   }},
+                      DamagedFile{"WriteVersionFromTheFuture",
+                                  [](const fs::path& file) {
+                                      {
+                                          SqliteStore store(file.parent_path());
+                                          store.setInt("Coins", 250);
+                                      }
+                                      // SQLite only reads a file whose write version is
+                                      // above 2, so every later write would fail.
+                                      std::string bytes = readBytes(file);
+                                      bytes[18] = 18;
+                                      writeBytes(file, bytes);
+                                  }},
                       DamagedFile{"AnotherDatabase",
                                   [](const fs::path& file) {
                                       sqlite3* db = nullptr;
