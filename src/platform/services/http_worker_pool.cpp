@@ -1,8 +1,10 @@
 #include "platform/services/http_worker_pool.hpp"
 
 #include <httplib.h>
+#include <pthread.h>
 
 #include <algorithm>
+#include <csignal>
 #include <utility>
 
 namespace leap {
@@ -71,6 +73,12 @@ bool HttpWorkerPool::waitUntilIdle(std::chrono::milliseconds limit) {
 }
 
 void HttpWorkerPool::work(httplib::Client& connection) {
+    // A request aborted by `stop` (or a service gone away) writes to a closed socket; that is
+    // a failed request, so SIGPIPE, which would end the whole game, is blocked on the workers.
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
     for (;;) {
         Job job;
         {
