@@ -9,7 +9,7 @@
 #include "menus/level_fail_handler.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/shop_menu.hpp"
-#include "monetisation/special_offers_handler.hpp"
+#include "monetisation/offers_handler.hpp"
 #include "online/leaderboard_handler.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"

@@ -5,7 +5,7 @@
 #include "menus/level_complete_handler.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/shop_menu.hpp"
-#include "monetisation/special_offers_handler.hpp"
+#include "monetisation/offers_handler.hpp"
 #include "progression/daily_mission_handler.hpp"
 #include "progression/daily_rewards_handler.hpp"
 #include "progression/progress_reward_handler.hpp"

@@ -11,7 +11,7 @@
 #include "core/pref_store.hpp"
 #include "core/services.hpp"
 #include "menus/menu_handler.hpp"
-#include "monetisation/special_offer_merge.hpp"
+#include "monetisation/offer_merge.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 

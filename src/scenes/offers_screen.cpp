@@ -4,7 +4,7 @@
 #include <string>
 
 #include "menus/menu_handler.hpp"
-#include "monetisation/special_offers_handler.hpp"
+#include "monetisation/offers_handler.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"

@@ -1,4 +1,4 @@
-#include "monetisation/special_offers_handler.hpp"
+#include "monetisation/offers_handler.hpp"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "monetisation/special_offer_merge.hpp"
+#include "monetisation/offer_merge.hpp"
 
 #include <array>
 #include <string>
