@@ -2,13 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -16,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/silent_listener.hpp"
 #include "support/temp_dir.hpp"
 
 namespace leap {
@@ -23,35 +18,6 @@ namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
-
-/// A loopback port that takes connections into its queue and never answers: a service that
-/// hangs.
-class SilentListener final {
-public:
-    SilentListener() {
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            ::listen(socket_, 64) != 0) {
-            std::perror("no loopback port to listen on");
-            std::abort();
-        }
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        address_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    }
-    ~SilentListener() { ::close(socket_); }
-    SilentListener(const SilentListener&) = delete;
-    SilentListener& operator=(const SilentListener&) = delete;
-
-    const std::string& address() const { return address_; }
-
-private:
-    int socket_ = -1;
-    std::string address_;
-};
 
 template <class T>
 bool settlesWithin(const Task<T>& task, milliseconds limit) {
@@ -63,7 +29,7 @@ bool settlesWithin(const Task<T>& task, milliseconds limit) {
 }
 
 TEST(HttpCloudClient, ARequestAHungServiceNeverAnswersFailsAtTheSocketTimeout) {
-    const SilentListener service;
+    const test::SilentListener service;
     test::TempDir dir;
     HttpCloudClient client({service.address(), milliseconds(300), 1}, dir.path());
     const auto started = steady_clock::now();
@@ -79,7 +45,7 @@ TEST(HttpCloudClient, ARequestAHungServiceNeverAnswersFailsAtTheSocketTimeout) {
 }
 
 TEST(HttpCloudClient, GoingAwayCancelsQueuedRequestsAndAbortsThoseUnderWay) {
-    const SilentListener service;
+    const test::SilentListener service;
     test::TempDir dir;
     std::vector<Task<nlohmann::json>> requests;
     const auto started = steady_clock::now();
@@ -101,7 +67,7 @@ TEST(HttpCloudClient, GoingAwayCancelsQueuedRequestsAndAbortsThoseUnderWay) {
 TEST(HttpCloudClient, GoingAwayWhileASignInReadsTheDeviceKeyEndsItCleanly) {
     // The sign-in reads (or first creates) the device key before it sends; a client that
     // goes away meanwhile must still let that job finish its request.
-    const SilentListener service;
+    const test::SilentListener service;
     for (int i = 0; i < 40; ++i) {
         test::TempDir dir;
         auto client = std::make_unique<HttpCloudClient>(
