@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/characters.hpp"
+#include "core/remote_switch_table.hpp"
 
 namespace leap {
 
@@ -33,29 +34,12 @@ public:
     CloudManager& operator=(const CloudManager&) = delete;
     virtual ~CloudManager() = default;
 
-    // The remote switches, read by the placements right before they show an ad. A switch
-    // read now reflects the last refresh that completed.
-    bool canPlayAd_AutoAtEnd_SplashScreen = false;
-    bool canPlayAd_PlayButton_MainMenuScreen = false;
-    bool canPlayAd_HomeButton_PauseScreen = false;
-    bool canPlayAd_HomeButton_LevelCompleteScreen = false;
-    bool canPlayAd_HomeButton_LevelFailScreen = false;
-    bool canPlayAd_NextLevelButton_LevelCompleteScreen = false;
-    bool canPlayAd_RestartButton_PauseScreen = false;
-    bool canPlayAd_RestartButton_LevelFailScreen = false;
-    bool canPlayNativeAd_SplashScreen = false;
-    bool canPlayNativeAd_MainMenuScreen = false;
-    bool canPlayNativeAd_ShopScreen = false;
-    bool canPlayNativeAd_SettingsScreen = false;
-    bool canPlayNativeAd_PowerupsScreen = false;
-    bool canPlayNativeAd_CharacterSelectionScreen = false;
-    bool canPlayNativeAd_DailyRewardScreen = false;
-    bool canPlayNativeAd_EnvironmentSelectionScreen = false;
-    bool canPlayNativeAd_LoadingScreen = false;
-    bool canPlayNativeAd_PauseScreen = false;
-    bool canPlayNativeAd_LevelCompleteScreen = false;
-    bool canPlayNativeAd_LevelFailScreen = false;
-    bool canPlayNativeAd_ExitConfirmationScreen = false;
+    // The remote switches, one bool per row of LEAPLING_REMOTE_SWITCHES
+    // (`canPlayAd_PlayButton_MainMenuScreen` …), read by the placements right before they
+    // show an ad. A switch read now reflects the last refresh that completed.
+#define LEAPLING_REMOTE_SWITCH_FIELD(node, key, field) bool field = false;
+    LEAPLING_REMOTE_SWITCHES(LEAPLING_REMOTE_SWITCH_FIELD)
+#undef LEAPLING_REMOTE_SWITCH_FIELD
 
     // The cloud copies of the profile, as fetched after the last sign-in; they stay as
     // fetched until the next sign-in.
@@ -80,14 +64,20 @@ public:
     std::string currentEventClosingDate;
 
     /// True from a successful sign-in until a later attempt fails.
-    virtual bool isSignedIn() const { return false; }
+    virtual bool isSignedIn() const {
+        return false;
+    }
     /// Starts a sign-in attempt and returns at once.
     virtual void OnClickSignIn() {}
     /// The name the player appears under on the leaderboard.
-    virtual std::string displayName() const { return {}; }
+    virtual std::string displayName() const {
+        return {};
+    }
     /// Saves the name the player chose; the account takes it now when signed in, else at
     /// the next sign-in. False, with nothing changed, when the name is not acceptable.
-    virtual bool changeDisplayName(std::string_view /*name*/) { return false; }
+    virtual bool changeDisplayName(std::string_view /*name*/) {
+        return false;
+    }
 
     virtual void UpdateUsernameDatabase(std::string_view /*username*/) {}
     virtual void UpdateCoins(std::int32_t /*coins*/) {}
@@ -108,9 +98,15 @@ public:
     virtual void UpdateSpecialOfferType(std::string_view /*type*/) {}
 
     /// The end screens' names for the coin, gem and score pushes.
-    void updateCoinFunc(std::int32_t total) { UpdateCoins(total); }
-    void updateGemFunc(std::int32_t total) { UpdateGems(total); }
-    void updateScoreFunc(std::int32_t best) { UpdateScore(best); }
+    void updateCoinFunc(std::int32_t total) {
+        UpdateCoins(total);
+    }
+    void updateGemFunc(std::int32_t total) {
+        UpdateGems(total);
+    }
+    void updateScoreFunc(std::int32_t best) {
+        UpdateScore(best);
+    }
 
     /// Starts loading the leaderboard screen's list; signed out, it shows the screen's
     /// not-connected panel and starts a sign-in attempt.
@@ -126,5 +122,11 @@ public:
 /// or pushed and the local saved data is the only copy; no cloud offer; every remote switch
 /// stays off and a refresh has nothing to read.
 class OfflineCloudManager final : public CloudManager {};
+
+#define LEAPLING_REMOTE_SWITCH_MEMBER(node, key, field) &CloudManager::field,
+/// The field of each row of `kRemoteSwitches`, at the same index.
+inline constexpr std::array<bool CloudManager::*, kRemoteSwitches.size()> kRemoteSwitchFields{
+    LEAPLING_REMOTE_SWITCHES(LEAPLING_REMOTE_SWITCH_MEMBER)};
+#undef LEAPLING_REMOTE_SWITCH_MEMBER
 
 }  // namespace leap

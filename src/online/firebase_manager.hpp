@@ -74,7 +74,7 @@ public:
     void GetEventClosingDate() override;
     /// Starts `LoadLeaderboardData`.
     void onClickLeaderboardButton() override;
-    /// Starts the 21 switch reads, in the order of the placements' table, and returns at
+    /// Starts a read of every switch of `kRemoteSwitches`, in its order, and returns at
     /// once.
     void updateAdBooleans() override;
 
@@ -132,31 +132,9 @@ private:
     /// Fills the list with `page`, ranked by the running event when `eventRuns`.
     void showLeaderboardRows(MenuHandler& menu, const LeaderboardPage& page, bool eventRuns);
 
-    /// Reads one switch: 1 turns `field` on, 0 off; anything else, or a failed read,
-    /// leaves it.
-    Routine adBooleanRoutine(std::string_view node, std::string_view key,
-                             bool CloudManager::*field);
-    Routine GetBooleanForAd_AutoAtEnd_SplashScreen();
-    Routine GetBooleanForAd_PlayButton_MainMenuScreen();
-    Routine GetBooleanForAd_HomeButton_PauseScreen();
-    Routine GetBooleanForAd_HomeButton_LevelCompleteScreen();
-    Routine GetBooleanForAd_HomeButton_LevelFailScreen();
-    Routine GetBooleanForAd_NextLevelButton_LevelCompleteScreen();
-    Routine GetBooleanForAd_RestartButton_LevelFailScreen();
-    Routine GetBooleanForAd_RestartButton_PauseScreen();
-    Routine GetBooleanForNativeAd_SplashScreen();
-    Routine GetBooleanForNativeAd_MainMenuScreen();
-    Routine GetBooleanForNativeAd_ShopScreen();
-    Routine GetBooleanForNativeAd_SettingsScreen();
-    Routine GetBooleanForNativeAd_PowerupsScreen();
-    Routine GetBooleanForNativeAd_CharacterSelectionScreen();
-    Routine GetBooleanForNativeAd_EnvironmentSelectionScreen();
-    Routine GetBooleanForNativeAd_DailyRewardsScreen();
-    Routine GetBooleanForNativeAd_LoadingScreen();
-    Routine GetBooleanForNativeAd_PauseScreen();
-    Routine GetBooleanForNativeAd_LevelCompleteScreen();
-    Routine GetBooleanForNativeAd_LevelFailScreen();
-    Routine GetBooleanForNativeAd_ExitConfirmationScreen();
+    /// Reads one switch of the table: 1 turns its field on, 0 off; anything else, or a
+    /// failed read, leaves it.
+    Routine adBooleanRoutine(RemoteSwitch row, bool CloudManager::*field);
 
     bool isSignedIn_ = false;
     /// The keys of the switch reads sent and not answered yet.

@@ -7,6 +7,7 @@
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
 #include "core/services.hpp"
+#include "gameplay/checked_steps.hpp"
 #include "menus/menu_handler.hpp"
 #include "online/firebase_manager.hpp"
 #include "online/leaderboard_handler.hpp"
@@ -30,12 +31,6 @@ constexpr float kEventRecordWaitSeconds = 5.0f;
 constexpr float kScoreResetWaitSeconds = 4.0f;
 /// Places an event pays.
 constexpr int kRewardedPlaces = 3;
-
-void setActive(const Ref<GameObject>& object, bool active) {
-    if (object) {
-        object->setActive(active);
-    }
-}
 
 std::string eventBoard(std::int32_t eventId) {
     return "EventScoreData/" + std::to_string(eventId) + "/score";

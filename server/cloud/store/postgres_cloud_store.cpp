@@ -10,6 +10,7 @@
 #include "cloud/store/seeded_player.hpp"
 #include "cloud/store/store_documents.hpp"
 #include "cloud/store/store_sql.hpp"
+#include "cloud/store/switch_seed.hpp"
 #include "cloud/tree/switch_keys.hpp"
 
 namespace leap::cloud {
@@ -91,6 +92,7 @@ void migrate(pqxx::connection& connection) {
             " VALUES ($1, extract(epoch FROM now())::bigint)",
             step.version);
     }
+    work.exec(switchSeedSql());
     work.commit();
 }
 

@@ -7,6 +7,7 @@
 #include "cloud/store/sqlite_schema.hpp"
 #include "cloud/store/store_documents.hpp"
 #include "cloud/store/store_sql.hpp"
+#include "cloud/store/switch_seed.hpp"
 #include "cloud/tree/switch_keys.hpp"
 
 namespace leap::cloud {
@@ -63,6 +64,7 @@ const std::filesystem::path& migrated(const std::filesystem::path& file) {
                 .bind(1, step.version)
                 .run();
         }
+        db.exec(switchSeedSql().c_str());
         db.exec("COMMIT");
     } catch (...) {
         db.exec("ROLLBACK");

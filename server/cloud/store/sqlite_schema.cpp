@@ -88,28 +88,6 @@ CREATE TABLE ad_switches (
     text_value TEXT,
     PRIMARY KEY (node, key)
 ) WITHOUT ROWID;
-INSERT INTO ad_switches (node, key, kind, int_value) VALUES
-    ('InterstitialAdBooleans', 'InterstitialAd_AutoAtEnd_SplashScreen', 'integer', 0),
-    ('InterstitialAdBooleans', 'InterstitialAd_PlayButton_EnvironmentSelectionScreen', 'integer', 0),
-    ('InterstitialAdBooleans', 'InterstitialAd_HomeButton_PauseScreen', 'integer', 0),
-    ('InterstitialAdBooleans', 'InterstitialAd_HomeButton_LevelCompleteScreen', 'integer', 0),
-    ('InterstitialAdBooleans', 'InterstitialAd_HomeButton_LevelFailScreen', 'integer', 0),
-    ('InterstitialAdBooleans', 'InterstitialAd_NextLevelButton_LevelCompleteScreen', 'integer', 0),
-    ('InterstitialAdBooleans', 'InterstitialAd_RestartButton_LevelFailScreen', 'integer', 0),
-    ('InterstitialAdBooleans', 'InterstitialAd_RestartButton_PauseScreen', 'integer', 0),
-    ('NativeAdBooleans', 'NativeAd_SplashScreen', 'integer', 0),
-    ('NativeAdBooleans', 'NativeAd_MainMenuScreen', 'integer', 0),
-    ('NativeAdBooleans', 'NativeAd_ShopScreen', 'integer', 0),
-    ('NativeAdBooleans', 'NativeAd_SettingsScreen', 'integer', 0),
-    ('NativeAdBooleans', 'NativeAd_PowerupsScreen', 'integer', 0),
-    ('NativeAdBooleans', 'NativeAd_CharacterSelectionScreen', 'integer', 0),
-    ('NativeAdBooleans', 'NativeAd_EnvironmentSelectionScreen', 'integer', 0),
-    ('NativeAdBooleans', 'NativeAd_DailyRewardsScreen', 'integer', 0),
-    ('NativeAdBooleans', 'NativeAd_LoadingScreen', 'integer', 0),
-    ('NativeAdBooleans', 'NativeAd_PauseScreen', 'integer', 0),
-    ('NativeAdBooleans', 'NativeAd_LevelCompleteScreen', 'integer', 0),
-    ('NativeAdBooleans', 'NativeAd_LevelFailScreen', 'integer', 0),
-    ('NativeAdBooleans', 'NativeAd_ExitConfirmationScreen', 'integer', 0);
 
 CREATE TABLE push_messages (
     id INTEGER PRIMARY KEY,

@@ -40,7 +40,7 @@ TEST_P(AdminWhileServing, SeedsEverySwitchOffAndSetsWhatTheOperatorTypes) {
     const json native = client().get("/v1/db/NativeAdBooleans").body;
     EXPECT_EQ(interstitial.size() + native.size(), cloud::kSwitchKeys.size());
     for (const cloud::SwitchKey& key : cloud::kSwitchKeys) {
-        const json& node = key.node == cloud::kNativeSwitchNode ? native : interstitial;
+        const json& node = key.node == "NativeAdBooleans" ? native : interstitial;
         EXPECT_EQ(node.value(std::string(key.key), json()), 0) << key.key;
     }
     const std::string list = run({"switch", "list"});
