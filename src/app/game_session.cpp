@@ -6,7 +6,6 @@
 
 #include "core/services.hpp"
 #include "platform/engine/log.hpp"
-#include "platform/engine/random.hpp"
 #include "platform/input/input.hpp"
 #include "platform/services/house_ad_network.hpp"
 #include "platform/services/http_cloud_client.hpp"
@@ -23,10 +22,10 @@ namespace leap {
 GameSession::GameSession(const AppOptions& options, const std::function<void(World&)>& prepare,
                          std::shared_ptr<const Clock> clock)
     : store_(std::make_shared<SqliteStore>(options.dataDir)) {
-    if (options.seed) {
-        Random::seed(*options.seed);
-    }
     world_ = std::make_unique<World>();
+    if (options.seed) {
+        world_->random().seed(*options.seed);
+    }
     Services& services = world_->system<Services>();
     services.useClock(std::move(clock));
     services.useStore(store_);

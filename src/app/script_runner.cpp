@@ -89,10 +89,17 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
         case Kind::Clock:
             clock_->advanceSeconds(command.seconds);
             return {};
-        case Kind::Restart:
+        case Kind::Restart: {
+            // Without a seed the restarted game goes on from the last start's draws instead
+            // of repeating them.
+            const Random drawn = world.random();
             session_.reset();
             session_ = std::make_unique<GameSession>(options_, nullptr, clock_);
+            if (!options_.seed) {
+                session_->world().random() = drawn;
+            }
             return {};
+        }
         case Kind::Screenshot: {
             const Input& input = world.system<Input>();
             if (!world.system<RenderSystem>().screenshot(command.path, input.screenWidth(),

@@ -34,7 +34,7 @@ void BirdController::spawnEgg() {
 }
 
 Routine BirdController::eggDropping() {
-    const int due = Random::range(2, 7);
+    const int due = world().random().range(2, 7);
     float waited = 0.0f;
     while (waited < static_cast<float>(due)) {
         co_await waitForSeconds(kEggStep);

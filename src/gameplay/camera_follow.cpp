@@ -89,7 +89,7 @@ Routine CameraFollow::hurdleSpawning(Hurdle hurdle) {
             logWarning("run: a hazard has no template or spawn point; none spawned");
         }
         const int interval =
-            isBird ? Random::range(12, 17) : (hurdle == Hurdle::SnowBall ? 15 : 12);
+            isBird ? world().random().range(12, 17) : (hurdle == Hurdle::SnowBall ? 15 : 12);
         int seconds = 0;
         while (seconds < interval) {
             co_await waitForSeconds(1.0f);

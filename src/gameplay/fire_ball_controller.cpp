@@ -12,8 +12,8 @@ void FireBallController::start() {
     destroy(gameObject(), 5.0f);
     // Integer draws exclude their upper end; with the bounds reversed, -40 and -70 are
     // the excluded ends.
-    const int a = -Random::range(10, 40);
-    const int b = -Random::range(30, 70);
+    const int a = -world().random().range(10, 40);
+    const int b = -world().random().range(30, 70);
     auto* body = getComponent<Rigidbody2D>();
     if (body == nullptr) {
         logWarning("run: a fireball without a body is not thrown");

@@ -125,14 +125,14 @@ const LevelBand* earlyBandOf(int level) {
     return nullptr;
 }
 
-int platformCountForLevel(const std::vector<int>& table, int level) {
+int platformCountForLevel(const std::vector<int>& table, int level, Random& random) {
     if (level >= 0 && static_cast<std::size_t>(level) < table.size()) {
         return table[static_cast<std::size_t>(level)];
     }
     const auto drawn = std::ranges::find_if(
         kDrawnCounts, [level](const DrawnCount& count) { return level <= count.lastLevel; });
     const int base = level % kHazardLevelInterval == 0 ? drawn->fifthLevelBase : drawn->base;
-    return Random::range(base, base + kDrawnCountChoices);
+    return random.range(base, base + kDrawnCountChoices);
 }
 
 float platformScaleOf(int level) {
@@ -205,7 +205,8 @@ void PlatformSpawner::spawnPlatformForLevel() {
     if (!spawnInitialPlatform(environment)) {
         return;
     }
-    const int count = platformCountForLevel(numberOfPlatformsAccToLevelNum, level);
+    const int count =
+        platformCountForLevel(numberOfPlatformsAccToLevelNum, level, world().random());
     if (const LevelBand* band = earlyBandOf(level)) {
         minDistance = band->minGap;
         maxDistance = band->maxGap;
@@ -214,10 +215,10 @@ void PlatformSpawner::spawnPlatformForLevel() {
     for (int i = 0; i < count; ++i) {
         spawnRegularPlatform(environment, level, levels->DifficultyNumber);
     }
-    const float finalGap =
-        level <= kLastFixedFinalGapLevel
-            ? kFixedFinalGap
-            : Random::range(minDistance + kFinalGapMinExtra, maxDistance + kFinalGapMaxExtra);
+    const float finalGap = level <= kLastFixedFinalGapLevel
+                               ? kFixedFinalGap
+                               : world().random().range(minDistance + kFinalGapMinExtra,
+                                                        maxDistance + kFinalGapMaxExtra);
     startHazardsOfLevel(level);
 
     const Prefab& last = lastPlatform[environment];
@@ -241,7 +242,7 @@ void PlatformSpawner::spawnPlatformForInifiniteMode() {
     showBackdrop(environment, true);
     spawnShieldFloor();
     platformSpawnCountForCollectables =
-        Random::range(kFirstCollectableFrom, kFirstCollectableUntil);
+        world().random().range(kFirstCollectableFrom, kFirstCollectableUntil);
     if (!spawnInitialPlatform(environment)) {
         return;
     }
@@ -250,7 +251,7 @@ void PlatformSpawner::spawnPlatformForInifiniteMode() {
     maxDistance = kInfiniteStartMaxGap;
     const Prefab& first = allPlatforms[environment].allPlatforms[0];
     for (int i = 0; i < kInfiniteStartPlatforms; ++i) {
-        const float gap = Random::range(kInfiniteStartMinGap, kInfiniteStartMaxGap);
+        const float gap = world().random().range(kInfiniteStartMinGap, kInfiniteStartMaxGap);
         GameObject& platform = appendPlatform(first, gap, kInfiniteRowY);
         platform.transform().setLocalScale({kInfiniteStartScale, kInfiniteStartScale, 1.0f});
         rescaleCoin(platform);
@@ -271,7 +272,7 @@ void PlatformSpawner::spawnNewPlatformForInfiniteMode(int difficultyLevel) {
         minDistance = band->minGap;
         maxDistance = band->maxGap;
     }
-    const float gap = Random::range(minDistance, maxDistance);
+    const float gap = world().random().range(minDistance, maxDistance);
     const std::vector<Prefab>& templates = allPlatforms[environment].allPlatforms;
     const std::size_t index = drawTemplateIndex(templates, difficultyLevel);
     if (!templates[index]) {
@@ -300,12 +301,12 @@ const Prefab* PlatformSpawner::nextCollectable() {
     if (left != 1) {
         return nullptr;
     }
-    platformSpawnCountForCollectables = Random::range(kCollectableFrom, kCollectableUntil);
+    platformSpawnCountForCollectables = world().random().range(kCollectableFrom, kCollectableUntil);
     if (collectablesForInfiniteMode.empty()) {
         return nullptr;
     }
     const int count = static_cast<int>(collectablesForInfiniteMode.size());
-    const int drawn = Random::range(0, count + kLastCollectableExtraChances);
+    const int drawn = world().random().range(0, count + kLastCollectableExtraChances);
     return &collectablesForInfiniteMode[static_cast<std::size_t>(std::min(drawn, count - 1))];
 }
 
@@ -366,7 +367,7 @@ bool PlatformSpawner::spawnInitialPlatform(std::size_t environment) {
 }
 
 void PlatformSpawner::spawnRegularPlatform(std::size_t environment, int level, int difficulty) {
-    const float gap = Random::range(minDistance, maxDistance);
+    const float gap = world().random().range(minDistance, maxDistance);
     const std::vector<Prefab>& templates = allPlatforms[environment].allPlatforms;
     const std::size_t index = drawTemplateIndex(templates, difficulty);
     if (!templates[index]) {
@@ -392,7 +393,7 @@ std::size_t PlatformSpawner::drawTemplateIndex(const std::vector<Prefab>& templa
     // index has a template would be, in one draw however high the difficulty.
     const int count =
         static_cast<int>(std::min<std::size_t>(templates.size(), std::numeric_limits<int>::max()));
-    return static_cast<std::size_t>(Random::range(0, std::min(difficulty, count)));
+    return static_cast<std::size_t>(world().random().range(0, std::min(difficulty, count)));
 }
 
 GameObject& PlatformSpawner::appendPlatform(const Prefab& prefab, float gap, float y) {

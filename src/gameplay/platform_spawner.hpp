@@ -79,7 +79,7 @@ private:
     void spawnRegularPlatform(std::size_t environment, int level, int difficulty);
     /// A template index below `difficulty` that one of `templates` has, all such equally
     /// likely; 0 when `difficulty` is 1 or less.
-    static std::size_t drawTemplateIndex(const std::vector<Prefab>& templates, int difficulty);
+    std::size_t drawTemplateIndex(const std::vector<Prefab>& templates, int difficulty);
     /// Clones `prefab` `gap` world units right of `previousPlatform` at height `y`, under
     /// `platformParent`; it becomes `previousPlatform` and joins the list. Needs a template
     /// and a previous platform.

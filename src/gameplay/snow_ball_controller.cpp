@@ -10,7 +10,7 @@ namespace leap {
 
 void SnowBallController::start() {
     destroy(gameObject(), 5.0f);
-    const float strength = Random::range(-2.8f, -0.8f);
+    const float strength = world().random().range(-2.8f, -0.8f);
     auto* body = getComponent<Rigidbody2D>();
     if (body == nullptr) {
         logWarning("run: a snowball without a body is not thrown");

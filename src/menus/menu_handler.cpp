@@ -304,7 +304,7 @@ void MenuHandler::showInappOfferPopup(bool coverLevelComplete) {
         return;
     }
     InappPopup->setActive(true);
-    switch (Random::range(1, 4)) {
+    switch (world().random().range(1, 4)) {
         case 2:
             setActive(
                 firstCharacterNotOwned() ? InappPopupUnlocKAllPlayersCard : InappPopupCoinsCard,

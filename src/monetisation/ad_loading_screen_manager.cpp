@@ -27,8 +27,8 @@ void AdLoadingScreenManager::onEnable() {
             tween->playForward();
         }
     }
-    const auto platform = static_cast<std::size_t>(Random::range(0, 3));
-    const auto character = static_cast<std::size_t>(Random::range(0, 7));
+    const auto platform = static_cast<std::size_t>(world().random().range(0, 3));
+    const auto character = static_cast<std::size_t>(world().random().range(0, 7));
     showOnly(Platforms, platform);
     if (BG && platform < BGs.size()) {
         BG->setSprite(BGs[platform]);

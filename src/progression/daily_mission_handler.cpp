@@ -18,6 +18,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/random.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/slider.hpp"
@@ -116,7 +117,7 @@ void DailyMissionHandler::generateMissions() {
     currentmissions.assign(slots, nullptr);
     std::size_t count = 0;
     while (count < slots) {
-        const int drawn = Random::range(0, static_cast<int>(allMissions.size()));
+        const int drawn = world().random().range(0, static_cast<int>(allMissions.size()));
         const bool taken = std::any_of(
             currentmissions.begin(), currentmissions.begin() + static_cast<std::ptrdiff_t>(count),
             [drawn](const Missions* m) { return m->missionID == drawn + 1; });

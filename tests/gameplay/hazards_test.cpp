@@ -145,7 +145,7 @@ TEST(BirdController, FliesLeftAndDropsOneEggThatExpires) {
     game.storeLevel(10);
     // Seeded here, after the menus' start has drawn the day's missions, so the run draws
     // the egg timing this test was written for.
-    Random::seed(1234);
+    game.world().random().seed(1234);
     game.run().startLevel();
     ASSERT_TRUE(game.frameUntil([&] { return game.world().findPath("Bird") != nullptr; }));
     const Ref<GameObject> bird = game.world().findPath("Bird");

@@ -157,7 +157,7 @@ public:
           frameSeconds_(options.frameSeconds),
           houseAds_(std::move(options.houseAds)),
           purchaseListener_(options.purchaseListener) {
-        Random::seed(options.seed);
+        random_.seed(options.seed);
         if (options.prepare) {
             options.prepare(store);
         }
@@ -445,8 +445,12 @@ private:
 
     /// A new, empty world (ending the current one) whose services are the harness's.
     void makeWorld() {
+        if (world_) {
+            random_ = world_->random();
+        }
         world_.reset();
         world_ = std::make_unique<World>();
+        world_->random() = random_;
         Services& services = world_->system<Services>();
         services.useStore(borrowed(store));
         services.useAnalytics(borrowed(analytics));
@@ -469,6 +473,9 @@ private:
     std::optional<HouseAdSettings> houseAds_;
     bool purchaseListener_ = false;
     std::shared_ptr<HouseAdNetwork> houseAdNetwork_;
+    // The generator as the last world left it: a restart goes on drawing from it, so a
+    // seeded test plays the same whatever number of starts it makes.
+    Random random_;
     std::unique_ptr<World> world_;
 };
 

@@ -1,23 +1,10 @@
 #include "platform/engine/random.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <random>
 
 namespace leap {
-
-namespace {
-
-std::mt19937& generator() {
-    static std::mt19937 engine{5489u};
-    return engine;
-}
-
-}  // namespace
-
-void Random::seed(std::uint32_t seed) {
-    generator().seed(seed);
-}
 
 float Random::range(float a, float b) {
     if (b < a) {
@@ -25,7 +12,7 @@ float Random::range(float a, float b) {
     }
     std::uniform_real_distribution<float> distribution(
         a, std::nextafter(b, std::numeric_limits<float>::max()));
-    return std::min(distribution(generator()), b);
+    return std::min(distribution(engine_), b);
 }
 
 int Random::range(int a, int b) {
@@ -33,7 +20,7 @@ int Random::range(int a, int b) {
         return a;
     }
     std::uniform_int_distribution<int> distribution(a, b - 1);
-    return distribution(generator());
+    return distribution(engine_);
 }
 
 }  // namespace leap

@@ -1,19 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 namespace leap {
 
-/// The game's one random generator. Seed it for repeatable runs.
+/// A seedable random generator: each world owns one (`World::random()`), so the games of one
+/// process draw independent sequences. The same seed gives the same draws. A copy continues
+/// the sequence where the original stood.
 class Random final {
 public:
-    static void seed(std::uint32_t seed);
+    /// The seed a generator starts from until it is seeded.
+    static constexpr std::uint32_t kDefaultSeed = 5489u;
+
+    void seed(std::uint32_t seed) { engine_.seed(seed); }
     /// Uniform over the closed interval [a, b].
-    static float range(float a, float b);
+    float range(float a, float b);
     /// Uniform over a … b−1; returns a when b ≤ a.
-    static int range(int a, int b);
+    int range(int a, int b);
     /// Uniform over [0, 1].
-    static float value() { return range(0.0f, 1.0f); }
+    float value() { return range(0.0f, 1.0f); }
+
+private:
+    std::mt19937 engine_{kDefaultSeed};
 };
 
 }  // namespace leap

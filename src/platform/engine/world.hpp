@@ -13,6 +13,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/hook_list.hpp"
 #include "platform/engine/prefab.hpp"
+#include "platform/engine/random.hpp"
 #include "platform/engine/routine_scheduler.hpp"
 #include "platform/engine/scene_manager.hpp"
 #include "platform/engine/time.hpp"
@@ -64,6 +65,8 @@ public:
     RoutineScheduler& routines() { return routines_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     SceneManager& scenes() { return scenes_; }
+    /// This world's random generator; every draw of its game comes from it.
+    Random& random() { return random_; }
 
     /// The subsystem of kind S, made on first use as S(World&).
     template <class S>
@@ -166,6 +169,7 @@ private:
     RoutineScheduler routines_{time_};
     DelayedCalls delayedCalls_;
     SceneManager scenes_{*this};
+    Random random_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     Transform::ChildList roots_;
     std::uint64_t placementChanges_ = 0;

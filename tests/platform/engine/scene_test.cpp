@@ -56,23 +56,24 @@ TEST(Scenes, HeldBackLoadStopsAtNinetyPercentUntilAllowed) {
 }
 
 TEST(RandomRanges, IntegersExcludeTheUpperBoundAndFloatsIncludeIt) {
-    Random::seed(7);
+    Random random;
+    random.seed(7);
     bool sawUpperFloat = false;
     for (int i = 0; i < 10000; ++i) {
-        const int n = Random::range(2, 5);
+        const int n = random.range(2, 5);
         ASSERT_GE(n, 2);
         ASSERT_LT(n, 5);
-        const float f = Random::range(0.0f, 1.0f);
+        const float f = random.range(0.0f, 1.0f);
         ASSERT_GE(f, 0.0f);
         ASSERT_LE(f, 1.0f);
         sawUpperFloat = sawUpperFloat || f > 0.999f;
     }
     EXPECT_TRUE(sawUpperFloat);
-    EXPECT_EQ(Random::range(3, 3), 3);
-    Random::seed(11);
-    const float first = Random::range(0.0f, 100.0f);
-    Random::seed(11);
-    EXPECT_EQ(Random::range(0.0f, 100.0f), first);
+    EXPECT_EQ(random.range(3, 3), 3);
+    random.seed(11);
+    const float first = random.range(0.0f, 100.0f);
+    random.seed(11);
+    EXPECT_EQ(random.range(0.0f, 100.0f), first);
 }
 
 }  // namespace
