@@ -5,12 +5,12 @@
 
 #include "menus/addressable_sprite_targets.hpp"
 #include "menus/environment_selection_screen.hpp"
+#include "menus/leaderboard_art.hpp"
 #include "menus/level_complete_handler.hpp"
 #include "menus/level_fail_handler.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/shop_menu.hpp"
 #include "monetisation/offers_handler.hpp"
-#include "online/leaderboard_handler.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
@@ -117,9 +117,9 @@ public:
     void operator()(LeaderboardChestEntry entry) { writeEntry(&menu_.rewardChests, entry.index); }
     void operator()(LeaderboardAssetImageEntry entry) {
         auto* board = menu_.LeaderboardScreen
-                          ? menu_.LeaderboardScreen->getComponent<LeaderboardHandler>()
+                          ? menu_.LeaderboardScreen->getComponent<LeaderboardArt>()
                           : nullptr;
-        writeEntry(board != nullptr ? &board->assetImages : nullptr, entry.index);
+        writeEntry(board != nullptr ? &board->prizeIcons() : nullptr, entry.index);
     }
     void operator()(HappyCharacterEntry entry) {
         for (const Ref<LevelCompleteHandler>& screen :

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/leaderboard_art.hpp"
 #include "online/event_countdown.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/prefab.hpp"
@@ -25,7 +26,7 @@ class Text;
 /// finished an event in the top three, with its collect button, and the not-connected
 /// panel, with the field of the name the player appears under and the connect button. It
 /// sits on the screen's root, so its frame update runs while the screen is shown.
-class LeaderboardHandler final : public Component {
+class LeaderboardHandler final : public Component, public LeaderboardArt {
 public:
     /// The live instance; empty until one awakes.
     static inline Ref<LeaderboardHandler> Instance;
@@ -80,6 +81,8 @@ public:
 
     /// The reward of place `rank`; empty for any other place.
     std::span<const int> rewardFor(int rank) const;
+    /// `assetImages`, which the sprite assignment fills.
+    std::vector<SpritePtr>& prizeIcons() override { return assetImages; }
 
 private:
     void rewardGivenScreenTurnOff();
