@@ -28,17 +28,8 @@ function(leapling_layer name dirs)
   set_property(GLOBAL PROPERTY LEAPLING_LAYER_DEPS_${name} "${ARGN}")
 endfunction()
 
-# leapling_allow_upward(FROM TO): lets module FROM include the headers of module TO, which
-# sits above it (but not what TO depends on), and links the two both ways. Each use states
-# its reason beside it.
-function(leapling_allow_upward from to)
-  target_link_libraries(${from} PUBLIC ${to})
-  set_property(GLOBAL APPEND PROPERTY LEAPLING_UPWARD_FROM ${from})
-  set_property(GLOBAL APPEND PROPERTY LEAPLING_UPWARD_${from} ${to})
-endfunction()
-
 # leapling_write_layering(FILE): writes every recorded module, its folders and dependencies
-# and the allowed upward includes as JSON, the input of scripts/check-sources.
+# as JSON, the input of scripts/check-sources.
 function(leapling_write_layering file)
   get_property(layers GLOBAL PROPERTY LEAPLING_LAYERS)
   set(modules "")
@@ -51,18 +42,8 @@ function(leapling_write_layering file)
     list(JOIN deps ", " deps)
     list(APPEND modules "  \"${layer}\": {\"dirs\": [${dirs}], \"deps\": [${deps}]}")
   endforeach()
-  get_property(uppers GLOBAL PROPERTY LEAPLING_UPWARD_FROM)
-  list(REMOVE_DUPLICATES uppers)
-  set(upward "")
-  foreach(from IN LISTS uppers)
-    get_property(tos GLOBAL PROPERTY LEAPLING_UPWARD_${from})
-    list(TRANSFORM tos REPLACE "(.+)" "\"\\1\"")
-    list(JOIN tos ", " tos)
-    list(APPEND upward "  \"${from}\": [${tos}]")
-  endforeach()
   list(JOIN modules ",\n" modules)
-  list(JOIN upward ",\n" upward)
-  file(WRITE ${file} "{\"modules\": {\n${modules}\n},\n\"upward\": {\n${upward}\n}}\n")
+  file(WRITE ${file} "{\"modules\": {\n${modules}\n}}\n")
 endfunction()
 
 # leapling_sanitizer_defaults(TARGET): in the sanitizer build, gives the program the

@@ -7,6 +7,7 @@
 #include "core/cloud_manager.hpp"
 #include "core/manager_binding.hpp"
 #include "core/purchase_manager.hpp"
+#include "core/screen_bindings.hpp"
 #include "platform/engine/world_system.hpp"
 #include "platform/services/ad_network.hpp"
 #include "platform/services/analytics_sink.hpp"
@@ -95,6 +96,18 @@ public:
         purchases_.share(std::move(manager));
     }
 
+    /// The live screens bound as `Screens`, an interface a folder below the menus declares,
+    /// or null when no screens are bound (a run or a reward built without the menus).
+    template <class Screens>
+    Screens* screens() const {
+        return screens_.find<Screens>();
+    }
+    /// Answers `screens<Screens>` with `component` for as long as it lives.
+    template <class Screens, ManagerComponent<Screens> C>
+    void useScreens(C& component) {
+        screens_.bind<Screens>(component);
+    }
+
     /// Asks the main menus to show the stored balances again, through the hook the live
     /// menus set; nothing when there are none.
     void refreshMenus() const;
@@ -112,6 +125,7 @@ private:
     ManagerBinding<CloudManager> cloud_{std::make_unique<OfflineCloudManager>()};
     ManagerBinding<AdManager> ads_{std::make_unique<OfflineAdManager>()};
     ManagerBinding<PurchaseManager> purchases_{std::make_unique<OfflinePurchaseManager>()};
+    ScreenBindings screens_;
     std::function<void()> refreshMenus_;
 };
 

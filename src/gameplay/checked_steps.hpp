@@ -17,6 +17,17 @@ inline void setActive(const Ref<GameObject>& object, bool active) {
     }
 }
 
+/// The object a component sits on, or an empty handle.
+template <class T>
+Ref<GameObject> objectOf(const Ref<T>& component) {
+    return component ? Ref<GameObject>(component->gameObject()) : Ref<GameObject>();
+}
+
+/// True while `object` is set and shown in the hierarchy.
+inline bool isShowing(const Ref<GameObject>& object) {
+    return object && object->activeInHierarchy();
+}
+
 /// Sets the text of `label`; nothing when it is not set.
 inline void setText(const Ref<Text>& label, std::string_view text) {
     if (label) {

@@ -5,18 +5,20 @@
 
 #include "analytics/analytics_events.hpp"
 #include "analytics/analytics_facade.hpp"
+#include "core/services.hpp"
 #include "core/wallet.hpp"
 #include "gameplay/checked_steps.hpp"
 #include "gameplay/current_level.hpp"
 #include "gameplay/platform_spawner.hpp"
 #include "gameplay/player_controller.hpp"
+#include "gameplay/run_screens.hpp"
 #include "gameplay/run_time_scale.hpp"
 #include "gameplay/scene_handler.hpp"
-#include "menus/menu_handler.hpp"
-#include "menus/sound_manager.hpp"
+#include "gameplay/sound_manager.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/time.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/render/line_renderer.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/ui/button.hpp"
@@ -177,8 +179,8 @@ void GameplayUIHandler::onClickPause() {
     SceneHandler::Instance().isPause = true;
     SoundManager::Instance().playOnce(SoundEffects::BUTTONCLICK);
     reportDesignEvent(events::kGameplayPauseButton);
-    if (MenuHandler::Instance) {
-        MenuHandler::Instance->showPauseScreen();
+    if (RunScreens* screens = world().system<Services>().screens<RunScreens>()) {
+        screens->showPauseScreen();
     } else {
         logWarning("menu: pause: no menu handler; the pause screen is not shown");
     }

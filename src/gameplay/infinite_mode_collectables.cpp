@@ -6,8 +6,8 @@
 #include "core/wallet.hpp"
 #include "gameplay/checked_steps.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
+#include "gameplay/run_screens.hpp"
 #include "gameplay/scene_handler.hpp"
-#include "menus/run_lookup.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/physics/collider_2d.hpp"
 

@@ -8,15 +8,16 @@
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
 #include "core/saved_count.hpp"
+#include "core/services.hpp"
 #include "gameplay/camera_follow.hpp"
 #include "gameplay/checked_steps.hpp"
 #include "gameplay/current_level.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
 #include "gameplay/platform_handler.hpp"
 #include "gameplay/platform_spawner.hpp"
+#include "gameplay/run_screens.hpp"
 #include "gameplay/scene_handler.hpp"
-#include "menus/menu_handler.hpp"
-#include "menus/sound_manager.hpp"
+#include "gameplay/sound_manager.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/time.hpp"
@@ -49,8 +50,13 @@ constexpr float kPreviewVelocityY = 2.5f / 17.5f;
 constexpr float kPreviewRadius = 0.2f;
 constexpr float kDeathDelaySeconds = 2.0f;
 
+RunScreens* screens() {
+    return Services::current().screens<RunScreens>();
+}
+
 GameplayUIHandler* hud() {
-    return MenuHandler::Instance ? MenuHandler::Instance->gamePlayUIHandler.get() : nullptr;
+    RunScreens* run = screens();
+    return run != nullptr ? run->hud() : nullptr;
 }
 
 /// Lets the power bar swing again once the character touches a platform. A paused run keeps
@@ -441,8 +447,8 @@ Routine PlayerController::deathRoutine() {
     if (GameplayUIHandler* ui = hud()) {
         ui->moveSlider = false;
     }
-    if (MenuHandler::Instance) {
-        MenuHandler::Instance->showLevelFailScreen();
+    if (RunScreens* run = screens()) {
+        run->showLevelFailScreen();
     }
     if (CameraFollow* follower = cameraFollower()) {
         follower->StopHurdleCoroutines();
@@ -458,10 +464,10 @@ void PlayerController::completeByFinalPoint() {
         stopAllPowerups(*ui);
     }
     SoundManager::Instance().playOnce(SoundEffects::LEVELCOMPLETE);
-    if (MenuHandler::Instance) {
-        MenuHandler::Instance->showLevelCompleteScreen();
+    if (RunScreens* run = screens()) {
+        run->showLevelCompleteScreen();
         if (currentLevelNumber() % 2 == 0) {
-            MenuHandler::Instance->showInappOfferPopup(true);
+            run->showInappOfferPopup(true);
         }
     }
     if (CameraFollow* follower = cameraFollower()) {
@@ -473,16 +479,16 @@ void PlayerController::completeByLanding() {
     if (CameraFollow* follower = cameraFollower()) {
         follower->StopHurdleCoroutines();
     }
-    if (MenuHandler::Instance) {
-        MenuHandler::Instance->showLevelCompleteScreen();
+    if (RunScreens* run = screens()) {
+        run->showLevelCompleteScreen();
     }
     reportProgressionEvent(ProgressionStatus::Complete,
                            events::levelProgression(currentLevelNumber()), events::kLevelProgress);
     if (GameplayUIHandler* ui = hud()) {
         stopAllPowerups(*ui);
     }
-    if (MenuHandler::Instance && currentLevelNumber() % 2 == 0) {
-        MenuHandler::Instance->showInappOfferPopup(false);
+    if (RunScreens* run = screens(); run != nullptr && currentLevelNumber() % 2 == 0) {
+        run->showInappOfferPopup(false);
     }
 }
 

@@ -16,11 +16,9 @@
 #include "gameplay/platform_handler.hpp"
 #include "gameplay/platform_spawner.hpp"
 #include "gameplay/player_controller.hpp"
+#include "gameplay/run_screens.hpp"
 #include "gameplay/run_time_scale.hpp"
-#include "menus/level_fail_handler.hpp"
-#include "menus/main_menu.hpp"
-#include "menus/menu_handler.hpp"
-#include "menus/sound_manager.hpp"
+#include "gameplay/sound_manager.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/time.hpp"
@@ -80,25 +78,13 @@ CameraFollow* cameraFollower(const Ref<Camera>& cam) {
     return cam ? cam->getComponent<CameraFollow>() : nullptr;
 }
 
-void disableRevive(const Ref<LevelFailHandler>& screen) {
-    if (screen && screen->reviveBtn) {
-        screen->reviveBtn->setInteractable(false);
-    }
-}
-
-void hideScreen(const Ref<LevelFailHandler>& screen) {
-    if (screen) {
-        screen->gameObject().setActive(false);
-    }
-}
-
 }  // namespace
 
 void SceneHandler::start() {
-    if (!world().system<Services>().purchases().isInappsDataLoaded) {
-        if (MenuHandler::Instance && MenuHandler::Instance->inappsErrorPopup) {
-            MenuHandler::Instance->inappsErrorPopup->setActive(true);
-        } else {
+    Services& services = world().system<Services>();
+    if (!services.purchases().isInappsDataLoaded) {
+        RunScreens* screens = services.screens<RunScreens>();
+        if (screens == nullptr || !screens->showPurchaseErrorPopup()) {
             logWarning("run: purchase data did not load and there is no error popup to say so");
         }
     }
@@ -109,15 +95,15 @@ void SceneHandler::start() {
 }
 
 void SceneHandler::startLevel() {
-    MenuHandler* menu = MenuHandler::Instance.get();
-    GameplayUIHandler* hud = menu != nullptr ? menu->gamePlayUIHandler.get() : nullptr;
+    RunScreens* screens = world().system<Services>().screens<RunScreens>();
+    GameplayUIHandler* hud = screens != nullptr ? screens->hud() : nullptr;
     if (hud == nullptr || !levelHandler || !platformSpawner) {
         logWarning(
             "run: startLevel needs the menu handler with its HUD, the level holder and "
             "the platform spawner; the level does not start");
         return;
     }
-    menu->currentState = MenuStates::GAMEPLAY;
+    screens->enterGameplayState();
     Time::setTimeScale(kRunTimeScale);
     isGamePlay = true;
     Lives = 3;
@@ -161,15 +147,15 @@ void SceneHandler::startLevel() {
 }
 
 void SceneHandler::StartInifiniteMode() {
-    MenuHandler* menu = MenuHandler::Instance.get();
-    GameplayUIHandler* hud = menu != nullptr ? menu->gamePlayUIHandler.get() : nullptr;
+    RunScreens* screens = world().system<Services>().screens<RunScreens>();
+    GameplayUIHandler* hud = screens != nullptr ? screens->hud() : nullptr;
     if (hud == nullptr || !platformSpawner) {
         logWarning(
             "run: StartInifiniteMode needs the menu handler with its HUD and the platform "
             "spawner; the run does not start");
         return;
     }
-    menu->currentState = MenuStates::GAMEPLAY;
+    screens->enterGameplayState();
     Time::setTimeScale(kRunTimeScale);
     isGamePlay = true;
     Lives = 3;
@@ -227,31 +213,26 @@ void SceneHandler::restartLevel() {
 
 void SceneHandler::backToMenu() {
     clearRun();
-    MenuHandler* menu = MenuHandler::Instance.get();
-    if (menu != nullptr) {
-        menu->switchMenu(MenuStates::MAINMENU);
-        for (const Ref<MainMenu>* variant : {&menu->mainMenu, &menu->mainMenuWithNativeAd}) {
-            if (*variant) {
-                (*variant)->updateStats();
-            }
-        }
+    RunScreens* screens = world().system<Services>().screens<RunScreens>();
+    if (screens != nullptr) {
+        screens->showMainMenuAfterRun();
     }
     if (SoundManager::Instance().bg) {
         SoundManager::Instance().bg->stop();
     }
-    if (menu != nullptr) {
-        menu->loadingScreenShow();
+    if (screens != nullptr) {
+        screens->loadingScreenShow();
     }
 }
 
 void SceneHandler::revivePlayer() {
     Time::setTimeScale(kRunTimeScale);
-    MenuHandler* menu = MenuHandler::Instance.get();
-    if (menu != nullptr) {
-        hideScreen(menu->levelFailHandler);
-        hideScreen(menu->levelFailHandlerWithNativeAd);
-        if (!menu->gamePlayUIHandler || !menu->gamePlayUIHandler->gameObject().activeSelf()) {
-            menu->switchMenu(MenuStates::GAMEPLAY);
+    RunScreens* screens = world().system<Services>().screens<RunScreens>();
+    if (screens != nullptr) {
+        screens->hideLevelFailScreens();
+        if (const GameplayUIHandler* hud = screens->hud();
+            hud == nullptr || !hud->gameObject().activeSelf()) {
+            screens->showGameplayScreen();
         }
     }
 
@@ -287,14 +268,13 @@ void SceneHandler::revivePlayer() {
     if (Lives <= 0 && !isRevivedOnce) {
         isRevivedOnce = true;
         Lives += 1;
-        if (menu != nullptr && menu->gamePlayUIHandler && menu->gamePlayUIHandler->LivesText) {
-            menu->gamePlayUIHandler->LivesText->setText(std::to_string(Lives));
+        if (GameplayUIHandler* hud = screens != nullptr ? screens->hud() : nullptr) {
+            setText(hud->LivesText, std::to_string(Lives));
         }
     }
 
-    if (menu != nullptr) {
-        disableRevive(menu->levelFailHandler);
-        disableRevive(menu->levelFailHandlerWithNativeAd);
+    if (screens != nullptr) {
+        screens->disableRevive();
     }
     // A respawn after an ordinary fall finds the music still playing; only a stopped one
     // starts again.

@@ -10,6 +10,7 @@
 #include "core/services.hpp"
 #include "gameplay/checked_steps.hpp"
 #include "gameplay/scene_handler.hpp"
+#include "gameplay/sound_manager.hpp"
 #include "menus/character_buying.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/menu_screen_access.hpp"

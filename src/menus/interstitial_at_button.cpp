@@ -1,7 +1,7 @@
 #include "menus/interstitial_at_button.hpp"
 
+#include "core/ad_free.hpp"
 #include "core/services.hpp"
-#include "menus/ad_free.hpp"
 #include "monetisation/ads_initializer.hpp"
 #include "platform/engine/component.hpp"
 

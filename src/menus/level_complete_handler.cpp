@@ -11,6 +11,7 @@
 #include "gameplay/checked_steps.hpp"
 #include "gameplay/player_controller.hpp"
 #include "gameplay/scene_handler.hpp"
+#include "gameplay/sound_manager.hpp"
 #include "menus/interstitial_at_button.hpp"
 #include "menus/run_lookup.hpp"
 #include "monetisation/ads_initializer.hpp"

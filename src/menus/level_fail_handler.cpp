@@ -9,6 +9,7 @@
 #include "core/services.hpp"
 #include "core/wallet.hpp"
 #include "gameplay/scene_handler.hpp"
+#include "gameplay/sound_manager.hpp"
 #include "menus/interstitial_at_button.hpp"
 #include "menus/run_lookup.hpp"
 #include "monetisation/ads_initializer.hpp"

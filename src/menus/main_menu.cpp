@@ -6,6 +6,7 @@
 
 #include "analytics/analytics_events.hpp"
 #include "analytics/analytics_facade.hpp"
+#include "core/ad_free.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
 #include "core/services.hpp"
@@ -14,7 +15,7 @@
 #include "gameplay/dont_destroy_video_on_load.hpp"
 #include "gameplay/platform_spawner.hpp"
 #include "gameplay/scene_handler.hpp"
-#include "menus/ad_free.hpp"
+#include "gameplay/sound_manager.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/menu_screen_access.hpp"
 #include "menus/run_lookup.hpp"

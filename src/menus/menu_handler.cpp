@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/ad_free.hpp"
 #include "core/characters.hpp"
 #include "core/services.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
-#include "menus/ad_free.hpp"
 #include "menus/character_selection.hpp"
 #include "menus/level_complete_handler.hpp"
 #include "menus/level_fail_handler.hpp"

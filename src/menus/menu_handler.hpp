@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/run_screens.hpp"
 #include "menus/menu_image_slots.hpp"
 #include "menus/menu_states.hpp"
+#include "monetisation/ad_screens.hpp"
 #include "monetisation/monetisation_content.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/prefab.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/render/sprite.hpp"
+#include "progression/reward_screens.hpp"
 
 namespace leap {
 
@@ -30,7 +33,11 @@ class Slider;
 /// screen, shows the screen of a menu state, and picks the plain or the native-ad variant
 /// of a screen by one rule (ad-free player, the screen's remote switch, a loaded native ad).
 /// It also runs the menus' start, the loading screen and the back key's exit confirmation.
-class MenuHandler final : public Component {
+/// It is the screens the run, the rewards and the ads report to.
+class MenuHandler final : public Component,
+                          public RunScreens,
+                          public RewardScreens,
+                          public AdScreens {
 public:
     /// The live instance; empty until one awakes.
     static inline Ref<MenuHandler> Instance;
@@ -128,8 +135,8 @@ public:
     /// The level-complete variant hidden to show the in-app offer popup over it.
     Ref<GameObject> levelCompleteScreenTemp;
 
-    /// Becomes `Instance`, or removes itself when another instance is live; routes the
-    /// wallet's menu refresh to both main-menu variants.
+    /// Becomes `Instance` and the world's run, reward and ad screens, or removes itself when
+    /// another instance is live; routes the wallet's menu refresh to both main-menu variants.
     void awake() override;
     /// The menus' start: ad requests, the cloud merge, the first-run powerup gift, the
     /// special-offer expiry, the main menu with its music, then the special-offers screen.
@@ -149,7 +156,7 @@ public:
     void onClickCloseInappPopup();
 
     /// Starts the loading screen routine.
-    void loadingScreenShow();
+    void loadingScreenShow() override;
     /// The loading screen: stops the music, shows a loading variant and fills its bar by
     /// 0.08 every 0.05 game seconds up to 10, standing still while an ad is loading over
     /// it; then hides it and, back in the main menu, restarts the home music at time scale 2.
@@ -161,7 +168,7 @@ public:
     void onClickPowerups();
     void onClickPowerupUpgrades();
     void onClickSpecialOffers();
-    void onClickCloseSpecialOffers();
+    void onClickCloseSpecialOffers() override;
     /// Quits the game.
     void onClickYesExit();
     /// Opens the game's store page, then quits.
@@ -170,9 +177,9 @@ public:
     void SetAndUpdateUserData();
 
     /// The pause, level-complete and level-fail screens, each shown by the rule.
-    void showPauseScreen();
-    void showLevelCompleteScreen();
-    void showLevelFailScreen();
+    void showPauseScreen() override;
+    void showLevelCompleteScreen() override;
+    void showLevelFailScreen() override;
     /// The variant of each screen that is showing, or an empty handle.
     Ref<GameObject> activeLevelCompleteScreen() const;
     Ref<GameObject> activeLevelFailScreen() const;
@@ -183,7 +190,34 @@ public:
     /// character is not owned, else coins; 3 remove-ads unless ad-free, else coins). With
     /// `coverLevelComplete` the showing level-complete variant is hidden and remembered in
     /// `levelCompleteScreenTemp` first.
-    void showInappOfferPopup(bool coverLevelComplete);
+    void showInappOfferPopup(bool coverLevelComplete) override;
+
+    /// `gamePlayUIHandler`, or null.
+    GameplayUIHandler* hud() const override;
+    /// `currentState` becomes `GAMEPLAY`, with no screen switch.
+    void enterGameplayState() override;
+    /// `switchMenu(GAMEPLAY)`.
+    void showGameplayScreen() override;
+    /// `switchMenu(MAINMENU)`, then `updateStats` on both main-menu variants.
+    void showMainMenuAfterRun() override;
+    /// Hides `levelFailHandler` and `levelFailHandlerWithNativeAd`.
+    void hideLevelFailScreens() override;
+    /// Makes the `reviveBtn` of both level-fail variants non-interactable.
+    void disableRevive() override;
+    /// Shows `inappsErrorPopup`; false when it is not set.
+    bool showPurchaseErrorPopup() override;
+    /// `switchMenu(MAINMENU)`.
+    void backToMainMenu() override;
+    /// True while `currentState` is `DAILYMISSIONS`.
+    bool isDailyMissionsState() const override;
+    /// True while `pauseMenuHandler` or `pauseMenuHandlerWithNativeAd` is showing.
+    bool isPauseScreenShowing() const override;
+    /// Shows `adsErrorPanel`; nothing when it is not set.
+    void showAdsErrorPanel() override;
+    /// `BuyPlayerAdWatched` on the character selection variant on show, if any.
+    void rewardFreeCharacter() override;
+    /// `doubleRewardResponse` on the level-complete variant on show, if any.
+    void rewardDoubleReward() override;
 
 private:
     void showMainMenu();

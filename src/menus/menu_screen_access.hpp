@@ -13,12 +13,6 @@
 // so each step logs or skips instead of dereferencing an empty handle.
 namespace leap {
 
-/// The object a screen component sits on, or an empty handle.
-template <class T>
-Ref<GameObject> objectOf(const Ref<T>& component) {
-    return component ? Ref<GameObject>(component->gameObject()) : Ref<GameObject>();
-}
-
 /// The `nativeAdPanel` field of a screen component, or an empty handle.
 template <class T>
 Ref<NativeAdDisplay> panelOf(const Ref<T>& screen) {
@@ -29,10 +23,6 @@ Ref<NativeAdDisplay> panelOf(const Ref<T>& screen) {
 inline Ref<NativeAdDisplay> panelUnder(const Ref<GameObject>& object) {
     return object ? Ref<NativeAdDisplay>(object->getComponentInChildren<NativeAdDisplay>(true))
                   : Ref<NativeAdDisplay>();
-}
-
-inline bool isShowing(const Ref<GameObject>& object) {
-    return object && object->activeInHierarchy();
 }
 
 /// Shows `screen`; false, with a warning naming the field, when it is not set.

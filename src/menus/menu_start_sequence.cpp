@@ -1,17 +1,17 @@
 #include <cstdint>
 
+#include "core/ad_free.hpp"
 #include "core/period_timer.hpp"
 #include "core/powerup_kind.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
 #include "core/services.hpp"
 #include "core/wallet.hpp"
-#include "menus/ad_free.hpp"
+#include "gameplay/sound_manager.hpp"
 #include "menus/addressable_manager.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/menu_screen_access.hpp"
-#include "menus/sound_manager.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/transform.hpp"
@@ -50,7 +50,11 @@ void MenuHandler::awake() {
         return;
     }
     Instance = this;
-    world().system<Services>().setRefreshMenusHook([] {
+    Services& services = world().system<Services>();
+    services.useScreens<RunScreens>(*this);
+    services.useScreens<RewardScreens>(*this);
+    services.useScreens<AdScreens>(*this);
+    services.setRefreshMenusHook([] {
         if (Instance) {
             Instance->updateBothMainMenus();
         }

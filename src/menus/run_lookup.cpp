@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "gameplay/gameplay_ui_handler.hpp"
 #include "gameplay/scene_handler.hpp"
-#include "menus/menu_handler.hpp"
-#include "menus/sound_manager.hpp"
+#include "gameplay/sound_manager.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/ui/image.hpp"
@@ -18,27 +16,6 @@ SceneHandler* liveRunController(std::string_view caller) {
         return nullptr;
     }
     return &SceneHandler::Instance();
-}
-
-GameplayUIHandler* liveHud(std::string_view caller) {
-    if (!MenuHandler::Instance || !MenuHandler::Instance->gamePlayUIHandler) {
-        logWarning("menu: " + std::string(caller) + ": no HUD; set MenuHandler.gamePlayUIHandler");
-        return nullptr;
-    }
-    return MenuHandler::Instance->gamePlayUIHandler.get();
-}
-
-void playButtonClick() {
-    SoundManager::Instance().playOnce(SoundEffects::BUTTONCLICK);
-}
-
-void clickBackToMainMenu() {
-    playButtonClick();
-    if (MenuHandler::Instance) {
-        MenuHandler::Instance->switchMenu(MenuStates::MAINMENU);
-    } else {
-        logWarning("menu: no menu handler to go back to the main menu");
-    }
 }
 
 void showPoseAndStopMusic(const Ref<Image>& image, const std::vector<SpritePtr>& poses,

@@ -8,20 +8,12 @@
 
 namespace leap {
 
-class GameplayUIHandler;
 class Image;
 class SceneHandler;
 
 /// The live run controller, or null (logged as a warning naming `caller`) when the scene
 /// has none.
 SceneHandler* liveRunController(std::string_view caller);
-/// The HUD held by the live menu handler, or null (logged with `caller`) when either is
-/// missing.
-GameplayUIHandler* liveHud(std::string_view caller);
-/// The click every button makes.
-void playButtonClick();
-/// The click, then the menus' main menu: the close button of a screen.
-void clickBackToMainMenu();
 /// An end screen is shown: `image` takes the pose of `character` from `poses`, and the
 /// music stops.
 void showPoseAndStopMusic(const Ref<Image>& image, const std::vector<SpritePtr>& poses,

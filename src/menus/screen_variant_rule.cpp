@@ -1,7 +1,7 @@
 #include "menus/screen_variant_rule.hpp"
 
+#include "core/ad_free.hpp"
 #include "core/services.hpp"
-#include "menus/ad_free.hpp"
 #include "monetisation/native_ad_display.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"

@@ -2,9 +2,8 @@
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "gameplay/sound_manager.hpp"
 #include "menus/menu_handler.hpp"
-#include "menus/run_lookup.hpp"
-#include "menus/sound_manager.hpp"
 #include "platform/app/application.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"

@@ -1,7 +1,7 @@
 #include "menus/splash_screen_manager.hpp"
 
+#include "core/ad_free.hpp"
 #include "core/services.hpp"
-#include "menus/ad_free.hpp"
 #include "menus/addressable_manager.hpp"
 #include "platform/app/application.hpp"
 #include "platform/engine/game_object.hpp"
@@ -37,7 +37,12 @@ void SplashScreenManager::awake() {
     Singleton<SplashScreenManager>::awake();
     if (&Instance() == this) {
         world().dontDestroyOnLoad(gameObject());
+        world().system<Services>().useScreens<SplashAdScreen>(*this);
     }
+}
+
+bool SplashScreenManager::isNativeAdShowing() const {
+    return SplashScreenNativeAd && SplashScreenNativeAd->activeInHierarchy();
 }
 
 void SplashScreenManager::start() {

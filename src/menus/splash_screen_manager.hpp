@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/singleton.hpp"
+#include "monetisation/splash_ad_screen.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/routine.hpp"
 
@@ -16,7 +17,7 @@ struct AsyncOperation;
 /// the main scene in the background, may show one interstitial at the end, and lets the
 /// main scene replace the splash. When the art set did not load it shows an error popup
 /// whose only button quits. It survives scene loads.
-class SplashScreenManager final : public Singleton<SplashScreenManager> {
+class SplashScreenManager final : public Singleton<SplashScreenManager>, public SplashAdScreen {
 public:
     /// Build index of the main scene.
     static constexpr int kMainSceneIndex = 1;
@@ -45,7 +46,8 @@ public:
     /// The splash's native-ad panel (an object carrying a NativeAdDisplay).
     Ref<GameObject> SplashScreenNativeAd;
 
-    /// Becomes the instance and survives scene loads, or removes its object.
+    /// Becomes the instance, survives scene loads and answers the ads as their splash
+    /// screen, or removes its object.
     void awake() override;
     /// Starts `loading`.
     void start() override;
@@ -53,7 +55,11 @@ public:
     /// Shows a freshly loaded native ad on the splash, moving the splash elements to make
     /// room, unless the player is ad-free, holds a special offer in the cloud profile or the
     /// splash's native-ad switch is off.
-    void ShowSplashScreenNativeAd();
+    void ShowSplashScreenNativeAd() override;
+    /// True while `SplashScreenNativeAd` is showing.
+    bool isNativeAdShowing() const override;
+    /// Sets `canLoadNextScene`.
+    void allowNextScene() override { canLoadNextScene = true; }
     void errorPopupShow();
     /// Quits the game.
     void onClickOKOnErrorPopup();

@@ -1,10 +1,12 @@
 #include "monetisation/ad_loading_screen_manager.hpp"
 
-#include "menus/menu_handler.hpp"
+#include "core/services.hpp"
+#include "monetisation/ad_screens.hpp"
 #include "monetisation/google_ads_manager.hpp"
 #include "platform/anim/tween.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/random.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/ui/image.hpp"
 
 namespace leap {
@@ -49,9 +51,9 @@ Routine AdLoadingScreenManager::turnOff() {
     adLoadingScreenTurnOff.reset();
     if (GoogleAdsManager::exists()) {
         GoogleAdsManager& ads = GoogleAdsManager::Instance();
-        if (ads.isAdCalledRewarded && MenuHandler::Instance &&
-            MenuHandler::Instance->adsErrorPanel) {
-            MenuHandler::Instance->adsErrorPanel->setActive(true);
+        AdScreens* screens = world().system<Services>().screens<AdScreens>();
+        if (ads.isAdCalledRewarded && screens != nullptr) {
+            screens->showAdsErrorPanel();
         }
         if (!ads.splashInterstitialDone) {
             ads.splashInterstitialDone = true;

@@ -4,18 +4,17 @@
 
 #include "analytics/analytics_events.hpp"
 #include "analytics/analytics_facade.hpp"
+#include "core/ad_free.hpp"
 #include "core/services.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
-#include "menus/ad_free.hpp"
-#include "menus/menu_handler.hpp"
-#include "menus/menu_screen_access.hpp"
-#include "menus/pause_menu_handler.hpp"
-#include "menus/splash_screen_manager.hpp"
+#include "gameplay/run_screens.hpp"
 #include "monetisation/ad_presenter.hpp"
+#include "monetisation/ad_screens.hpp"
 #include "monetisation/ads_initializer.hpp"
 #include "monetisation/full_screen_ad_overlay.hpp"
 #include "monetisation/native_ad_display.hpp"
 #include "monetisation/rewarded_ad_grant.hpp"
+#include "monetisation/splash_ad_screen.hpp"
 #include "platform/app/application.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
@@ -331,12 +330,11 @@ void GoogleAdsManager::HandleOnUserEarnedReward(FullScreenAd& /*sender*/) {
 }
 
 bool GoogleAdsManager::splashWaitsForNativeAd() const {
-    if (world().scenes().activeSceneIndex() != kSplashSceneIndex ||
-        !SplashScreenManager::exists()) {
+    if (world().scenes().activeSceneIndex() != kSplashSceneIndex) {
         return false;
     }
-    const Ref<GameObject>& panel = SplashScreenManager::Instance().SplashScreenNativeAd;
-    return !isShowing(panel);
+    const SplashAdScreen* splash = world().system<Services>().screens<SplashAdScreen>();
+    return splash != nullptr && !splash->isNativeAdShowing();
 }
 
 void GoogleAdsManager::RequestNativeAd() {
@@ -356,7 +354,7 @@ void GoogleAdsManager::HandleOnUnifiedNativeAdLoaded(std::shared_ptr<NativeAd> a
     adNative = std::move(ad);
     nativeLoaded = true;
     if (splashWaitsForNativeAd()) {
-        SplashScreenManager::Instance().ShowSplashScreenNativeAd();
+        world().system<Services>().screens<SplashAdScreen>()->ShowSplashScreenNativeAd();
     }
 }
 
@@ -466,18 +464,18 @@ void GoogleAdsManager::setTimeScale() {
 }
 
 void GoogleAdsManager::SetTimeScaleWithDelay() {
-    MenuHandler* menu = MenuHandler::Instance.get();
+    Services& services = world().system<Services>();
+    const AdScreens* screens = services.screens<AdScreens>();
     const bool pausedRun = world().scenes().activeSceneIndex() != kSplashSceneIndex &&
-                           menu != nullptr &&
-                           (isShowing(objectOf(menu->pauseMenuHandler)) ||
-                            isShowing(objectOf(menu->pauseMenuHandlerWithNativeAd)));
+                           screens != nullptr && screens->isPauseScreenShowing();
     if (!pausedRun) {
         Time::setTimeScale(kPlayingTimeScale);
         return;
     }
     Time::setTimeScale(0.0f);
-    if (menu->gamePlayUIHandler) {
-        menu->gamePlayUIHandler->moveSlider = false;
+    const RunScreens* run = services.screens<RunScreens>();
+    if (GameplayUIHandler* hud = run != nullptr ? run->hud() : nullptr) {
+        hud->moveSlider = false;
     }
 }
 

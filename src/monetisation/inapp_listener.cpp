@@ -5,10 +5,10 @@
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
 #include "core/services.hpp"
-#include "menus/splash_screen_manager.hpp"
 #include "monetisation/inapps_manager.hpp"
 #include "monetisation/purchase_dialog.hpp"
 #include "monetisation/purchase_grant_journal.hpp"
+#include "monetisation/splash_ad_screen.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
@@ -177,8 +177,8 @@ Routine InappListener::waitForIAPInitialization() {
         }
         co_await waitForSeconds(kStorePollSeconds);
     }
-    if (SplashScreenManager::exists()) {
-        SplashScreenManager::Instance().canLoadNextScene = true;
+    if (SplashAdScreen* splash = world().system<Services>().screens<SplashAdScreen>()) {
+        splash->allowNextScene();
     }
 }
 

@@ -5,7 +5,7 @@
 #include "core/services.hpp"
 #include "core/tick_text.hpp"
 #include "core/wallet.hpp"
-#include "menus/menu_handler.hpp"
+#include "monetisation/ad_screens.hpp"
 #include "monetisation/offer_merge.hpp"
 #include "monetisation/product_grant.hpp"
 #include "platform/anim/animator.hpp"
@@ -213,8 +213,8 @@ void InappsManager::DisableSuperOfferBuyButton() {
 }
 
 void InappsManager::DisableSpecialOffersScreen() {
-    if (MenuHandler::Instance) {
-        MenuHandler::Instance->onClickCloseSpecialOffers();
+    if (AdScreens* screens = world().system<Services>().screens<AdScreens>()) {
+        screens->onClickCloseSpecialOffers();
     } else {
         logDebug("purchases: no menus to close the special offers of");
     }

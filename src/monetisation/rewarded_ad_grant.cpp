@@ -4,11 +4,10 @@
 
 #include "core/pref_keys.hpp"
 #include "core/saved_count.hpp"
+#include "core/services.hpp"
 #include "core/wallet.hpp"
 #include "gameplay/scene_handler.hpp"
-#include "menus/character_selection.hpp"
-#include "menus/level_complete_handler.hpp"
-#include "menus/menu_handler.hpp"
+#include "monetisation/ad_screens.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 
@@ -17,22 +16,11 @@ namespace {
 
 constexpr std::int32_t kFreeCoins = 500;
 
-/// The first of the two variants that is on show.
-template <class Screen>
-Screen* shownVariant(const Ref<Screen>& plain, const Ref<Screen>& withNativeAd) {
-    for (const Ref<Screen>& variant : {plain, withNativeAd}) {
-        if (variant && variant->gameObject().activeInHierarchy()) {
-            return variant.get();
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void grantRewardedAd(RewardedAdType purpose) {
     addToSavedCount(keys::kAdsWatchedToday, 1);
-    MenuHandler* menu = MenuHandler::Instance.get();
+    AdScreens* screens = Services::current().screens<AdScreens>();
     switch (purpose) {
         case RewardedAdType::FREECOINS:
             addCoins(kFreeCoins);
@@ -46,21 +34,13 @@ void grantRewardedAd(RewardedAdType purpose) {
             }
             return;
         case RewardedAdType::FREECHARACTER:
-            if (menu == nullptr) {
-                return;
-            }
-            if (CharacterSelection* screen = shownVariant(
-                    menu->characterSelectioncreen, menu->characterSelectioncreenWithNativeAd)) {
-                screen->BuyPlayerAdWatched();
+            if (screens != nullptr) {
+                screens->rewardFreeCharacter();
             }
             return;
         case RewardedAdType::DOUBLEREWARD:
-            if (menu == nullptr) {
-                return;
-            }
-            if (LevelCompleteHandler* screen = shownVariant(
-                    menu->levelCompleteHandler, menu->levelCompleteHandlerWithNativeAd)) {
-                screen->doubleRewardResponse();
+            if (screens != nullptr) {
+                screens->rewardDoubleReward();
             }
             return;
     }

@@ -10,11 +10,9 @@
 #include "core/period_timer.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "core/tick_text.hpp"
 #include "gameplay/checked_steps.hpp"
-#include "menus/menu_handler.hpp"
-#include "menus/menu_screen_access.hpp"
-#include "menus/run_lookup.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/random.hpp"
@@ -23,6 +21,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
+#include "progression/reward_screens.hpp"
 #include "progression/ui_mission_tab.hpp"
 
 namespace leap {
@@ -172,7 +171,8 @@ void DailyMissionHandler::checkMissionStatus() {
 void DailyMissionHandler::off() {
     // Opened within the first second, the screen stays: hiding it would leave the player
     // on an empty menu state.
-    if (MenuHandler::Instance && MenuHandler::Instance->currentState == MenuStates::DAILYMISSIONS) {
+    if (const RewardScreens* screens = world().system<Services>().screens<RewardScreens>();
+        screens != nullptr && screens->isDailyMissionsState()) {
         return;
     }
     gameObject().setActive(false);

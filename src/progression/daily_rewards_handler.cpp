@@ -13,7 +13,6 @@
 #include "core/tick_text.hpp"
 #include "core/wallet.hpp"
 #include "gameplay/checked_steps.hpp"
-#include "menus/run_lookup.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
@@ -22,6 +21,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "progression/reward_screens.hpp"
 
 namespace leap {
 namespace {

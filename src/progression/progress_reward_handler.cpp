@@ -7,8 +7,6 @@
 #include "core/pref_store.hpp"
 #include "gameplay/checked_steps.hpp"
 #include "gameplay/current_level.hpp"
-#include "menus/menu_screen_access.hpp"
-#include "menus/run_lookup.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/ui/button.hpp"
@@ -16,6 +14,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
+#include "progression/reward_screens.hpp"
 #include "progression/ui_progress_reward.hpp"
 
 namespace leap {

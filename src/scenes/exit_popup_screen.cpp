@@ -1,7 +1,7 @@
 #include "scenes/exit_popup_screen.hpp"
 
+#include "gameplay/sound_manager.hpp"
 #include "menus/menu_handler.hpp"
-#include "menus/run_lookup.hpp"
 #include "monetisation/native_ad_display.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"

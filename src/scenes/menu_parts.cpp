@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "menus/run_lookup.hpp"
 #include "monetisation/native_ad_display.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
@@ -10,6 +9,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
+#include "progression/reward_screens.hpp"
 #include "scenes/art_library.hpp"
 #include "scenes/ui_parts.hpp"
 

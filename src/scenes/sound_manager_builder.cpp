@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "menus/sound_manager.hpp"
+#include "gameplay/sound_manager.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/game_clips.hpp"
 #include "platform/engine/world.hpp"

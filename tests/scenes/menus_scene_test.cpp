@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/pref_keys.hpp"
-#include "menus/sound_manager.hpp"
+#include "gameplay/sound_manager.hpp"
 #include "platform/app/application.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/game_clips.hpp"

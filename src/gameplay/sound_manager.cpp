@@ -1,4 +1,4 @@
-#include "menus/sound_manager.hpp"
+#include "gameplay/sound_manager.hpp"
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
@@ -66,6 +66,10 @@ void SoundManager::setState() {
     readSwitch(keys::kIsMusicOn, keys::kIsMusicOnDefault, isMusicOn);
     readSwitch(keys::kIsSoundOn, keys::kIsSoundOnDefault, isSFXOn);
     updateState(isMusicOn, isSFXOn);
+}
+
+void playButtonClick() {
+    SoundManager::Instance().playOnce(SoundEffects::BUTTONCLICK);
 }
 
 }  // namespace leap

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/singleton.hpp"
-#include "menus/sound_effects.hpp"
+#include "gameplay/sound_effects.hpp"
 #include "platform/engine/ref.hpp"
 
 namespace leap {
@@ -40,5 +40,8 @@ private:
     bool isMusicOn = true;
     bool isSFXOn = true;
 };
+
+/// The click every button makes.
+void playButtonClick();
 
 }  // namespace leap

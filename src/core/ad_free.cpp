@@ -1,4 +1,4 @@
-#include "menus/ad_free.hpp"
+#include "core/ad_free.hpp"
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"

@@ -1,4 +1,4 @@
-#include "menus/sound_manager.hpp"
+#include "gameplay/sound_manager.hpp"
 
 #include <gtest/gtest.h>
 
