@@ -28,19 +28,31 @@ function(leapling_layer name dirs)
   set_property(GLOBAL PROPERTY LEAPLING_LAYER_DEPS_${name} "${ARGN}")
 endfunction()
 
-# leapling_write_layering(FILE): writes every recorded module, its folders and dependencies
-# as JSON, the input of scripts/check-sources.
+# leapling_write_layering(FILE): writes every recorded module, its folders, its declared
+# dependencies and what its target really links as JSON, the input of scripts/check-sources.
+# Call it once every target is made (a deferred call at the end of the top directory), so a
+# link added anywhere later is seen too.
 function(leapling_write_layering file)
   get_property(layers GLOBAL PROPERTY LEAPLING_LAYERS)
   set(modules "")
   foreach(layer IN LISTS layers)
     get_property(dirs GLOBAL PROPERTY LEAPLING_LAYER_DIRS_${layer})
     get_property(deps GLOBAL PROPERTY LEAPLING_LAYER_DEPS_${layer})
-    list(TRANSFORM dirs REPLACE "(.+)" "\"\\1\"")
-    list(TRANSFORM deps REPLACE "(.+)" "\"\\1\"")
-    list(JOIN dirs ", " dirs)
-    list(JOIN deps ", " deps)
-    list(APPEND modules "  \"${layer}\": {\"dirs\": [${dirs}], \"deps\": [${deps}]}")
+    get_target_property(type ${layer} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${layer} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${layer} LINK_LIBRARIES)
+    endif()
+    if(NOT links)
+      set(links "")
+    endif()
+    foreach(list_name dirs deps links)
+      list(TRANSFORM ${list_name} REPLACE "(.+)" "\"\\1\"")
+      list(JOIN ${list_name} ", " ${list_name})
+    endforeach()
+    list(APPEND modules
+         "  \"${layer}\": {\"dirs\": [${dirs}], \"deps\": [${deps}], \"links\": [${links}]}")
   endforeach()
   list(JOIN modules ",\n" modules)
   file(WRITE ${file} "{\"modules\": {\n${modules}\n}}\n")
