@@ -262,10 +262,9 @@ bool AutoplayBot::pressTutorialControl() {
         return false;
     }
     // The powerup lessons start the level from the powerup's own button.
-    for (const Ref<GameObject>* powerup : {&hud->parabolaPowerUpButton, &hud->shieldPowerUpButton,
-                                           &hud->invincibilityPowerUpButton}) {
-        if (*powerup && events.clickability(**powerup) == Clickability::Clickable) {
-            return events.tapObject(**powerup);
+    for (const PowerupControls& powerup : hud->powerups) {
+        if (powerup.button && events.clickability(*powerup.button) == Clickability::Clickable) {
+            return events.tapObject(*powerup.button);
         }
     }
     return false;

@@ -7,13 +7,19 @@
 #include <string_view>
 
 #include "core/characters.hpp"
+#include "core/powerup_kind.hpp"
 #include "core/remote_switch_table.hpp"
 
 namespace leap {
 
 /// Rows of `CloudManager::powerups`, by the kinds' names in the cloud profile.
-inline constexpr std::array<std::string_view, 3> kCloudPowerupRows = {"shield", "precision",
-                                                                      "invincibility"};
+inline constexpr std::array<std::string_view, kPowerupKindCount> kCloudPowerupRows = [] {
+    std::array<std::string_view, kPowerupKindCount> names{};
+    for (std::size_t row = 0; row < kPowerupKindCount; ++row) {
+        names[row] = powerupAtCloudRow(row).cloudName;
+    }
+    return names;
+}();
 /// Columns of a row of `CloudManager::powerups`.
 inline constexpr std::size_t kCloudPowerupCount = 0;
 inline constexpr std::size_t kCloudPowerupUpgradeLevel = 1;
@@ -49,7 +55,13 @@ public:
     std::int32_t score = 0;
     /// Per row of `kCloudPowerupRows`: the count and the upgrade level; -1 when the cloud
     /// holds none.
-    std::array<std::array<std::int32_t, 2>, 3> powerups = {{{-1, -1}, {-1, -1}, {-1, -1}}};
+    std::array<std::array<std::int32_t, 2>, kPowerupKindCount> powerups = [] {
+        std::array<std::array<std::int32_t, 2>, kPowerupKindCount> none{};
+        for (auto& row : none) {
+            row = {-1, -1};
+        }
+        return none;
+    }();
     /// Cloud ownership per character number.
     std::array<bool, kCharacterCount> characters{};
     /// The special offer of the cloud profile: the start moment (a tick text) and the type,

@@ -29,8 +29,8 @@ void pushGems() {
 
 void pushPowerupCount(PowerupKind kind) {
     if (cloud().isSignedIn()) {
-        const PowerupNames& names = powerupNames(kind);
-        cloud().UpdatePowerupCount(names.cloudName, PrefStore::getInt(names.countKey));
+        const PowerupKindInfo& info = powerupInfo(kind);
+        cloud().UpdatePowerupCount(info.cloudName, PrefStore::getInt(info.countKey));
     }
 }
 
@@ -59,12 +59,12 @@ void spendGems(std::int32_t n) {
 }
 
 void addPowerups(PowerupKind kind, std::int32_t n) {
-    addToSavedCount(powerupNames(kind).countKey, n);
+    addToSavedCount(powerupInfo(kind).countKey, n);
     pushPowerupCount(kind);
 }
 
 void usePowerup(PowerupKind kind) {
-    addToSavedCount(powerupNames(kind).countKey, -1);
+    addToSavedCount(powerupInfo(kind).countKey, -1);
     addToSavedCount(keys::kPowerupsUsedToday, 1);
     pushPowerupCount(kind);
 }

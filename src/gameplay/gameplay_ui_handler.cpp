@@ -62,11 +62,11 @@ void GameplayUIHandler::onEnable() {
 
 void GameplayUIHandler::start() {
     for (PowerupKind kind : kPowerupKinds) {
-        setText(countLabelOf(kind), std::to_string(powerupCount(kind)));
+        setText(powerup(kind).countLabel, std::to_string(powerupCount(kind)));
     }
-    setButtonState(parabolaPowerUpButton, true, 1.0f);
-    setButtonState(shieldPowerUpButton, true, 1.0f);
-    setButtonState(invincibilityPowerUpButton, true, 1.0f);
+    for (const PowerupControls& controls : powerups) {
+        setButtonState(controls.button, true, 1.0f);
+    }
     if (!powerSlider) {
         logWarning("run: HUD has no power bar; set GameplayUIHandler.powerSlider");
     }
@@ -111,32 +111,23 @@ void GameplayUIHandler::EnablePowerups(int levelNo) {
         return;
     }
     if (levelNo >= kFirstLevelWithAllPowerups) {
-        for (const Ref<GameObject>* part :
-             {&ParabolaPowerUp, &ShieldPowerUp, &InvincibilityPowerUp, &parabolaPowerUpButton,
-              &shieldPowerUpButton, &invincibilityPowerUpButton, &parabolaPowerUpCount,
-              &shieldPowerUpCount, &invincibilityPowerUpCount}) {
-            setActive(*part, true);
+        for (Ref<GameObject> PowerupControls::*part :
+             {&PowerupControls::container, &PowerupControls::button,
+              &PowerupControls::countBadge}) {
+            for (const PowerupControls& controls : powerups) {
+                setActive(controls.*part, true);
+            }
         }
         return;
     }
-    setActive(ParabolaPowerUp, levelNo == 2);
-    setActive(ShieldPowerUp, levelNo == 3);
-    setActive(InvincibilityPowerUp, levelNo == 4);
-    switch (levelNo) {
-        case 2:
-            setActive(parabolaPowerUpButton, true);
-            setActive(parabolaPowerUpCount, false);
-            break;
-        case 3:
-            setActive(shieldPowerUpButton, true);
-            setActive(shieldPowerUpCount, false);
-            break;
-        case 4:
-            setActive(invincibilityPowerUpButton, true);
-            setActive(invincibilityPowerUpCount, false);
-            break;
-        default:
-            break;
+    for (const PowerupKindInfo& kind : kPowerupTable) {
+        setActive(powerup(kind.kind).container, levelNo == kind.tutorialLevel);
+    }
+    for (const PowerupKindInfo& kind : kPowerupTable) {
+        if (levelNo == kind.tutorialLevel) {
+            setActive(powerup(kind.kind).button, true);
+            setActive(powerup(kind.kind).countBadge, false);
+        }
     }
 }
 
@@ -188,18 +179,6 @@ void GameplayUIHandler::onClickPause() {
     Time::setTimeScale(kPausedTimeScale);
 }
 
-void GameplayUIHandler::onClickParabolaPowerup(const Ref<GameObject>& button) {
-    onClickPowerup(PowerupKind::Parabola, button);
-}
-
-void GameplayUIHandler::onClickShieldPowerup(const Ref<GameObject>& button) {
-    onClickPowerup(PowerupKind::Shield, button);
-}
-
-void GameplayUIHandler::onClickInvincibiltyPowerup(const Ref<GameObject>& button) {
-    onClickPowerup(PowerupKind::Invincibility, button);
-}
-
 void GameplayUIHandler::onClickMoveRightButton() {
     if (PlayerController* player = currentPlayer()) {
         player->isWalkingRight = true;
@@ -225,7 +204,7 @@ void GameplayUIHandler::onUnClickMoveLeftButton() {
 }
 
 void GameplayUIHandler::stopPowerupRoutine(PowerupKind kind) {
-    RoutineHandle& handle = routineOf(kind);
+    RoutineHandle& handle = powerup(kind).use;
     if (handle) {
         stopRoutine(handle);
         handle = {};
@@ -235,7 +214,7 @@ void GameplayUIHandler::stopPowerupRoutine(PowerupKind kind) {
 void GameplayUIHandler::onClickPowerup(PowerupKind kind, const Ref<GameObject>& button) {
     stopPowerupRoutine(kind);
     if (powerupCount(kind) > 0 || isTutorialUse(kind)) {
-        routineOf(kind) = startRoutine(powerupRoutine(kind, button));
+        powerup(kind).use = startRoutine(powerupRoutine(kind, button));
     }
 }
 
@@ -245,11 +224,11 @@ Routine GameplayUIHandler::powerupRoutine(PowerupKind kind, Ref<GameObject> butt
         TapToPlayTutorial();
         setActive(button, false);
         switchPowerup(kind, true);
-        routineOf(kind) = {};
+        powerup(kind).use = {};
         co_return;
     }
     usePowerup(kind);
-    setText(countLabelOf(kind), std::to_string(powerupCount(kind)));
+    setText(powerup(kind).countLabel, std::to_string(powerupCount(kind)));
     setButtonState(button, false, 1.0f);
     if (kind == PowerupKind::Shield) {
         moveShieldFloorToPlayer();
@@ -275,7 +254,7 @@ Routine GameplayUIHandler::powerupRoutine(PowerupKind kind, Ref<GameObject> butt
     }
     switchPowerup(kind, false);
     setButtonState(button, true, 1.0f);
-    routineOf(kind) = {};
+    powerup(kind).use = {};
 }
 
 void GameplayUIHandler::switchPowerup(PowerupKind kind, bool on) {
@@ -340,35 +319,9 @@ void GameplayUIHandler::setShieldFloorVisible(bool visible) {
     }
 }
 
-RoutineHandle& GameplayUIHandler::routineOf(PowerupKind kind) {
-    switch (kind) {
-        case PowerupKind::Parabola:
-            return parabolaPowerupCoroutine;
-        case PowerupKind::Shield:
-            return shieldPowerupCoroutine;
-        case PowerupKind::Invincibility:
-            break;
-    }
-    return invincibiltyPowerupCoroutine;
-}
-
-Ref<Text>& GameplayUIHandler::countLabelOf(PowerupKind kind) {
-    switch (kind) {
-        case PowerupKind::Parabola:
-            return parabolaPowerupsCount;
-        case PowerupKind::Shield:
-            return shieldPowerupsCount;
-        case PowerupKind::Invincibility:
-            break;
-    }
-    return invincibilityPowerupsCount;
-}
-
 bool GameplayUIHandler::isTutorialUse(PowerupKind kind) {
-    const int tutorialLevel = kind == PowerupKind::Parabola ? 2
-                              : kind == PowerupKind::Shield ? 3
-                                                            : 4;
-    return SceneHandler::Instance().selectedMode == 0 && currentLevelNumber() == tutorialLevel;
+    return SceneHandler::Instance().selectedMode == 0 &&
+           currentLevelNumber() == powerupInfo(kind).tutorialLevel;
 }
 
 void GameplayUIHandler::setGroupActive(const std::vector<Ref<GameObject>>& group, bool active) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/powerup_kind.hpp"
@@ -13,6 +14,20 @@ class GameObject;
 class PlayerController;
 class Slider;
 class Text;
+
+/// The HUD's controls of one powerup kind.
+struct PowerupControls {
+    /// The container of the kind's controls (`ShieldPowerUp`).
+    Ref<GameObject> container;
+    /// Carries a Button and a radial-fill Image (`shieldPowerUpButton`).
+    Ref<GameObject> button;
+    /// The count badge (`shieldPowerUpCount`).
+    Ref<GameObject> countBadge;
+    /// The owned count (`shieldPowerupsCount`).
+    Ref<Text> countLabel;
+    /// The running use, or none (`shieldPowerupCoroutine`).
+    RoutineHandle use;
+};
 
 /// The HUD over a run: the swinging power bar that sets the jump power, the lives, coin and
 /// distance labels, the tutorial groups of levels 1–5, the three powerup buttons with their
@@ -41,22 +56,8 @@ public:
     std::vector<Ref<GameObject>> TutroialObjects3;
     std::vector<Ref<GameObject>> TutroialObjects4;
     std::vector<Ref<GameObject>> TutroialObjects5;
-    Ref<Text> parabolaPowerupsCount;
-    Ref<Text> shieldPowerupsCount;
-    Ref<Text> invincibilityPowerupsCount;
-    /// Each carries a Button and a radial-fill Image.
-    Ref<GameObject> parabolaPowerUpButton;
-    Ref<GameObject> shieldPowerUpButton;
-    Ref<GameObject> invincibilityPowerUpButton;
-    Ref<GameObject> ParabolaPowerUp;
-    Ref<GameObject> ShieldPowerUp;
-    Ref<GameObject> InvincibilityPowerUp;
-    Ref<GameObject> parabolaPowerUpCount;
-    Ref<GameObject> shieldPowerUpCount;
-    Ref<GameObject> invincibilityPowerUpCount;
-    RoutineHandle shieldPowerupCoroutine;
-    RoutineHandle parabolaPowerupCoroutine;
-    RoutineHandle invincibiltyPowerupCoroutine;
+    /// The controls of each powerup kind, at `powerupIndex(kind)`.
+    std::array<PowerupControls, kPowerupKindCount> powerups;
     Ref<GameObject> leftButton;
     Ref<GameObject> rightButton;
     /// The bar is held at its centre for the jump lesson of levels 1 and 2.
@@ -90,9 +91,18 @@ public:
     void TapToPlayTutorial();
 
     void onClickPause();
-    void onClickParabolaPowerup(const Ref<GameObject>& button);
-    void onClickShieldPowerup(const Ref<GameObject>& button);
-    void onClickInvincibiltyPowerup(const Ref<GameObject>& button);
+    /// A powerup button: stops the kind's running use and starts a new one when one is
+    /// owned or the level is the kind's tutorial.
+    void onClickPowerup(PowerupKind kind, const Ref<GameObject>& button);
+    void onClickParabolaPowerup(const Ref<GameObject>& button) {
+        onClickPowerup(PowerupKind::Parabola, button);
+    }
+    void onClickShieldPowerup(const Ref<GameObject>& button) {
+        onClickPowerup(PowerupKind::Shield, button);
+    }
+    void onClickInvincibiltyPowerup(const Ref<GameObject>& button) {
+        onClickPowerup(PowerupKind::Invincibility, button);
+    }
     void onClickMoveRightButton();
     void onUnClickMoveRightButton();
     void onClickMoveLeftButton();
@@ -101,14 +111,14 @@ public:
     /// Stops the running use of `kind`, if any, leaving its effect and button as they are.
     void stopPowerupRoutine(PowerupKind kind);
 
+    PowerupControls& powerup(PowerupKind kind) { return powerups[powerupIndex(kind)]; }
+    const PowerupControls& powerup(PowerupKind kind) const { return powerups[powerupIndex(kind)]; }
+
 private:
     Routine powerupRoutine(PowerupKind kind, Ref<GameObject> button);
-    void onClickPowerup(PowerupKind kind, const Ref<GameObject>& button);
     void switchPowerup(PowerupKind kind, bool on);
     void moveShieldFloorToPlayer();
     void setShieldFloorVisible(bool visible);
-    RoutineHandle& routineOf(PowerupKind kind);
-    Ref<Text>& countLabelOf(PowerupKind kind);
     /// Its tutorial level of a Classic run: the use is free and lasts the whole level.
     static bool isTutorialUse(PowerupKind kind);
     static void setGroupActive(const std::vector<Ref<GameObject>>& group, bool active);

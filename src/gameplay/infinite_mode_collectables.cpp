@@ -15,10 +15,10 @@ namespace leap {
 
 namespace {
 
-void grantPowerup(PowerupKind kind, const Ref<Text> GameplayUIHandler::*label) {
+void grantPowerup(PowerupKind kind) {
     addPowerups(kind, 1);
     if (GameplayUIHandler* hud = liveHud("collectable")) {
-        setText(hud->*label, std::to_string(powerupCount(kind)));
+        setText(hud->powerup(kind).countLabel, std::to_string(powerupCount(kind)));
     }
 }
 
@@ -41,14 +41,13 @@ void InfiniteModeCollectables::onTriggerEnter2D(Collider2D& other) {
             addGems(1);
             break;
         case CollectableType::INVINCIBILITY_POWERUP:
-            grantPowerup(PowerupKind::Invincibility,
-                         &GameplayUIHandler::invincibilityPowerupsCount);
+            grantPowerup(PowerupKind::Invincibility);
             break;
         case CollectableType::SHIELD_POWERUP:
-            grantPowerup(PowerupKind::Shield, &GameplayUIHandler::shieldPowerupsCount);
+            grantPowerup(PowerupKind::Shield);
             break;
         case CollectableType::PARABOLA_POWERUP:
-            grantPowerup(PowerupKind::Parabola, &GameplayUIHandler::parabolaPowerupsCount);
+            grantPowerup(PowerupKind::Parabola);
             break;
     }
     destroy(gameObject());

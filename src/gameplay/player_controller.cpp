@@ -139,11 +139,15 @@ void PlayerController::onEnable() {
 
     GameplayUIHandler* ui = hud();
     if (ui != nullptr) {
-        showCount(ui->parabolaPowerupsCount, keys::kParabolaCount);
-        showCount(ui->shieldPowerupsCount, keys::kShieldCount);
-        showCount(ui->invincibilityPowerupsCount, keys::kInvincibilityCount);
-        resetPowerupButton(ui->parabolaPowerUpButton);
-        resetPowerupButton(ui->shieldPowerUpButton);
+        for (const PowerupKindInfo& kind : kPowerupTable) {
+            showCount(ui->powerup(kind.kind).countLabel, kind.countKey);
+        }
+        // A running invincibility use outlives the character, and its button with it.
+        for (const PowerupKind kind : kPowerupKinds) {
+            if (kind != PowerupKind::Invincibility) {
+                resetPowerupButton(ui->powerup(kind).button);
+            }
+        }
     }
     setActive(ParabolaVfx, false);
     setActive(ShieldVfx, false);
@@ -152,7 +156,7 @@ void PlayerController::onEnable() {
         setActive(InvincibilityVfx, true);
     } else {
         if (ui != nullptr) {
-            resetPowerupButton(ui->invincibilityPowerUpButton);
+            resetPowerupButton(ui->powerup(PowerupKind::Invincibility).button);
         }
         setActive(InvincibilityVfx, false);
     }

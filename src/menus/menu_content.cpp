@@ -41,9 +41,9 @@ void readCharacterPrices(ContentSection& file, std::vector<CharacterPrice>& out)
 void readPowerupShop(ContentSection& file, PowerupShopContent& out) {
     file.section("powerups", [&out](ContentSection& powerups) {
         powerups.section("prices", [&out](ContentSection& prices) {
-            prices.whole("parabola", out.parabolaPrice, 0, kMaxPrice);
-            prices.whole("shield", out.shieldPrice, 0, kMaxPrice);
-            prices.whole("invincibility", out.invincibilityPrice, 0, kMaxPrice);
+            for (const PowerupKindInfo& kind : kPowerupTable) {
+                prices.whole(kind.name, out.prices[powerupIndex(kind.kind)], 0, kMaxPrice);
+            }
         });
         powerups.wholeNumbers("upgradesPrices", out.upgradesPrices, 0, kMaxPrice, kUpgradeLevels);
     });

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
+
+#include "core/powerup_kind.hpp"
 
 // The menus' sections of the content file.
 namespace leap {
@@ -23,9 +26,8 @@ void readCharacterPrices(ContentSection& file, std::vector<CharacterPrice>& out)
 /// upgrade indexed by the current level (entry 0 is never used; the list's length is the
 /// highest level, at most the five level slots the screen shows).
 struct PowerupShopContent {
-    int parabolaPrice = 0;
-    int shieldPrice = 0;
-    int invincibilityPrice = 0;
+    /// Per kind, at `powerupIndex(kind)`; read under the kind's name.
+    std::array<int, kPowerupKindCount> prices{};
     std::vector<int> upgradesPrices;
 };
 void readPowerupShop(ContentSection& file, PowerupShopContent& out);

@@ -101,12 +101,12 @@ void MenuHandler::giveFreePowerups() {
         return;
     }
     for (const PowerupKind kind : kPowerupKinds) {
-        PrefStore::setInt(powerupNames(kind).countKey, kFreePowerups);
+        PrefStore::setInt(powerupInfo(kind).countKey, kFreePowerups);
     }
     CloudManager& cloud = world().system<Services>().cloud();
     if (cloud.isSignedIn()) {
         for (const PowerupKind kind : kPowerupKinds) {
-            cloud.UpdatePowerupCount(powerupNames(kind).cloudName, kFreePowerups);
+            cloud.UpdatePowerupCount(powerupInfo(kind).cloudName, kFreePowerups);
         }
     }
     PrefStore::setInt(keys::kFreePowerupsGiven, 1);

@@ -46,30 +46,6 @@ void ShopMenu::onEnable() {
     }
 }
 
-void ShopMenu::onClickBuyParabolaPowerup() {
-    buy(PowerupKind::Parabola);
-}
-
-void ShopMenu::onClickBuyShieldPowerup() {
-    buy(PowerupKind::Shield);
-}
-
-void ShopMenu::onClickBuyInvincibilityPowerup() {
-    buy(PowerupKind::Invincibility);
-}
-
-void ShopMenu::onClickUpgradeParabola() {
-    upgrade(PowerupKind::Parabola);
-}
-
-void ShopMenu::onClickUpgradeShield() {
-    upgrade(PowerupKind::Shield);
-}
-
-void ShopMenu::onClickUpgradeInvincibility() {
-    upgrade(PowerupKind::Invincibility);
-}
-
 void ShopMenu::onClickBuyProduct(std::string_view productId) {
     playButtonClick();
     if (!buyProduct(productId)) {
@@ -86,22 +62,22 @@ void ShopMenu::onClickBack() {
 
 void ShopMenu::buy(PowerupKind kind) {
     playButtonClick();
-    const PowerupFields fields = fieldsOf(kind);
-    if (PrefStore::getInt(keys::kCoins) < fields.price) {
+    const int price = powerup(kind).price;
+    if (PrefStore::getInt(keys::kCoins) < price) {
         showFailure(true);
         return;
     }
-    spendCoins(fields.price);
+    spendCoins(price);
     addPowerups(kind, 1);
     writeCount(kind);
-    showSuccess("You bought a " + std::string(fields.shownName) + " powerup!");
+    showSuccess("You bought a " + std::string(powerupInfo(kind).cloudName) + " powerup!");
 }
 
 void ShopMenu::upgrade(PowerupKind kind) {
     playButtonClick();
     const int level = powerupUpgradeLevel(kind);
     if (!hasUpgrade(upgradesPrices, level)) {
-        logWarning("shop: " + std::string(fieldsOf(kind).shownName) + " is at level " +
+        logWarning("shop: " + std::string(powerupInfo(kind).cloudName) + " is at level " +
                    std::to_string(level) + ", which has no upgrade; nothing is spent");
         return;
     }
@@ -112,19 +88,19 @@ void ShopMenu::upgrade(PowerupKind kind) {
     }
     spendGems(price);
     const int reached = level + 1;
-    const PowerupNames& names = powerupNames(kind);
-    PrefStore::setInt(names.upgradeKey, reached);
+    const PowerupKindInfo& info = powerupInfo(kind);
+    PrefStore::setInt(info.upgradeKey, reached);
     CloudManager& cloud = world().system<Services>().cloud();
     if (cloud.isSignedIn()) {
-        cloud.UpdatePowerupUpgradeLevel(names.cloudName, reached);
+        cloud.UpdatePowerupUpgradeLevel(info.cloudName, reached);
     }
     writeUpgradePrice(kind, reached);
     writeLevelSlots(kind, reached);
-    showSuccess("You upgraded " + std::string(fieldsOf(kind).shownName) + " powerup!");
+    showSuccess("You upgraded " + std::string(info.cloudName) + " powerup!");
 }
 
 void ShopMenu::writeUpgradePrice(PowerupKind kind, int level) {
-    const Ref<Text>& label = fieldsOf(kind).upgradePrice;
+    const Ref<Text>& label = powerup(kind).upgradePrice;
     if (!label) {
         return;
     }
@@ -143,7 +119,7 @@ void ShopMenu::writeUpgradePrice(PowerupKind kind, int level) {
 void ShopMenu::writeLevelSlots(PowerupKind kind, int level) {
     // Slot i stands for upgrade level i + 1; wide enough for a saved level of any value.
     const auto current = std::int64_t{level} - 1;
-    const std::vector<Ref<GameObject>>& slots = fieldsOf(kind).slots;
+    const std::vector<Ref<GameObject>>& slots = powerup(kind).upgradeSlots;
     for (std::size_t index = 0; index < slots.size(); ++index) {
         if (!slots[index]) {
             continue;
@@ -159,7 +135,7 @@ void ShopMenu::writeLevelSlots(PowerupKind kind, int level) {
 }
 
 void ShopMenu::writeCount(PowerupKind kind) {
-    setText(fieldsOf(kind).count, std::to_string(powerupCount(kind)));
+    setText(powerup(kind).countText, std::to_string(powerupCount(kind)));
 }
 
 void ShopMenu::showFailure(bool coins) {
@@ -175,21 +151,6 @@ void ShopMenu::showSuccess(std::string_view message) {
     setActive(notEnoughCoinsPopup, false);
     setText(purchaseCompleteText, message);
     setActive(purchaseCompletePopup, true);
-}
-
-ShopMenu::PowerupFields ShopMenu::fieldsOf(PowerupKind kind) const {
-    switch (kind) {
-        case PowerupKind::Parabola:
-            return {"precision", parabolaPowerupPrice, ParabolaCountText, ParabolaUpgradePrice,
-                    parabolaPowerUpUpgrades};
-        case PowerupKind::Shield:
-            return {"shield", shieldPowerupPrice, ShieldCountText, ShieldUpgradePrice,
-                    shieldPowerUpUpgrades};
-        case PowerupKind::Invincibility:
-            break;
-    }
-    return {"invincibility", invincibilityPowerupPrice, invincibilityCountText,
-            invincibilityUpgradePrice, invincibilityPowerUpUpgrades};
 }
 
 }  // namespace leap

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,20 @@ namespace leap {
 class GameObject;
 class NativeAdDisplay;
 class Text;
+
+/// The powerups screen's controls and price of one powerup kind.
+struct PowerupShopControls {
+    /// Coins one powerup costs.
+    int price = 0;
+    /// Powerups owned (`ShieldCountText`).
+    Ref<Text> countText;
+    /// The price text on the upgrade button (`ShieldUpgradePrice`): the button is the nearest
+    /// one above the label, the currency icon the first image below it.
+    Ref<Text> upgradePrice;
+    /// The level slots (`shieldPowerUpUpgrades`, slot index = level − 1), at least 5; each
+    /// has an image and a text label among its children.
+    std::vector<Ref<GameObject>> upgradeSlots;
+};
 
 /// The shop and the powerups screen, one component on each. On the powerups screen the
 /// player buys single powerups with coins and raises each powerup's upgrade level with
@@ -35,30 +51,20 @@ public:
     /// The failure popup's ways to the coins and to the gems; exactly one is shown.
     Ref<GameObject> notEnoughCoinsButton;
     Ref<GameObject> notEnoughGemsButton;
-    /// The level slots of each powerup (slot index = level − 1), at least 5 each; each slot
-    /// has an image and a text label among its children.
-    std::vector<Ref<GameObject>> shieldPowerUpUpgrades;
-    std::vector<Ref<GameObject>> parabolaPowerUpUpgrades;
-    std::vector<Ref<GameObject>> invincibilityPowerUpUpgrades;
     /// Looks of a reached and of an unreached level slot.
     SpritePtr upgradeDoneSprite;
     SpritePtr upgradeNotDoneSprite;
     /// Gem price of the next upgrade, indexed by the current level; its length is the
     /// highest level.
     std::vector<int> upgradesPrices;
-    /// Coin price of one powerup of each kind.
-    int parabolaPowerupPrice = 250;
-    int shieldPowerupPrice = 400;
-    int invincibilityPowerupPrice = 600;
-    /// Price texts on the upgrade buttons: the button is the nearest one above the label,
-    /// the currency icon the first image below it.
-    Ref<Text> ShieldUpgradePrice;
-    Ref<Text> ParabolaUpgradePrice;
-    Ref<Text> invincibilityUpgradePrice;
-    /// Powerups owned.
-    Ref<Text> ShieldCountText;
-    Ref<Text> ParabolaCountText;
-    Ref<Text> invincibilityCountText;
+    /// The controls of each powerup kind on the powerups screen, at `powerupIndex(kind)`.
+    std::array<PowerupShopControls, kPowerupKindCount> powerups = [] {
+        std::array<PowerupShopControls, kPowerupKindCount> controls;
+        for (std::size_t i = 0; i < kPowerupKindCount; ++i) {
+            controls[i].price = kPowerupTable[i].coinPrice;
+        }
+        return controls;
+    }();
     /// Shop variants: the notice that the store has not started.
     Ref<GameObject> storeNotReadyPopup;
 
@@ -66,20 +72,27 @@ public:
     /// slots from the saved data.
     void onEnable() override;
 
-    void onClickBuyParabolaPowerup();
-    void onClickBuyShieldPowerup();
-    void onClickBuyInvincibilityPowerup();
-    void onClickUpgradeParabola();
-    void onClickUpgradeShield();
-    void onClickUpgradeInvincibility();
+    /// Buys one powerup of `kind` with coins.
+    void buy(PowerupKind kind);
+    /// Raises the upgrade level of `kind` by one with gems.
+    void upgrade(PowerupKind kind);
+    void onClickBuyParabolaPowerup() { buy(PowerupKind::Parabola); }
+    void onClickBuyShieldPowerup() { buy(PowerupKind::Shield); }
+    void onClickBuyInvincibilityPowerup() { buy(PowerupKind::Invincibility); }
+    void onClickUpgradeParabola() { upgrade(PowerupKind::Parabola); }
+    void onClickUpgradeShield() { upgrade(PowerupKind::Shield); }
+    void onClickUpgradeInvincibility() { upgrade(PowerupKind::Invincibility); }
     /// A store product's buy button on the shop variants: the store asks the player to
     /// confirm, or, while it has not started, the shop says so.
     void onClickBuyProduct(std::string_view productId);
     void onClickBack();
 
+    PowerupShopControls& powerup(PowerupKind kind) { return powerups[powerupIndex(kind)]; }
+    const PowerupShopControls& powerup(PowerupKind kind) const {
+        return powerups[powerupIndex(kind)];
+    }
+
 private:
-    void buy(PowerupKind kind);
-    void upgrade(PowerupKind kind);
     /// "  <price>" while a higher level exists; "Upgraded" with the icon hidden and the
     /// button disabled at the highest level.
     void writeUpgradePrice(PowerupKind kind, int level);
@@ -89,17 +102,6 @@ private:
     void writeCount(PowerupKind kind);
     void showFailure(bool coins);
     void showSuccess(std::string_view message);
-
-    /// The fields of one powerup, and how the popups name it ("precision" for the
-    /// parabola).
-    struct PowerupFields {
-        std::string_view shownName;
-        int price;
-        const Ref<Text>& count;
-        const Ref<Text>& upgradePrice;
-        const std::vector<Ref<GameObject>>& slots;
-    };
-    PowerupFields fieldsOf(PowerupKind kind) const;
 };
 
 }  // namespace leap

@@ -106,24 +106,21 @@ void MenuHandler::SetAndUpdateUserData() {
     followEvent(cloud, world().system<Services>().clock().nowTicks());
     keepHigher({keys::kMaxDistanceCovered, 0, cloud.score,
                 [&cloud](std::int32_t v) { cloud.UpdateScore(v); }});
-    struct Row {
-        std::string_view countKey;
-        std::string_view upgradeKey;
-        std::size_t row;
-    };
-    // The order of the merge: shield, parabola, invincibility.
-    const Row rows[] = {{keys::kShieldCount, keys::kShieldPowerupUpgrade, 0},
-                        {keys::kParabolaCount, keys::kParabolaPowerupUpgrade, 1},
-                        {keys::kInvincibilityCount, keys::kInvincibilityPowerupUpgrade, 2}};
-    for (const Row& row : rows) {
-        const std::string_view name = kCloudPowerupRows[row.row];
-        keepHigher({row.countKey, 0, cloud.powerups[row.row][kCloudPowerupCount],
-                    [&cloud, name](std::int32_t v) { cloud.UpdatePowerupCount(name, v); }});
+    // The counts, then the upgrade levels, each in the order of the cloud rows (shield,
+    // parabola, invincibility).
+    for (std::size_t row = 0; row < kPowerupKindCount; ++row) {
+        const PowerupKindInfo& kind = powerupAtCloudRow(row);
+        keepHigher(
+            {kind.countKey, 0, cloud.powerups[row][kCloudPowerupCount],
+             [&cloud, &kind](std::int32_t v) { cloud.UpdatePowerupCount(kind.cloudName, v); }});
     }
-    for (const Row& row : rows) {
-        const std::string_view name = kCloudPowerupRows[row.row];
-        keepHigher({row.upgradeKey, 1, cloud.powerups[row.row][kCloudPowerupUpgradeLevel],
-                    [&cloud, name](std::int32_t v) { cloud.UpdatePowerupUpgradeLevel(name, v); }});
+    for (std::size_t row = 0; row < kPowerupKindCount; ++row) {
+        const PowerupKindInfo& kind = powerupAtCloudRow(row);
+        keepHigher({kind.upgradeKey, keys::kPowerupUpgradeDefault,
+                    cloud.powerups[row][kCloudPowerupUpgradeLevel],
+                    [&cloud, &kind](std::int32_t v) {
+                        cloud.UpdatePowerupUpgradeLevel(kind.cloudName, v);
+                    }});
     }
     mergeCharacters(cloud);
     mergeSpecialOfferWithCloud(cloud);

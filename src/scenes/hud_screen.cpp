@@ -25,24 +25,24 @@ constexpr Vec2 kPowerupSize{170.0f, 170.0f};
 /// The powerup slots sit in a row along the bottom right, below the platforms, and the
 /// walk buttons along the bottom left.
 constexpr float kControlsY = 60.0f;
-constexpr float kParabolaX = -400.0f;
-constexpr float kShieldX = -220.0f;
-constexpr float kInvincibilityX = -40.0f;
+constexpr float kFirstPowerupX = -400.0f;
+constexpr float kPowerupStep = 180.0f;
 /// Height of a tutorial's pointing hand, just above the row of controls.
 constexpr float kHandY = kControlsY + 270.0f;
 constexpr Color kShadow{0.2f, 0.2f, 0.3f, 0.55f};
 
-struct PowerupParts {
-    Ref<GameObject> container;
-    Ref<GameObject> button;
-    Ref<GameObject> badge;
-    Ref<Text> count;
-};
+/// Where the slot of a kind sits from the bottom right: the kinds in table order.
+float powerupX(PowerupKind kind) {
+    return kFirstPowerupX + static_cast<float>(powerupIndex(kind)) * kPowerupStep;
+}
 
-PowerupParts powerupSlot(World& world, Transform& screen, const char* name, const char* art,
-                         float x) {
-    PowerupParts parts;
-    GameObject& slot = rect(world, name, screen, {x, kControlsY}, kPowerupSize, kBottomRight);
+/// The slot of one kind, its button bound to the HUD's powerup handler.
+PowerupControls powerupSlot(World& world, Transform& screen, GameplayUIHandler& hud,
+                            const PowerupKindInfo& kind) {
+    PowerupControls parts;
+    const std::string_view art = kind.name;
+    GameObject& slot = rect(world, kind.hudObject, screen, {powerupX(kind.kind), kControlsY},
+                            kPowerupSize, kBottomRight);
     parts.container = slot;
     Image& back = image(world, "Back", slot.transform(), art, {0.0f, 0.0f}, kPowerupSize);
     back.setColor(kShadow);
@@ -54,10 +54,16 @@ PowerupParts powerupSlot(World& world, Transform& screen, const char* name, cons
     fillImage->setFillOrigin(Image::kOrigin360Top);
     fillImage->setFillClockwise(false);
     parts.button = control.gameObject();
+    const Ref<GameplayUIHandler> owner = hud;
+    control.onClick().addListener([owner, which = kind.kind, target = parts.button] {
+        if (owner) {
+            owner->onClickPowerup(which, target);
+        }
+    });
     Image& badge = image(world, "Count", slot.transform(), "circle", {-4.0f, -4.0f}, {70.0f, 70.0f},
                          kTopRight);
-    parts.badge = badge.gameObject();
-    parts.count =
+    parts.countBadge = badge.gameObject();
+    parts.countLabel =
         label(world, "Label", badge.transform(), "0", {0.0f, 0.0f}, {70.0f, 70.0f}, 36, kInk);
     return parts;
 }
@@ -130,15 +136,18 @@ GameplayUIHandler& buildGamePlayScreen(World& world, Transform& canvas,
     instructionCard(world, second, "Trajectory",
                     "Tap the trajectory button to see where your jump will land. It is free "
                     "on this level.");
-    clearance.add(pointingHand(world, second, {kParabolaX - 85.0f, kHandY}, kBottomRight));
+    clearance.add(pointingHand(world, second, {powerupX(PowerupKind::Parabola) - 85.0f, kHandY},
+                               kBottomRight));
     Transform& third = hud.TutroialObjects3[0]->transform();
     instructionCard(world, third, "Shield",
                     "Tap the shield: a floor under you catches you if you fall short.");
-    clearance.add(pointingHand(world, third, {kShieldX - 85.0f, kHandY}, kBottomRight));
+    clearance.add(
+        pointingHand(world, third, {powerupX(PowerupKind::Shield) - 85.0f, kHandY}, kBottomRight));
     Transform& fourth = hud.TutroialObjects4[0]->transform();
     instructionCard(world, fourth, "Invincibility",
                     "Tap the star: while it glows, a fall costs you no life.");
-    clearance.add(pointingHand(world, fourth, {kInvincibilityX - 85.0f, kHandY}, kBottomRight));
+    clearance.add(pointingHand(
+        world, fourth, {powerupX(PowerupKind::Invincibility) - 85.0f, kHandY}, kBottomRight));
     Transform& fifth = hud.TutroialObjects5[0]->transform();
     tapToPlay(world, fifth, hud);
     instructionCard(world, fifth, "Walk",
@@ -180,41 +189,9 @@ GameplayUIHandler& buildGamePlayScreen(World& world, Transform& canvas,
     slider.setValueWithoutNotify(-100.0f);
     hud.powerSlider = slider;
 
-    const PowerupParts parabola =
-        powerupSlot(world, root, "ParabolaPowerUp", "parabola", kParabolaX);
-    const PowerupParts shield = powerupSlot(world, root, "ShieldPowerUp", "shield", kShieldX);
-    const PowerupParts invincibility =
-        powerupSlot(world, root, "InvincibilityPowerUp", "invincibility", kInvincibilityX);
-    hud.ParabolaPowerUp = parabola.container;
-    hud.parabolaPowerUpButton = parabola.button;
-    hud.parabolaPowerUpCount = parabola.badge;
-    hud.parabolaPowerupsCount = parabola.count;
-    hud.ShieldPowerUp = shield.container;
-    hud.shieldPowerUpButton = shield.button;
-    hud.shieldPowerUpCount = shield.badge;
-    hud.shieldPowerupsCount = shield.count;
-    hud.InvincibilityPowerUp = invincibility.container;
-    hud.invincibilityPowerUpButton = invincibility.button;
-    hud.invincibilityPowerUpCount = invincibility.badge;
-    hud.invincibilityPowerupsCount = invincibility.count;
-    const Ref<GameplayUIHandler> owner = hud;
-    parabola.button->getComponent<Button>()->onClick().addListener(
-        [owner, target = parabola.button] {
-            if (owner) {
-                owner->onClickParabolaPowerup(target);
-            }
-        });
-    shield.button->getComponent<Button>()->onClick().addListener([owner, target = shield.button] {
-        if (owner) {
-            owner->onClickShieldPowerup(target);
-        }
-    });
-    invincibility.button->getComponent<Button>()->onClick().addListener(
-        [owner, target = invincibility.button] {
-            if (owner) {
-                owner->onClickInvincibiltyPowerup(target);
-            }
-        });
+    for (const PowerupKindInfo& kind : kPowerupTable) {
+        hud.powerup(kind.kind) = powerupSlot(world, root, hud, kind);
+    }
 
     Button& left = button(
         world, "WalkLeftButton", root, "WalkLeft", {40.0f, kControlsY}, {180.0f, 180.0f}, [] {},
@@ -228,9 +205,11 @@ GameplayUIHandler& buildGamePlayScreen(World& world, Transform& canvas,
     right.onPointerUp().addListener(call(hud, &GameplayUIHandler::onUnClickMoveRightButton));
     hud.leftButton = left.gameObject();
     hud.rightButton = right.gameObject();
-    for (GameObject* control : {&left.gameObject(), &right.gameObject(), parabola.container.get(),
-                                shield.container.get(), invincibility.container.get()}) {
+    for (GameObject* control : {&left.gameObject(), &right.gameObject()}) {
         clearance.add(*control->getComponent<RectTransform>());
+    }
+    for (const PowerupControls& controls : hud.powerups) {
+        clearance.add(*controls.container->getComponent<RectTransform>());
     }
 
     // The card's picture carries the words of the hint.

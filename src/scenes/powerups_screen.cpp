@@ -1,6 +1,7 @@
 #include "scenes/powerups_screen.hpp"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,34 +47,32 @@ constexpr float kBuyAdY = -590.0f;
 /// The tab whose section is not shown.
 constexpr Color kOtherTabTint{0.7f, 0.7f, 0.7f, 1.0f};
 
-struct PowerupRow {
-    const char* name;
-    const char* caption;
-    const char* icon;
-    void (ShopMenu::*buy)();
-    void (ShopMenu::*upgrade)();
-    Ref<Text> ShopMenu::*count;
-    Ref<Text> ShopMenu::*upgradePrice;
-    std::vector<Ref<GameObject>> ShopMenu::*slots;
-    int price;
-};
+/// A click handler that calls `method` of `shop` for `kind` while the shop lives.
+std::function<void()> callForKind(ShopMenu& shop, void (ShopMenu::*method)(PowerupKind),
+                                  PowerupKind kind) {
+    return [handle = Ref<ShopMenu>(shop), method, kind] {
+        if (ShopMenu* live = handle.get()) {
+            (live->*method)(kind);
+        }
+    };
+}
 
 struct PowerupsImages {
     Ref<Image> small, large, close;
     std::vector<Ref<Image>> tabs, buyPanels, buyButtons, upgradePanels, upgradeButtons, iconBGs,
         bars, coinIcons, gemIcons, popupCards;
-    std::array<std::vector<Ref<Image>>, 3> icons;
+    std::array<std::vector<Ref<Image>>, kPowerupKindCount> icons;
     std::vector<menu_parts::AdPanelImages> ads;
 };
 
 /// The rounded frame with the powerup's icon at the left of a row.
-void rowIcon(World& world, Transform& row, const PowerupRow& powerup, std::size_t kind, float y,
+void rowIcon(World& world, Transform& row, const PowerupKindInfo& powerup, float y,
              PowerupsImages& images) {
     Image& frame = menu_parts::panel(world, "IconFrame", row, "PowerupBGOnUpgradeScreen",
                                      {-325.0f, y}, {170.0f, 170.0f});
     images.iconBGs.emplace_back(frame);
-    images.icons[kind].emplace_back(
-        image(world, "Icon", frame.transform(), powerup.icon, {0.0f, 0.0f}, {130.0f, 130.0f}));
+    images.icons[powerupIndex(powerup.kind)].emplace_back(
+        image(world, "Icon", frame.transform(), powerup.shopIcon, {0.0f, 0.0f}, {130.0f, 130.0f}));
 }
 
 /// A price on a button, with its currency icon as the label's first image below it.
@@ -86,44 +85,47 @@ Text& priceLabel(World& world, Transform& button, const std::string& price, cons
     return text;
 }
 
-void buyRow(World& world, Transform& section, ShopMenu& shop, const PowerupRow& powerup,
-            std::size_t kind, PowerupsImages& images) {
-    const float y = kFirstBuyRowY - static_cast<float>(kind) * (kRowSize.y + kRowSpacing);
+void buyRow(World& world, Transform& section, ShopMenu& shop, const PowerupKindInfo& powerup,
+            PowerupsImages& images) {
+    const float y =
+        kFirstBuyRowY - static_cast<float>(powerupIndex(powerup.kind)) * (kRowSize.y + kRowSpacing);
     Image& row =
-        menu_parts::panel(world, powerup.name, section, "PowerupBuyPanel", {0.0f, y}, kRowSize);
+        menu_parts::panel(world, powerup.shopRow, section, "PowerupBuyPanel", {0.0f, y}, kRowSize);
     images.buyPanels.emplace_back(row);
     Transform& inside = row.transform();
-    rowIcon(world, inside, powerup, kind, 0.0f, images);
-    label(world, "Name", inside, powerup.caption, {-20.0f, 40.0f}, {400.0f, 70.0f}, 40, kInk,
+    rowIcon(world, inside, powerup, 0.0f, images);
+    label(world, "Name", inside, powerup.shopCaption, {-20.0f, 40.0f}, {400.0f, 70.0f}, 40, kInk,
           TextAnchor::MiddleLeft);
     label(world, "Owned", inside, "OWNED", {-95.0f, -35.0f}, {250.0f, 50.0f}, 32, kInk,
           TextAnchor::MiddleLeft);
-    shop.*powerup.count = label(world, "Count", inside, "0", {50.0f, -35.0f}, {120.0f, 50.0f}, 36,
-                                kInk, TextAnchor::MiddleLeft);
+    PowerupShopControls& controls = shop.powerup(powerup.kind);
+    controls.countText = label(world, "Count", inside, "0", {50.0f, -35.0f}, {120.0f, 50.0f}, 36,
+                               kInk, TextAnchor::MiddleLeft);
     Button& buy = button(world, "BuyButton", inside, "PowerUpBuyBtn", {300.0f, 0.0f},
-                         {230.0f, 96.0f}, call(shop, powerup.buy));
+                         {230.0f, 96.0f}, callForKind(shop, &ShopMenu::buy, powerup.kind));
     buy.gameObject().getComponent<Image>()->setPreserveAspect(false);
     images.buyButtons.emplace_back(buy.gameObject().getComponent<Image>());
-    priceLabel(world, buy.transform(), std::to_string(powerup.price), "Vector Smart Object3",
+    priceLabel(world, buy.transform(), std::to_string(controls.price), "Vector Smart Object3",
                images.coinIcons);
 }
 
-void upgradeRow(World& world, Transform& content, ShopMenu& shop, const PowerupRow& powerup,
-                std::size_t kind, PowerupsImages& images) {
-    GameObject& row = rect(world, powerup.name, content, {0.0f, 0.0f}, kRowSize, kTop);
+void upgradeRow(World& world, Transform& content, ShopMenu& shop, const PowerupKindInfo& powerup,
+                PowerupsImages& images) {
+    GameObject& row = rect(world, powerup.shopRow, content, {0.0f, 0.0f}, kRowSize, kTop);
     auto& background = row.addComponent<Image>();
     background.setSprite(world.system<ArtLibrary>().sprite("PowerUpUpgradePanel"));
     background.setRaycastTarget(false);
     images.upgradePanels.emplace_back(background);
     Transform& inside = row.transform();
-    rowIcon(world, inside, powerup, kind, 0.0f, images);
-    label(world, "Name", inside, powerup.caption, {-20.0f, 62.0f}, {420.0f, 60.0f}, 38, kInk,
+    rowIcon(world, inside, powerup, 0.0f, images);
+    label(world, "Name", inside, powerup.shopCaption, {-20.0f, 62.0f}, {420.0f, 60.0f}, 38, kInk,
           TextAnchor::MiddleLeft);
 
     Image& bar = menu_parts::panel(world, "Levels", inside, "PowerupUpgradesBarBG",
                                    {-30.0f, -12.0f}, {410.0f, 64.0f});
     images.bars.emplace_back(bar);
-    std::vector<Ref<GameObject>>& slots = shop.*powerup.slots;
+    PowerupShopControls& controls = shop.powerup(powerup.kind);
+    std::vector<Ref<GameObject>>& slots = controls.upgradeSlots;
     for (int level = 1; level <= kLevelSlots; ++level) {
         const float x = static_cast<float>(level - 3) * kSlotStep;
         GameObject& slot =
@@ -137,16 +139,15 @@ void upgradeRow(World& world, Transform& content, ShopMenu& shop, const PowerupR
 
     label(world, "Caption", inside, "UPGRADE", {300.0f, 62.0f}, {230.0f, 50.0f}, 30);
     Button& upgrade = button(world, "UpgradeButton", inside, "PowerUpBuyBtn", {300.0f, -18.0f},
-                             {230.0f, 96.0f}, call(shop, powerup.upgrade));
+                             {230.0f, 96.0f}, callForKind(shop, &ShopMenu::upgrade, powerup.kind));
     upgrade.gameObject().getComponent<Image>()->setPreserveAspect(false);
     images.upgradeButtons.emplace_back(upgrade.gameObject().getComponent<Image>());
-    shop.*powerup.upgradePrice =
+    controls.upgradePrice =
         priceLabel(world, upgrade.transform(), "", "Vector Smart Object", images.gemIcons);
 }
 
 /// The upgrade section's scroll view with its rows, and the section's native ad under them.
-void upgradeSection(World& world, GameObject& section, ShopMenu& shop,
-                    const std::array<PowerupRow, 3>& powerups, MenuHandler& menu,
+void upgradeSection(World& world, GameObject& section, ShopMenu& shop, MenuHandler& menu,
                     PowerupsImages& images) {
     GameObject& view = rect(world, "UpgradeSectionScrollView", section.transform(), {0.0f, -82.0f},
                             {kRowSize.x, 714.0f});
@@ -162,8 +163,8 @@ void upgradeSection(World& world, GameObject& section, ShopMenu& shop,
     stack.setChildAlignment(TextAnchor::UpperCenter);
     content.addComponent<ContentSizeFitter>();
     scroll.setContent(content.getComponent<RectTransform>());
-    for (std::size_t kind = 0; kind < powerups.size(); ++kind) {
-        upgradeRow(world, content.transform(), shop, powerups[kind], kind, images);
+    for (const PowerupKindInfo& powerup : kPowerupTable) {
+        upgradeRow(world, content.transform(), shop, powerup, images);
     }
     NativeAdDisplay& ad = buildNativeAdPanel(world, content.transform(), {0.0f, 0.0f});
     shop.nativeAdPanelsForPowerUpScreen[1] = ad;
@@ -246,9 +247,11 @@ void assignSlots(MenuImageSlots& slots, PowerupsImages& images) {
     slots.PowerupsScreenUpgradeButtons = std::move(images.upgradeButtons);
     slots.PowerupsScreenIconBGs = std::move(images.iconBGs);
     slots.PowerupsScreenUpgradeBarBG = std::move(images.bars);
-    slots.PowerupsScreenPrecisionIcons = std::move(images.icons[0]);
-    slots.PowerupsScreenShieldIcons = std::move(images.icons[1]);
-    slots.PowerupsScreenInvincibilityIcons = std::move(images.icons[2]);
+    slots.PowerupsScreenPrecisionIcons =
+        std::move(images.icons[powerupIndex(PowerupKind::Parabola)]);
+    slots.PowerupsScreenShieldIcons = std::move(images.icons[powerupIndex(PowerupKind::Shield)]);
+    slots.PowerupsScreenInvincibilityIcons =
+        std::move(images.icons[powerupIndex(PowerupKind::Invincibility)]);
     slots.PowerupsScreenCoinIcons = std::move(images.coinIcons);
     slots.PowerupsScreenGemIcons = std::move(images.gemIcons);
     slots.PowerupsScreenPopupCards = std::move(images.popupCards);
@@ -268,25 +271,13 @@ void buildPowerupsScreen(World& world, Transform& canvas, MenuHandler& menu,
     shop.isPowerupScreen = true;
     const PowerupShopContent& prices = content.powerupShop;
     shop.upgradesPrices = prices.upgradesPrices;
-    shop.parabolaPowerupPrice = prices.parabolaPrice;
-    shop.shieldPowerupPrice = prices.shieldPrice;
-    shop.invincibilityPowerupPrice = prices.invincibilityPrice;
+    for (const PowerupKindInfo& powerup : kPowerupTable) {
+        shop.powerup(powerup.kind).price = prices.prices[powerupIndex(powerup.kind)];
+    }
     const ArtLibrary& art = world.system<ArtLibrary>();
     shop.upgradeDoneSprite = art.sprite("alreadyUpgraded");
     shop.upgradeNotDoneSprite = art.sprite("needToBeUpgraded");
     shop.nativeAdPanelsForPowerUpScreen.resize(2);
-    const std::array<PowerupRow, 3> powerups{{
-        {"Parabola", "PRECISION", "_PrecisionIcon", &ShopMenu::onClickBuyParabolaPowerup,
-         &ShopMenu::onClickUpgradeParabola, &ShopMenu::ParabolaCountText,
-         &ShopMenu::ParabolaUpgradePrice, &ShopMenu::parabolaPowerUpUpgrades, prices.parabolaPrice},
-        {"Shield", "SHIELD", "_shieldIcon", &ShopMenu::onClickBuyShieldPowerup,
-         &ShopMenu::onClickUpgradeShield, &ShopMenu::ShieldCountText, &ShopMenu::ShieldUpgradePrice,
-         &ShopMenu::shieldPowerUpUpgrades, prices.shieldPrice},
-        {"Invincibility", "INVINCIBILITY", "_InvincibilityIcon",
-         &ShopMenu::onClickBuyInvincibilityPowerup, &ShopMenu::onClickUpgradeInvincibility,
-         &ShopMenu::invincibilityCountText, &ShopMenu::invincibilityUpgradePrice,
-         &ShopMenu::invincibilityPowerUpUpgrades, prices.invincibilityPrice},
-    }};
 
     PowerupsImages images;
     Transform& root = screen.transform();
@@ -309,15 +300,15 @@ void buildPowerupsScreen(World& world, Transform& canvas, MenuHandler& menu,
                        .getComponent<Image>();
 
     GameObject& buyPanel = rect(world, "BuyPanel", inside, kSectionAt, {900.0f, 700.0f});
-    for (std::size_t kind = 0; kind < powerups.size(); ++kind) {
-        buyRow(world, buyPanel.transform(), shop, powerups[kind], kind, images);
+    for (const PowerupKindInfo& powerup : kPowerupTable) {
+        buyRow(world, buyPanel.transform(), shop, powerup, images);
     }
     NativeAdDisplay& buyAd = buildNativeAdPanel(world, buyPanel.transform(), {0.0f, kBuyAdY});
     shop.nativeAdPanelsForPowerUpScreen[0] = buyAd;
     images.ads.push_back(menu_parts::adPanelImages(buyAd));
 
     GameObject& upgradePanel = rect(world, "UpgradePanel", inside, kSectionAt, {900.0f, 700.0f});
-    upgradeSection(world, upgradePanel, shop, powerups, menu, images);
+    upgradeSection(world, upgradePanel, shop, menu, images);
     upgradePanel.setActive(false);
     menu.PowerupsScreenPowerupsBuyPanel = buyPanel;
     menu.PowerupsScreenPowerupsUpgradePanel = upgradePanel;

@@ -101,12 +101,12 @@ TEST(PrefKeys, DynamicKeysAppendThePlainNumber) {
 }
 
 TEST(PowerupKinds, NamesAndUseLengths) {
-    EXPECT_EQ(powerupNames(PowerupKind::Parabola).countKey, "ParabolaCount");
-    EXPECT_EQ(powerupNames(PowerupKind::Parabola).upgradeKey, "ParabolaPowerupUpgrade");
-    EXPECT_EQ(powerupNames(PowerupKind::Parabola).cloudName, "precision");
-    EXPECT_EQ(powerupNames(PowerupKind::Shield).cloudName, "shield");
-    EXPECT_EQ(powerupNames(PowerupKind::Invincibility).upgradeKey, "InvincibilityPowerupUpgrade");
-    EXPECT_EQ(powerupNames(PowerupKind::Invincibility).cloudName, "invincibility");
+    EXPECT_EQ(powerupInfo(PowerupKind::Parabola).countKey, "ParabolaCount");
+    EXPECT_EQ(powerupInfo(PowerupKind::Parabola).upgradeKey, "ParabolaPowerupUpgrade");
+    EXPECT_EQ(powerupInfo(PowerupKind::Parabola).cloudName, "precision");
+    EXPECT_EQ(powerupInfo(PowerupKind::Shield).cloudName, "shield");
+    EXPECT_EQ(powerupInfo(PowerupKind::Invincibility).upgradeKey, "InvincibilityPowerupUpgrade");
+    EXPECT_EQ(powerupInfo(PowerupKind::Invincibility).cloudName, "invincibility");
 
     EXPECT_FLOAT_EQ(powerupUseSeconds(1), 20.0F);
     EXPECT_FLOAT_EQ(powerupUseSeconds(2), 30.0F);

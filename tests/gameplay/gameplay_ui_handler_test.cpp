@@ -140,11 +140,7 @@ protected:
         }
         return game.hud().isInvincible && game.player()->isInvincibilityPowerup;
     }
-    Ref<GameObject> buttonOf(PowerupKind kind) {
-        return kind == PowerupKind::Parabola ? game.hud().parabolaPowerUpButton
-               : kind == PowerupKind::Shield ? game.hud().shieldPowerUpButton
-                                             : game.hud().invincibilityPowerUpButton;
-    }
+    Ref<GameObject> buttonOf(PowerupKind kind) { return game.hud().powerup(kind).button; }
 };
 
 TEST_F(PowerupTest, UseLastsItsUpgradeLengthThenEndsByKindAndFreesTheButton) {
@@ -164,7 +160,7 @@ TEST_F(PowerupTest, UseLastsItsUpgradeLengthThenEndsByKindAndFreesTheButton) {
     int usedToday = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " upgrade " + std::to_string(c.upgrade));
-        const PowerupNames& names = powerupNames(c.kind);
+        const PowerupKindInfo& names = powerupInfo(c.kind);
         PrefStore::setInt(names.countKey, 2);
         PrefStore::setInt(names.upgradeKey, c.upgrade);
         game.run().backToMenu();
@@ -247,7 +243,7 @@ TEST_F(PowerupTest, TutorialUseStartsTheLevelAndStaysOnForFree) {
         }
         useFrames(400);
         EXPECT_TRUE(isOn(c.kind)) << "a tutorial use lasts the whole level";
-        EXPECT_EQ(PrefStore::getInt(powerupNames(c.kind).countKey), 0);
+        EXPECT_EQ(PrefStore::getInt(powerupInfo(c.kind).countKey), 0);
         EXPECT_EQ(PrefStore::getInt(keys::kPowerupsUsedToday), 0);
     }
 }
@@ -256,8 +252,8 @@ TEST_F(PowerupTest, NoneOwnedOutsideItsTutorialLevelDoesNothing) {
     ASSERT_TRUE(game.playLevel(7, true));
     ASSERT_TRUE(game.press("Canvas/GamePlayScreen/ShieldPowerUp/Button"));
     EXPECT_FALSE(isOn(PowerupKind::Shield));
-    EXPECT_TRUE(interactable(game.hud().shieldPowerUpButton));
-    EXPECT_FALSE(game.hud().shieldPowerupCoroutine);
+    EXPECT_TRUE(interactable(game.hud().powerup(PowerupKind::Shield).button));
+    EXPECT_FALSE(game.hud().powerup(PowerupKind::Shield).use);
 }
 
 TEST_F(PowerupTest, PauseFreezesTheBarTimeAndARunningUseUntilResume) {
@@ -265,7 +261,7 @@ TEST_F(PowerupTest, PauseFreezesTheBarTimeAndARunningUseUntilResume) {
     ASSERT_TRUE(game.playLevel(7, true));
     ASSERT_TRUE(game.press("Canvas/GamePlayScreen/InvincibilityPowerUp/Button"));
     useFrames(8);
-    const float fillBefore = fill(game.hud().invincibilityPowerUpButton);
+    const float fillBefore = fill(game.hud().powerup(PowerupKind::Invincibility).button);
     ASSERT_TRUE(game.press("Canvas/GamePlayScreen/PauseButton"));
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
     EXPECT_TRUE(game.run().isPause);
@@ -274,7 +270,7 @@ TEST_F(PowerupTest, PauseFreezesTheBarTimeAndARunningUseUntilResume) {
     EXPECT_FALSE(game.isShown("Canvas/PauseScreenWithNativeAd"));
     const float barBefore = game.bar().value();
     useFrames(400);
-    EXPECT_FLOAT_EQ(fill(game.hud().invincibilityPowerUpButton), fillBefore);
+    EXPECT_FLOAT_EQ(fill(game.hud().powerup(PowerupKind::Invincibility).button), fillBefore);
     EXPECT_FLOAT_EQ(game.bar().value(), barBefore);
     EXPECT_TRUE(isOn(PowerupKind::Invincibility));
 
@@ -284,7 +280,7 @@ TEST_F(PowerupTest, PauseFreezesTheBarTimeAndARunningUseUntilResume) {
     EXPECT_TRUE(game.hud().moveSlider);
     EXPECT_FALSE(game.isShown("Canvas/PauseScreen"));
     useFrames(4);
-    EXPECT_LT(fill(game.hud().invincibilityPowerUpButton), fillBefore);
+    EXPECT_LT(fill(game.hud().powerup(PowerupKind::Invincibility).button), fillBefore);
 }
 
 TEST_F(HudTest, WalkButtonsHoldWhilePressed) {

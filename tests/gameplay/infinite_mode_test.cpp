@@ -111,8 +111,8 @@ TEST_F(InfiniteRun, StartsWithTheInitialPlatformAndFiveLargePlainOnesAndTheDista
     EXPECT_TRUE(hud.distanceBar->activeInHierarchy());
     EXPECT_EQ(hud.distanceAmount->text(), "0");
     for (const Ref<GameObject>* button :
-         {&hud.parabolaPowerUpButton, &hud.shieldPowerUpButton, &hud.invincibilityPowerUpButton,
-          &hud.leftButton, &hud.rightButton}) {
+         {&hud.powerup(PowerupKind::Parabola).button, &hud.powerup(PowerupKind::Shield).button,
+          &hud.powerup(PowerupKind::Invincibility).button, &hud.leftButton, &hud.rightButton}) {
         EXPECT_TRUE((*button)->activeInHierarchy());
     }
     EXPECT_EQ(hud.LivesText->text(), "3");
@@ -253,8 +253,17 @@ struct PickupCase {
     int before;
     int after;
     /// The HUD label that shows the new value; null when none does.
-    Ref<Text> GameplayUIHandler::*label;
+    const Ref<Text>* (*label)(const GameplayUIHandler&);
 };
+
+const Ref<Text>* livesLabel(const GameplayUIHandler& hud) {
+    return &hud.LivesText;
+}
+
+template <PowerupKind kKind>
+const Ref<Text>* countLabel(const GameplayUIHandler& hud) {
+    return &hud.powerup(kKind).countLabel;
+}
 
 void PrintTo(const PickupCase& c, std::ostream* out) {
     *out << c.name;
@@ -277,23 +286,21 @@ TEST_P(InfinitePickup, GivesItsKindOnceAndGoes) {
     const int after = c.key.empty() ? game.run().Lives : game.pref(c.key);
     EXPECT_EQ(after, c.after);
     if (c.label != nullptr) {
-        EXPECT_EQ((game.hud().*c.label)->text(), std::to_string(c.after));
+        EXPECT_EQ((*c.label(game.hud()))->text(), std::to_string(c.after));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, InfinitePickup,
     ::testing::Values(
-        PickupCase{
-            "LifeAtThreeLivesShowsFour", "LifePickup", {}, 3, 4, &GameplayUIHandler::LivesText},
+        PickupCase{"LifeAtThreeLivesShowsFour", "LifePickup", {}, 3, 4, &livesLabel},
         PickupCase{"GemWhileSignedOutGoesToTheStore", "GemPickup", keys::kGems, 0, 1, nullptr},
         PickupCase{"ShieldShowsTheNewCount", "ShieldPickup", keys::kShieldCount, 5, 6,
-                   &GameplayUIHandler::shieldPowerupsCount},
+                   &countLabel<PowerupKind::Shield>},
         PickupCase{"PrecisionShowsTheNewCount", "PrecisionPickup", keys::kParabolaCount, 5, 6,
-                   &GameplayUIHandler::parabolaPowerupsCount},
+                   &countLabel<PowerupKind::Parabola>},
         PickupCase{"InvincibilityShowsTheNewCount", "InvincibilityPickup",
-                   keys::kInvincibilityCount, 5, 6,
-                   &GameplayUIHandler::invincibilityPowerupsCount}),
+                   keys::kInvincibilityCount, 5, 6, &countLabel<PowerupKind::Invincibility>}),
     ::testing::PrintToStringParamName());
 
 struct WaveCase {

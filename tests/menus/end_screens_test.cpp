@@ -177,7 +177,7 @@ TEST_F(EndScreenTest, PauseRestartStopsInvincibilityAndRestartsTheLevel) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 2.0f);
     EXPECT_FALSE(game.run().isPause);
     EXPECT_FALSE(game.hud().isInvincible);
-    EXPECT_FALSE(game.hud().invincibiltyPowerupCoroutine);
+    EXPECT_FALSE(game.hud().powerup(PowerupKind::Invincibility).use);
     EXPECT_FALSE(game.isShown("Canvas/PauseScreen"));
     EXPECT_TRUE(game.run().isGamePlay);
     EXPECT_FALSE(game.player()->isInvincibilityPowerup) << "the new character starts without it";

@@ -59,7 +59,7 @@ class PowerupUse : public ::testing::TestWithParam<PowerupUseCase> {};
 TEST_P(PowerupUse, LastsExactlyItsLengthAtTheRunsTimeScale) {
     const PowerupUseCase c = GetParam();
     GameHarness game;
-    const PowerupNames& names = powerupNames(c.kind);
+    const PowerupKindInfo& names = powerupInfo(c.kind);
     game.store.setInt(names.countKey, 3);
     game.store.setInt(names.upgradeKey, c.upgradeLevel);
     ASSERT_TRUE(game.startLevel(7));
