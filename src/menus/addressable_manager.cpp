@@ -27,13 +27,10 @@ class TargetWriter {
 public:
     TargetWriter(MenuHandler& menu, const SpritePtr& sprite) : menu_(menu), sprite_(sprite) {}
 
-    void operator()(Ref<Image> MenuImageSlots::*slot) { write(menu_.imageSlots.*slot); }
-    void operator()(std::vector<Ref<Image>> MenuImageSlots::*slot) {
-        const std::vector<Ref<Image>>& images = menu_.imageSlots.*slot;
-        if (images.empty()) {
-            ++unwired;
-        }
-        for (const Ref<Image>& image : images) {
+    void operator()(const ImageSlotTarget& slots) {
+        images_.clear();
+        slots.collect(menu_.imageSlots, images_);
+        for (const Ref<Image>& image : images_) {
             write(image);
         }
     }
@@ -106,7 +103,7 @@ public:
     void operator()(SpritePtr MenuHandler::*field) { menu_.*field = sprite_; }
     void operator()(LeaderboardBadgeEntry entry) {
         const std::vector<Ref<Image>>& badges =
-            menu_.imageSlots.LeaderboardScreenRewardScreenBadges;
+            menu_.imageSlots.LeaderboardScreen.RewardScreenBadges;
         if (entry.index < badges.size()) {
             write(badges[entry.index]);
         } else {
@@ -163,6 +160,7 @@ private:
 
     MenuHandler& menu_;
     const SpritePtr& sprite_;
+    std::vector<Ref<Image>> images_;
 };
 
 }  // namespace

@@ -49,19 +49,24 @@ struct LeaderboardAssetImageEntry {
     std::size_t index = 0;
 };
 
-/// One place an interface sprite goes: an image slot of the menus (every image of an array
-/// slot), a sprite field of both level-complete or both environment-selection components, of
-/// the powerups screen's shop component, of the daily rewards, missions or progress rewards,
-/// of the special offers or of the menu handler, a character entry of the end screens or the
-/// progress rewards, or an entry of the leaderboard's badges, chests or reward icons.
-using SpriteTarget =
-    std::variant<Ref<Image> MenuImageSlots::*, std::vector<Ref<Image>> MenuImageSlots::*,
-                 SpritePtr LevelCompleteHandler::*, SpritePtr EnvironmentSelectionScreen::*,
-                 SpritePtr ShopMenu::*, SpritePtr DailyRewardsHandler::*,
-                 SpritePtr DailyMissionHandler::*, SpritePtr ProgressRewardHandler::*,
-                 SpritePtr SpecialOffersHandler::*, SpritePtr MenuHandler::*, HappyCharacterEntry,
-                 SadCharacterEntry, ProgressRewardCharacterEntry, LeaderboardBadgeEntry,
-                 LeaderboardChestEntry, LeaderboardAssetImageEntry>;
+/// Image slots of the menus: `collect` appends every image the slots hold to `images`, an
+/// empty handle for a slot that is not wired (an array slot that holds none counts as one).
+struct ImageSlotTarget {
+    void (*collect)(const MenuImageSlots& slots, std::vector<Ref<Image>>& images);
+};
+
+/// One place an interface sprite goes: image slots of the menus (every image of an array
+/// slot, in one variant of a screen or in both), a sprite field of both level-complete or both
+/// environment-selection components, of the powerups screen's shop component, of the daily rewards,
+/// missions or progress rewards, of the special offers or of the menu handler, a character entry of
+/// the end screens or the progress rewards, or an entry of the leaderboard's badges, chests or
+/// reward icons.
+using SpriteTarget = std::variant<
+    ImageSlotTarget, SpritePtr LevelCompleteHandler::*, SpritePtr EnvironmentSelectionScreen::*,
+    SpritePtr ShopMenu::*, SpritePtr DailyRewardsHandler::*, SpritePtr DailyMissionHandler::*,
+    SpritePtr ProgressRewardHandler::*, SpritePtr SpecialOffersHandler::*, SpritePtr MenuHandler::*,
+    HappyCharacterEntry, SadCharacterEntry, ProgressRewardCharacterEntry, LeaderboardBadgeEntry,
+    LeaderboardChestEntry, LeaderboardAssetImageEntry>;
 
 /// A name of the art's name sequence and every place its sprite goes.
 struct SpriteTargets {

@@ -2,334 +2,292 @@
 
 #include <vector>
 
+#include "menus/screen_variants.hpp"
 #include "platform/engine/ref.hpp"
 
 namespace leap {
 
 class Image;
 
-/// The images of the main scene's screens that take their picture from the art set at the
-/// start of the scene, named `<Screen><Element>`; the native-ad variant of a screen has the
-/// same elements plus its ad's image, frame and button. The scene wires them; only the
-/// sprite assignment of `AddressableManager` writes into them. An array slot stands for
-/// every image of one kind on its screen (all close buttons, all lock badges).
-struct MenuImageSlots {
-    Ref<Image> MainMenuTitle;
-    Ref<Image> MainMenuBeams;
-    Ref<Image> MainMenuSettingsButton;
-    Ref<Image> MainMenuShopButton;
-    Ref<Image> MainMenuGemBar;
-    Ref<Image> MainMenuCoinBar;
-    std::vector<Ref<Image>> MainMenuPlusButtons;
-    Ref<Image> MainMenuFreeCoinsButton;
-    Ref<Image> MainMenuRemoveAdsButton;
-    Ref<Image> MainMenuCharacter;
-    Ref<Image> MainMenuCharacterButton;
-    Ref<Image> MainMenuPlayButton;
-    Ref<Image> MainMenuInfinitePlayButton;
-    Ref<Image> MainMenuDailyRewardsButton;
-    Ref<Image> MainMenuDailyRewardsButtonEffect;
-    Ref<Image> MainMenuTutorialButton;
-    Ref<Image> MainMenuPowerupsButton;
-    Ref<Image> MainMenuSpecialOfferButton;
-    Ref<Image> MainMenuSpecialOfferButtonShine;
-    Ref<Image> MainMenuDailyMissionsButton;
-    Ref<Image> MainMenuProgressRewardsButton;
-    Ref<Image> MainMenuLeaderboardButton;
+/// The pictures of a native-ad panel that take their art from the interface art: its "AD"
+/// mark, its card and its call-to-action button. Set on a native-ad variant only.
+struct NativeAdImages {
+    Ref<Image> ImageOfAd;
+    Ref<Image> NativeAdBG;
+    Ref<Image> NativeAdButton;
+};
 
-    Ref<Image> MainMenuWithNativeAdTitle;
-    Ref<Image> MainMenuWithNativeAdBeams;
-    Ref<Image> MainMenuWithNativeAdSettingsButton;
-    Ref<Image> MainMenuWithNativeAdShopButton;
-    Ref<Image> MainMenuWithNativeAdGemBar;
-    Ref<Image> MainMenuWithNativeAdCoinBar;
-    std::vector<Ref<Image>> MainMenuWithNativeAdPlusButtons;
-    Ref<Image> MainMenuWithNativeAdFreeCoinsButton;
-    Ref<Image> MainMenuWithNativeAdRemoveAdsButton;
-    Ref<Image> MainMenuWithNativeAdCharacter;
-    Ref<Image> MainMenuWithNativeAdCharacterButton;
-    Ref<Image> MainMenuWithNativeAdPlayButton;
-    Ref<Image> MainMenuWithNativeAdInfinitePlayButton;
-    Ref<Image> MainMenuWithNativeAdDailyRewardsButton;
-    Ref<Image> MainMenuWithNativeAdDailyRewardsButtonEffect;
-    Ref<Image> MainMenuWithNativeAdTutorialButton;
-    Ref<Image> MainMenuWithNativeAdPowerupsButton;
-    Ref<Image> MainMenuWithNativeAdSpecialOfferButton;
-    Ref<Image> MainMenuWithNativeAdSpecialOfferButtonShine;
-    Ref<Image> MainMenuWithNativeAdDailyMissionsButton;
-    Ref<Image> MainMenuWithNativeAdProgressRewardsButton;
-    Ref<Image> MainMenuWithNativeAdLeaderboardButton;
-    Ref<Image> MainMenuWithNativeAdImageOfAd;
-    Ref<Image> MainMenuWithNativeAdNativeAdBG;
-    Ref<Image> MainMenuWithNativeAdNativeAdButton;
+/// The slots of one main-menu variant.
+struct MainMenuImages : NativeAdImages {
+    Ref<Image> Title;
+    Ref<Image> Beams;
+    Ref<Image> SettingsButton;
+    Ref<Image> ShopButton;
+    Ref<Image> GemBar;
+    Ref<Image> CoinBar;
+    std::vector<Ref<Image>> PlusButtons;
+    Ref<Image> FreeCoinsButton;
+    Ref<Image> RemoveAdsButton;
+    Ref<Image> Character;
+    Ref<Image> CharacterButton;
+    Ref<Image> PlayButton;
+    Ref<Image> InfinitePlayButton;
+    Ref<Image> DailyRewardsButton;
+    Ref<Image> DailyRewardsButtonEffect;
+    Ref<Image> TutorialButton;
+    Ref<Image> PowerupsButton;
+    Ref<Image> SpecialOfferButton;
+    Ref<Image> SpecialOfferButtonShine;
+    Ref<Image> DailyMissionsButton;
+    Ref<Image> ProgressRewardsButton;
+    Ref<Image> LeaderboardButton;
+};
 
-    Ref<Image> SettingsScreenBG;
-    Ref<Image> SettingsScreenPanel;
-    Ref<Image> SettingsScreenCloseButton;
-    Ref<Image> SettingsScreenMusicOn;
-    Ref<Image> SettingsScreenMusicOff;
-    Ref<Image> SettingsScreenSFXOn;
-    Ref<Image> SettingsScreenSFXOff;
+/// The slots of one settings variant.
+struct SettingsScreenImages : NativeAdImages {
+    Ref<Image> BG;
+    Ref<Image> Panel;
+    Ref<Image> CloseButton;
+    Ref<Image> MusicOn;
+    Ref<Image> MusicOff;
+    Ref<Image> SFXOn;
+    Ref<Image> SFXOff;
+};
 
-    Ref<Image> SettingsScreenWithNativeAdBG;
-    Ref<Image> SettingsScreenWithNativeAdPanel;
-    Ref<Image> SettingsScreenWithNativeAdCloseButton;
-    Ref<Image> SettingsScreenWithNativeAdMusicOn;
-    Ref<Image> SettingsScreenWithNativeAdMusicOff;
-    Ref<Image> SettingsScreenWithNativeAdSFXOn;
-    Ref<Image> SettingsScreenWithNativeAdSFXOff;
-    Ref<Image> SettingsScreenWithNativeAdImageOfAd;
-    Ref<Image> SettingsScreenWithNativeAdNativeAdBG;
-    Ref<Image> SettingsScreenWithNativeAdNativeAdButton;
+/// The slots of one shop variant.
+struct ShopScreenImages : NativeAdImages {
+    Ref<Image> Panel;
+    Ref<Image> CloseButton;
+    Ref<Image> CoinsSectionBG;
+    Ref<Image> GemsSectionBG;
+    Ref<Image> CoinOffer1Image;
+    Ref<Image> CoinOffer2Image;
+    Ref<Image> CoinOffer3Image;
+    Ref<Image> GemOffer1Image;
+    Ref<Image> GemOffer2Image;
+    Ref<Image> GemOffer3Image;
+    Ref<Image> RemoveAdsCard;
+    Ref<Image> AllPlayersCard;
+    Ref<Image> SuperOfferCard;
+    Ref<Image> SuperOfferRibbon;
+    std::vector<Ref<Image>> ItemBGs;
+    std::vector<Ref<Image>> BuyButtons;
+};
 
-    Ref<Image> ShopScreenPanel;
-    Ref<Image> ShopScreenCloseButton;
-    Ref<Image> ShopScreenCoinsSectionBG;
-    Ref<Image> ShopScreenGemsSectionBG;
-    Ref<Image> ShopScreenCoinOffer1Image;
-    Ref<Image> ShopScreenCoinOffer2Image;
-    Ref<Image> ShopScreenCoinOffer3Image;
-    Ref<Image> ShopScreenGemOffer1Image;
-    Ref<Image> ShopScreenGemOffer2Image;
-    Ref<Image> ShopScreenGemOffer3Image;
-    Ref<Image> ShopScreenRemoveAdsCard;
-    Ref<Image> ShopScreenAllPlayersCard;
-    Ref<Image> ShopScreenSuperOfferCard;
-    Ref<Image> ShopScreenSuperOfferRibbon;
-    std::vector<Ref<Image>> ShopScreenItemBGs;
-    std::vector<Ref<Image>> ShopScreenBuyButtons;
+/// The slots of the powerups screen, one screen with a native-ad panel per tab.
+struct PowerupsScreenImages {
+    Ref<Image> SmallPopup;
+    Ref<Image> LargePopup;
+    Ref<Image> CloseButton;
+    std::vector<Ref<Image>> TabButtons;
+    std::vector<Ref<Image>> BuyPanels;
+    std::vector<Ref<Image>> BuyButtons;
+    std::vector<Ref<Image>> UpgradePanels;
+    std::vector<Ref<Image>> UpgradeButtons;
+    std::vector<Ref<Image>> IconBGs;
+    std::vector<Ref<Image>> UpgradeBarBG;
+    std::vector<Ref<Image>> PrecisionIcons;
+    std::vector<Ref<Image>> ShieldIcons;
+    std::vector<Ref<Image>> InvincibilityIcons;
+    std::vector<Ref<Image>> CoinIcons;
+    std::vector<Ref<Image>> GemIcons;
+    std::vector<Ref<Image>> PopupCards;
+    std::vector<Ref<Image>> ImageOfAd;
+    std::vector<Ref<Image>> NativeAdBG;
+    std::vector<Ref<Image>> NativeAdButton;
+};
 
-    Ref<Image> ShopScreenWithNativeAdPanel;
-    Ref<Image> ShopScreenWithNativeAdCloseButton;
-    Ref<Image> ShopScreenWithNativeAdCoinsSectionBG;
-    Ref<Image> ShopScreenWithNativeAdGemsSectionBG;
-    Ref<Image> ShopScreenWithNativeAdCoinOffer1Image;
-    Ref<Image> ShopScreenWithNativeAdCoinOffer2Image;
-    Ref<Image> ShopScreenWithNativeAdCoinOffer3Image;
-    Ref<Image> ShopScreenWithNativeAdGemOffer1Image;
-    Ref<Image> ShopScreenWithNativeAdGemOffer2Image;
-    Ref<Image> ShopScreenWithNativeAdGemOffer3Image;
-    Ref<Image> ShopScreenWithNativeAdRemoveAdsCard;
-    Ref<Image> ShopScreenWithNativeAdAllPlayersCard;
-    Ref<Image> ShopScreenWithNativeAdSuperOfferCard;
-    Ref<Image> ShopScreenWithNativeAdSuperOfferRibbon;
-    std::vector<Ref<Image>> ShopScreenWithNativeAdItemBGs;
-    std::vector<Ref<Image>> ShopScreenWithNativeAdBuyButtons;
-    Ref<Image> ShopScreenWithNativeAdImageOfAd;
-    Ref<Image> ShopScreenWithNativeAdNativeAdBG;
-    Ref<Image> ShopScreenWithNativeAdNativeAdButton;
+/// The slots of one environment-selection variant.
+struct EnvironmentSelectionScreenImages : NativeAdImages {
+    Ref<Image> HomeButton;
+    Ref<Image> BasicCard;
+    Ref<Image> SnowCard;
+    Ref<Image> LavaCard;
+    std::vector<Ref<Image>> PlayButtons;
+    std::vector<Ref<Image>> RewardImages;
+};
 
-    Ref<Image> PowerupsScreenSmallPopup;
-    Ref<Image> PowerupsScreenLargePopup;
-    Ref<Image> PowerupsScreenCloseButton;
-    std::vector<Ref<Image>> PowerupsScreenTabButtons;
-    std::vector<Ref<Image>> PowerupsScreenBuyPanels;
-    std::vector<Ref<Image>> PowerupsScreenBuyButtons;
-    std::vector<Ref<Image>> PowerupsScreenUpgradePanels;
-    std::vector<Ref<Image>> PowerupsScreenUpgradeButtons;
-    std::vector<Ref<Image>> PowerupsScreenIconBGs;
-    std::vector<Ref<Image>> PowerupsScreenUpgradeBarBG;
-    std::vector<Ref<Image>> PowerupsScreenPrecisionIcons;
-    std::vector<Ref<Image>> PowerupsScreenShieldIcons;
-    std::vector<Ref<Image>> PowerupsScreenInvincibilityIcons;
-    std::vector<Ref<Image>> PowerupsScreenCoinIcons;
-    std::vector<Ref<Image>> PowerupsScreenGemIcons;
-    std::vector<Ref<Image>> PowerupsScreenPopupCards;
-    std::vector<Ref<Image>> PowerupsScreenImageOfAd;
-    std::vector<Ref<Image>> PowerupsScreenNativeAdBG;
-    std::vector<Ref<Image>> PowerupsScreenNativeAdButton;
+/// The slots of one character-selection variant.
+struct CharacterSelectionScreenImages : NativeAdImages {
+    Ref<Image> Heading;
+    Ref<Image> CloseButton;
+    std::vector<Ref<Image>> CharacterCards;
+    std::vector<Ref<Image>> Arrows;
+    std::vector<Ref<Image>> DisabledArrows;
+    std::vector<Ref<Image>> LockImagesForAllCharacters;
+    std::vector<Ref<Image>> CoinIcons;
+    std::vector<Ref<Image>> GemIcons;
+    std::vector<Ref<Image>> WatchAdButtons;
+};
 
-    Ref<Image> EnvironmentSelectionScreenHomeButton;
-    Ref<Image> EnvironmentSelectionScreenBasicCard;
-    Ref<Image> EnvironmentSelectionScreenSnowCard;
-    Ref<Image> EnvironmentSelectionScreenLavaCard;
-    std::vector<Ref<Image>> EnvironmentSelectionScreenPlayButtons;
-    std::vector<Ref<Image>> EnvironmentSelectionScreenRewardImages;
+/// The slots of one loading-screen variant.
+struct LoadingScreenImages : NativeAdImages {
+    Ref<Image> BG;
+    Ref<Image> Title;
+    Ref<Image> Character;
+    Ref<Image> BarBG;
+    Ref<Image> BarFill;
+};
 
-    Ref<Image> EnvironmentSelectionScreenWithNativeAdHomeButton;
-    Ref<Image> EnvironmentSelectionScreenWithNativeAdBasicCard;
-    Ref<Image> EnvironmentSelectionScreenWithNativeAdSnowCard;
-    Ref<Image> EnvironmentSelectionScreenWithNativeAdLavaCard;
-    std::vector<Ref<Image>> EnvironmentSelectionScreenWithNativeAdPlayButtons;
-    std::vector<Ref<Image>> EnvironmentSelectionScreenWithNativeAdRewardImages;
-    Ref<Image> EnvironmentSelectionScreenWithNativeAdImageOfAd;
-    Ref<Image> EnvironmentSelectionScreenWithNativeAdNativeAdBG;
-    Ref<Image> EnvironmentSelectionScreenWithNativeAdNativeAdButton;
+/// The slots of the run's HUD.
+struct GamePlayScreenImages {
+    Ref<Image> PauseButton;
+    Ref<Image> LifeBar;
+    Ref<Image> ScoreBar;
+    Ref<Image> DistanceBar;
+    Ref<Image> PowerBar;
+    Ref<Image> PowerBarPointer;
+    Ref<Image> ParabolaButton;
+    Ref<Image> ShieldButton;
+    Ref<Image> InvincibilityButton;
+    Ref<Image> WalkLeftButton;
+    Ref<Image> WalkRightButton;
+};
 
-    Ref<Image> CharacterSelectionScreenHeading;
-    Ref<Image> CharacterSelectionScreenCloseButton;
-    std::vector<Ref<Image>> CharacterSelectionScreenCharacterCards;
-    std::vector<Ref<Image>> CharacterSelectionScreenArrows;
-    std::vector<Ref<Image>> CharacterSelectionScreenDisabledArrows;
-    std::vector<Ref<Image>> CharacterSelectionScreenLockImagesForAllCharacters;
-    std::vector<Ref<Image>> CharacterSelectionScreenCoinIcons;
-    std::vector<Ref<Image>> CharacterSelectionScreenGemIcons;
-    std::vector<Ref<Image>> CharacterSelectionScreenWatchAdButtons;
+/// The slots of one pause variant.
+struct PauseScreenImages : NativeAdImages {
+    Ref<Image> Card;
+    Ref<Image> ResumeButton;
+    Ref<Image> RestartButton;
+    Ref<Image> HomeButton;
+};
 
-    Ref<Image> CharacterSelectionScreenWithNativeAdHeading;
-    Ref<Image> CharacterSelectionScreenWithNativeAdCloseButton;
-    std::vector<Ref<Image>> CharacterSelectionScreenWithNativeAdCharacterCards;
-    std::vector<Ref<Image>> CharacterSelectionScreenWithNativeAdArrows;
-    std::vector<Ref<Image>> CharacterSelectionScreenWithNativeAdDisabledArrows;
-    std::vector<Ref<Image>> CharacterSelectionScreenWithNativeAdLockImagesForAllCharacters;
-    std::vector<Ref<Image>> CharacterSelectionScreenWithNativeAdCoinIcons;
-    std::vector<Ref<Image>> CharacterSelectionScreenWithNativeAdGemIcons;
-    std::vector<Ref<Image>> CharacterSelectionScreenWithNativeAdWatchAdButtons;
-    Ref<Image> CharacterSelectionScreenWithNativeAdImageOfAd;
-    Ref<Image> CharacterSelectionScreenWithNativeAdNativeAdBG;
-    Ref<Image> CharacterSelectionScreenWithNativeAdNativeAdButton;
+/// The slots of one level-fail variant.
+struct GameOverScreenImages : NativeAdImages {
+    Ref<Image> Card;
+    Ref<Image> Character;
+    Ref<Image> ReviveButton;
+    Ref<Image> ReviveIcon;
+    Ref<Image> RestartButton;
+    Ref<Image> HomeButton;
+    Ref<Image> DistanceBar;
+};
 
-    Ref<Image> LoadingScreenBG;
-    Ref<Image> LoadingScreenTitle;
-    Ref<Image> LoadingScreenCharacter;
-    Ref<Image> LoadingScreenBarBG;
-    Ref<Image> LoadingScreenBarFill;
+/// The slots of one level-complete variant.
+struct LevelCompleteScreenImages : NativeAdImages {
+    Ref<Image> Card;
+    Ref<Image> Character;
+    Ref<Image> CoinBar;
+    Ref<Image> GemBar;
+    Ref<Image> NextButton;
+    Ref<Image> NextRewardImage;
+    Ref<Image> DoubleRewardButton;
+    Ref<Image> HomeButton;
+};
 
-    Ref<Image> LoadingScreenWithNativeAdBG;
-    Ref<Image> LoadingScreenWithNativeAdTitle;
-    Ref<Image> LoadingScreenWithNativeAdCharacter;
-    Ref<Image> LoadingScreenWithNativeAdBarBG;
-    Ref<Image> LoadingScreenWithNativeAdBarFill;
-    Ref<Image> LoadingScreenWithNativeAdImageOfAd;
-    Ref<Image> LoadingScreenWithNativeAdNativeAdBG;
-    Ref<Image> LoadingScreenWithNativeAdNativeAdButton;
+/// The slots of one of the daily rewards screen's two popups.
+struct DailyRewardsPopupImages : NativeAdImages {
+    Ref<Image> ReadyEffect;
+    Ref<Image> ReadyBox;
+};
 
-    Ref<Image> GamePlayScreenPauseButton;
-    Ref<Image> GamePlayScreenLifeBar;
-    Ref<Image> GamePlayScreenScoreBar;
-    Ref<Image> GamePlayScreenDistanceBar;
-    Ref<Image> GamePlayScreenPowerBar;
-    Ref<Image> GamePlayScreenPowerBarPointer;
-    Ref<Image> GamePlayScreenParabolaButton;
-    Ref<Image> GamePlayScreenShieldButton;
-    Ref<Image> GamePlayScreenInvincibilityButton;
-    Ref<Image> GamePlayScreenWalkLeftButton;
-    Ref<Image> GamePlayScreenWalkRightButton;
-
-    Ref<Image> PauseScreenCard;
-    Ref<Image> PauseScreenResumeButton;
-    Ref<Image> PauseScreenRestartButton;
-    Ref<Image> PauseScreenHomeButton;
-
-    Ref<Image> PauseScreenWithNativeAdCard;
-    Ref<Image> PauseScreenWithNativeAdResumeButton;
-    Ref<Image> PauseScreenWithNativeAdRestartButton;
-    Ref<Image> PauseScreenWithNativeAdHomeButton;
-    Ref<Image> PauseScreenWithNativeAdImageOfAd;
-    Ref<Image> PauseScreenWithNativeAdNativeAdBG;
-    Ref<Image> PauseScreenWithNativeAdNativeAdButton;
-
-    Ref<Image> GameOverScreenCard;
-    Ref<Image> GameOverScreenCharacter;
-    Ref<Image> GameOverScreenReviveButton;
-    Ref<Image> GameOverScreenReviveIcon;
-    Ref<Image> GameOverScreenRestartButton;
-    Ref<Image> GameOverScreenHomeButton;
-    Ref<Image> GameOverScreenDistanceBar;
-
-    Ref<Image> GameOverScreenWithNativeAdCard;
-    Ref<Image> GameOverScreenWithNativeAdCharacter;
-    Ref<Image> GameOverScreenWithNativeAdReviveButton;
-    Ref<Image> GameOverScreenWithNativeAdReviveIcon;
-    Ref<Image> GameOverScreenWithNativeAdRestartButton;
-    Ref<Image> GameOverScreenWithNativeAdHomeButton;
-    Ref<Image> GameOverScreenWithNativeAdDistanceBar;
-    Ref<Image> GameOverScreenWithNativeAdImageOfAd;
-    Ref<Image> GameOverScreenWithNativeAdNativeAdBG;
-    Ref<Image> GameOverScreenWithNativeAdNativeAdButton;
-
-    Ref<Image> LevelCompleteScreenCard;
-    Ref<Image> LevelCompleteScreenCharacter;
-    Ref<Image> LevelCompleteScreenCoinBar;
-    Ref<Image> LevelCompleteScreenGemBar;
-    Ref<Image> LevelCompleteScreenNextButton;
-    Ref<Image> LevelCompleteScreenNextRewardImage;
-    Ref<Image> LevelCompleteScreenDoubleRewardButton;
-    Ref<Image> LevelCompleteScreenHomeButton;
-
-    Ref<Image> LevelCompleteScreenWithNativeAdCard;
-    Ref<Image> LevelCompleteScreenWithNativeAdCharacter;
-    Ref<Image> LevelCompleteScreenWithNativeAdCoinBar;
-    Ref<Image> LevelCompleteScreenWithNativeAdGemBar;
-    Ref<Image> LevelCompleteScreenWithNativeAdNextButton;
-    Ref<Image> LevelCompleteScreenWithNativeAdNextRewardImage;
-    Ref<Image> LevelCompleteScreenWithNativeAdDoubleRewardButton;
-    Ref<Image> LevelCompleteScreenWithNativeAdHomeButton;
-    Ref<Image> LevelCompleteScreenWithNativeAdImageOfAd;
-    Ref<Image> LevelCompleteScreenWithNativeAdNativeAdBG;
-    Ref<Image> LevelCompleteScreenWithNativeAdNativeAdButton;
-
-    /// Both popups of the daily rewards screen; the native-ad one also has its own slot.
-    std::vector<Ref<Image>> DailyRewardsScreenPopups;
-    Ref<Image> DailyRewardsScreenCloseButton;
-    Ref<Image> DailyRewardsScreenCollectButton;
+/// The slots of the daily rewards screen; its popups' own slots are `DailyRewardsPopup`.
+struct DailyRewardsScreenImages {
+    /// Both popups' pictures.
+    std::vector<Ref<Image>> Popups;
+    Ref<Image> CloseButton;
+    Ref<Image> CollectButton;
     /// The pictures of the cards: days 1, 2, 3 and 5, the coin chests of days 4 and 6 and of
     /// the last card's coin face, and the last card's free character.
-    Ref<Image> DailyRewardsScreenSmallCoins;
-    Ref<Image> DailyRewardsScreenSmallGems;
-    Ref<Image> DailyRewardsScreenCoinPile;
-    Ref<Image> DailyRewardsScreenGemPile;
-    std::vector<Ref<Image>> DailyRewardsScreenCoinChests;
-    Ref<Image> DailyRewardsScreenFreeCharacter;
-    Ref<Image> DailyRewardsScreenReadyEffect;
-    Ref<Image> DailyRewardsScreenReadyBox;
-    Ref<Image> DailyRewardsScreenRewardGivenCard;
-    Ref<Image> DailyRewardsScreenOkButton;
+    Ref<Image> SmallCoins;
+    Ref<Image> SmallGems;
+    Ref<Image> CoinPile;
+    Ref<Image> GemPile;
+    std::vector<Ref<Image>> CoinChests;
+    Ref<Image> FreeCharacter;
+    Ref<Image> RewardGivenCard;
+    Ref<Image> OkButton;
+};
 
-    Ref<Image> DailyRewardsScreenWithNativeAdReadyEffect;
-    Ref<Image> DailyRewardsScreenWithNativeAdReadyBox;
-    Ref<Image> DailyRewardsScreenWithNativeAdImageOfAd;
-    Ref<Image> DailyRewardsScreenWithNativeAdNativeAdBG;
-    Ref<Image> DailyRewardsScreenWithNativeAdNativeAdButton;
-
-    Ref<Image> DailyMissionsScreenBG;
-    Ref<Image> DailyMissionsScreenPanel;
-    Ref<Image> DailyMissionsScreenCloseButton;
-    Ref<Image> DailyMissionsScreenTimerIcon;
+/// The slots of the daily missions screen.
+struct DailyMissionsScreenImages {
+    Ref<Image> BG;
+    Ref<Image> Panel;
+    Ref<Image> CloseButton;
+    Ref<Image> TimerIcon;
     /// One of each per mission row.
-    std::vector<Ref<Image>> DailyMissionsScreenMissionCards;
-    std::vector<Ref<Image>> DailyMissionsScreenBarTracks;
-    std::vector<Ref<Image>> DailyMissionsScreenBarFills;
-    std::vector<Ref<Image>> DailyMissionsScreenRewardBGs;
-    std::vector<Ref<Image>> DailyMissionsScreenClaimButtons;
-    std::vector<Ref<Image>> DailyMissionsScreenCompletedImages;
+    std::vector<Ref<Image>> MissionCards;
+    std::vector<Ref<Image>> BarTracks;
+    std::vector<Ref<Image>> BarFills;
+    std::vector<Ref<Image>> RewardBGs;
+    std::vector<Ref<Image>> ClaimButtons;
+    std::vector<Ref<Image>> CompletedImages;
+};
 
-    Ref<Image> ProgressLevelRewardsBG;
-    Ref<Image> ProgressLevelRewardsCloseButton;
+/// The slots of the level-progress rewards screen.
+struct ProgressLevelRewardsImages {
+    Ref<Image> BG;
+    Ref<Image> CloseButton;
     /// One of each per row of the track.
-    std::vector<Ref<Image>> ProgressLevelRewardsCards;
-    std::vector<Ref<Image>> ProgressLevelRewardsClaimButtons;
-    std::vector<Ref<Image>> ProgressLevelRewardsClaimedImages;
+    std::vector<Ref<Image>> Cards;
+    std::vector<Ref<Image>> ClaimButtons;
+    std::vector<Ref<Image>> ClaimedImages;
+};
 
-    Ref<Image> TutorialScreenBG;
-    Ref<Image> TutorialScreenCloseButton;
-    Ref<Image> TutorialScreenImage;
-    Ref<Image> TutorialScreenTapImage;
+/// The slots of the tutorial screen.
+struct TutorialScreenImages {
+    Ref<Image> BG;
+    Ref<Image> CloseButton;
+    /// The tutorial's picture.
+    Ref<Image> Picture;
+    Ref<Image> TapImage;
+};
 
-    Ref<Image> LeaderboardScreenBG;
-    Ref<Image> LeaderboardScreenPanel;
-    Ref<Image> LeaderboardScreenCloseButton;
-    Ref<Image> LeaderboardScreenTimerBG;
-    Ref<Image> LeaderboardScreenLoadingSpinner;
-    Ref<Image> LeaderboardScreenConnectButton;
-    Ref<Image> LeaderboardScreenRewardScreenBG;
+/// The slots of the leaderboard screen.
+struct LeaderboardScreenImages {
+    Ref<Image> BG;
+    Ref<Image> Panel;
+    Ref<Image> CloseButton;
+    Ref<Image> TimerBG;
+    Ref<Image> LoadingSpinner;
+    Ref<Image> ConnectButton;
+    Ref<Image> RewardScreenBG;
     /// The reward screen's badges for first, second and third place, in that order.
-    std::vector<Ref<Image>> LeaderboardScreenRewardScreenBadges;
-    Ref<Image> LeaderboardScreenRewardScreenCollectButton;
+    std::vector<Ref<Image>> RewardScreenBadges;
+    Ref<Image> RewardScreenCollectButton;
+};
 
-    Ref<Image> InappPopupScreenCoinsCard;
-    Ref<Image> InappPopupScreenUnlockAllPlayersCard;
-    Ref<Image> InappPopupScreenRemoveAdsCard;
-    Ref<Image> InappPopupScreenBuyButton;
+/// The slots of the in-app offer popup.
+struct InappPopupScreenImages {
+    Ref<Image> CoinsCard;
+    Ref<Image> UnlockAllPlayersCard;
+    Ref<Image> RemoveAdsCard;
+    Ref<Image> BuyButton;
+};
 
-    Ref<Image> ExitConfirmationScreenPopupBG;
-    Ref<Image> ExitConfirmationScreenCloseButton;
+/// The slots of one exit-confirmation variant.
+struct ExitConfirmationScreenImages : NativeAdImages {
+    Ref<Image> PopupBG;
+    Ref<Image> CloseButton;
+};
 
-    Ref<Image> ExitConfirmationScreenWithNativeAdPopupBG;
-    Ref<Image> ExitConfirmationScreenWithNativeAdCloseButton;
-    Ref<Image> ExitConfirmationScreenWithNativeAdImageOfAd;
-    Ref<Image> ExitConfirmationScreenWithNativeAdNativeAdBG;
-    Ref<Image> ExitConfirmationScreenWithNativeAdNativeAdButton;
+/// The images of the main scene's screens that take their picture from the art set at the
+/// start of the scene, one struct per screen, named `<Screen>.<Element>`; a screen with two
+/// variants holds one instance per variant (`SettingsScreen.withNativeAd.BG`), and only the
+/// native-ad variant fills the ad panel's slots. The scene wires them; only the sprite
+/// assignment of `AddressableManager` writes into them. An array slot stands for every image
+/// of one kind on its screen (all close buttons, all lock badges).
+struct MenuImageSlots {
+    Variants<MainMenuImages> MainMenu;
+    Variants<SettingsScreenImages> SettingsScreen;
+    Variants<ShopScreenImages> ShopScreen;
+    PowerupsScreenImages PowerupsScreen;
+    Variants<EnvironmentSelectionScreenImages> EnvironmentSelectionScreen;
+    Variants<CharacterSelectionScreenImages> CharacterSelectionScreen;
+    Variants<LoadingScreenImages> LoadingScreen;
+    GamePlayScreenImages GamePlayScreen;
+    Variants<PauseScreenImages> PauseScreen;
+    Variants<GameOverScreenImages> GameOverScreen;
+    Variants<LevelCompleteScreenImages> LevelCompleteScreen;
+    DailyRewardsScreenImages DailyRewardsScreen;
+    /// The daily rewards screen's popup without and with the native ad.
+    Variants<DailyRewardsPopupImages> DailyRewardsPopup;
+    DailyMissionsScreenImages DailyMissionsScreen;
+    ProgressLevelRewardsImages ProgressLevelRewards;
+    TutorialScreenImages TutorialScreen;
+    LeaderboardScreenImages LeaderboardScreen;
+    InappPopupScreenImages InappPopupScreen;
+    Variants<ExitConfirmationScreenImages> ExitConfirmationScreen;
 };
 
 }  // namespace leap

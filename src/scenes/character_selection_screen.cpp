@@ -27,12 +27,6 @@ namespace {
 
 using namespace ui_parts;
 
-struct CharacterImages {
-    Ref<Image> heading, close;
-    std::vector<Ref<Image>> cards, arrows, locks, coinIcons, gemIcons, watchAdButtons;
-    menu_parts::AdPanelImages ad;
-};
-
 Ref<Image> imageOf(Button& control) {
     return control.gameObject().getComponent<Image>();
 }
@@ -58,8 +52,9 @@ MessagePopup cantBuyPopup(World& world, Transform& screen) {
 }
 
 CharacterSelection& buildCharacterScreen(World& world, Transform& canvas,
-                                         const GameContent& content, bool withNativeAd,
-                                         CharacterImages& images) {
+                                         const GameContent& content, Variant variant,
+                                         CharacterSelectionScreenImages& images) {
+    const bool withNativeAd = variant == Variant::WithNativeAd;
     GameObject& screen = menu_parts::menuScreen(
         world, canvas,
         withNativeAd ? "CharacterSelectionScreenWithNativeAd" : "CharacterSelectionScreen", "bg");
@@ -69,18 +64,18 @@ CharacterSelection& buildCharacterScreen(World& world, Transform& canvas,
     const float centreY = withNativeAd ? 290.0f : 0.0f;
     Image& card = menu_parts::panel(world, "Panel", screen.transform(), "charachter",
                                     {0.0f, centreY}, {1000.0f, height});
-    images.heading = card;
+    images.Heading = card;
     Transform& panel = card.transform();
     const float top = height / 2.0f;
     label(world, "Heading", panel, "CHARACTERS", {0.0f, top - 90.0f}, {700.0f, 100.0f}, 64, kPaper);
-    images.close =
+    images.CloseButton =
         imageOf(button(world, "CloseButton", panel, "cross", {440.0f, top - 20.0f},
                        {110.0f, 110.0f}, call(selection, &CharacterSelection::onClickBack)));
 
     const float cardY = top - 560.0f;
     Image& frame =
         menu_parts::panel(world, "Card", panel, "CHRAC card bg", {0.0f, cardY}, {560.0f, 700.0f});
-    images.cards.emplace_back(frame);
+    images.CharacterCards.emplace_back(frame);
     GameObject& list = rect(world, "Characters", frame.transform(), {0.0f, 0.0f}, {560.0f, 700.0f});
     for (int number = 0; number < kCharacterCount; ++number) {
         GameObject& character = rect(world, "Character" + std::to_string(number), list.transform(),
@@ -102,27 +97,27 @@ CharacterSelection& buildCharacterScreen(World& world, Transform& canvas,
         }
         Image& lock =
             image(world, "Lock", character.transform(), "lock", {170.0f, 200.0f}, {120.0f, 140.0f});
-        images.locks.emplace_back(lock);
+        images.LockImagesForAllCharacters.emplace_back(lock);
         GameObject& tag =
             rect(world, "Price", character.transform(), {0.0f, -270.0f}, {400.0f, 90.0f});
         Image& icon = image(world, "Icon", tag.transform(),
                             price.currency == "G" ? "Vector Smart Object" : "Vector Smart Object3",
                             {-110.0f, 0.0f}, {80.0f, 80.0f});
-        (price.currency == "G" ? images.gemIcons : images.coinIcons).emplace_back(icon);
+        (price.currency == "G" ? images.GemIcons : images.CoinIcons).emplace_back(icon);
         label(world, "Amount", tag.transform(), std::to_string(price.amount), {50.0f, 0.0f},
               {220.0f, 80.0f}, 50, kInk, TextAnchor::MiddleLeft);
         buying.Child = lock.gameObject();
         buying.Child2 = tag;
     }
 
-    images.arrows.push_back(
+    images.Arrows.push_back(
         imageOf(button(world, "NextButton", panel, "arrow  slide", {400.0f, cardY},
                        {130.0f, 130.0f}, call(selection, &CharacterSelection::NextCharacter))));
     Button& previous =
         button(world, "PreviousButton", panel, "arrow  slide", {-400.0f, cardY}, {130.0f, 130.0f},
                call(selection, &CharacterSelection::PreviousCharacter));
     previous.transform().setLocalRotation(180.0f);
-    images.arrows.push_back(imageOf(previous));
+    images.Arrows.push_back(imageOf(previous));
 
     const float buttonsY = cardY - 470.0f;
     selection.SelectButton =
@@ -144,7 +139,7 @@ CharacterSelection& buildCharacterScreen(World& world, Transform& canvas,
     Button& ads = button(world, "AdsButton", panel, "WatchAdButton", {210.0f, buttonsY},
                          {380.0f, 130.0f}, call(selection, &CharacterSelection::BuyWithAds));
     ads.gameObject().getComponent<Image>()->setPreserveAspect(false);
-    images.watchAdButtons.push_back(imageOf(ads));
+    images.WatchAdButtons.push_back(imageOf(ads));
     selection.adsText =
         label(world, "AdsText", ads.transform(), "0/0", {50.0f, 0.0f}, {220.0f, 80.0f}, 48, kPaper);
     menu_parts::rimCaption(*selection.adsText);
@@ -154,7 +149,7 @@ CharacterSelection& buildCharacterScreen(World& world, Transform& canvas,
         NativeAdDisplay& ad =
             buildNativeAdPanel(world, screen.transform(), {0.0f, kNativeAdAboveBannerY});
         selection.nativeAdPanel = ad;
-        images.ad = menu_parts::adPanelImages(ad);
+        menu_parts::setAdPanelImages(images, ad);
     }
     // The popups come last, so they cover the whole screen, the native ad included.
     const MessagePopup cantBuy = cantBuyPopup(world, screen.transform());
@@ -177,32 +172,12 @@ CharacterSelection& buildCharacterScreen(World& world, Transform& canvas,
 
 void buildCharacterSelectionScreens(World& world, Transform& canvas, MenuHandler& menu,
                                     const GameContent& content) {
-    MenuImageSlots& slots = menu.imageSlots;
-    CharacterImages plain;
-    menu.characterSelectioncreen = buildCharacterScreen(world, canvas, content, false, plain);
-    slots.CharacterSelectionScreenHeading = plain.heading;
-    slots.CharacterSelectionScreenCloseButton = plain.close;
-    slots.CharacterSelectionScreenCharacterCards = plain.cards;
-    slots.CharacterSelectionScreenArrows = plain.arrows;
-    slots.CharacterSelectionScreenLockImagesForAllCharacters = plain.locks;
-    slots.CharacterSelectionScreenCoinIcons = plain.coinIcons;
-    slots.CharacterSelectionScreenGemIcons = plain.gemIcons;
-    slots.CharacterSelectionScreenWatchAdButtons = plain.watchAdButtons;
-
-    CharacterImages withAd;
-    menu.characterSelectioncreenWithNativeAd =
-        buildCharacterScreen(world, canvas, content, true, withAd);
-    slots.CharacterSelectionScreenWithNativeAdHeading = withAd.heading;
-    slots.CharacterSelectionScreenWithNativeAdCloseButton = withAd.close;
-    slots.CharacterSelectionScreenWithNativeAdCharacterCards = withAd.cards;
-    slots.CharacterSelectionScreenWithNativeAdArrows = withAd.arrows;
-    slots.CharacterSelectionScreenWithNativeAdLockImagesForAllCharacters = withAd.locks;
-    slots.CharacterSelectionScreenWithNativeAdCoinIcons = withAd.coinIcons;
-    slots.CharacterSelectionScreenWithNativeAdGemIcons = withAd.gemIcons;
-    slots.CharacterSelectionScreenWithNativeAdWatchAdButtons = withAd.watchAdButtons;
-    slots.CharacterSelectionScreenWithNativeAdImageOfAd = withAd.ad.mark;
-    slots.CharacterSelectionScreenWithNativeAdNativeAdBG = withAd.ad.card;
-    slots.CharacterSelectionScreenWithNativeAdNativeAdButton = withAd.ad.action;
+    for (const Variant variant : kVariants) {
+        CharacterSelection& selection = buildCharacterScreen(
+            world, canvas, content, variant, menu.imageSlots.CharacterSelectionScreen[variant]);
+        (variant == Variant::Plain ? menu.characterSelectioncreen
+                                   : menu.characterSelectioncreenWithNativeAd) = selection;
+    }
 }
 
 }  // namespace leap

@@ -34,7 +34,7 @@ void missionRow(World& world, Transform& panel, DailyMissionHandler& missions, i
     const float y = kFirstRowY - static_cast<float>(slot) * kRowStep;
     Image& card = menu_parts::panel(world, "Mission" + std::to_string(slot + 1), panel, "mission",
                                     {0.0f, y}, kRowSize);
-    slots.DailyMissionsScreenMissionCards.emplace_back(card);
+    slots.DailyMissionsScreen.MissionCards.emplace_back(card);
     auto& row = card.gameObject().addComponent<UI_MissionTab>();
     row.dailyMissionHandler = missions;
     row.claimVFX = effect;
@@ -44,15 +44,15 @@ void missionRow(World& world, Transform& panel, DailyMissionHandler& missions, i
     Slider& bar = menu_parts::loadingSlider(world, "MissionBar", face, "bar_bg_blue", "bar",
                                             {-150.0f, -10.0f}, {520.0f, 46.0f});
     row.missionBar = bar;
-    slots.DailyMissionsScreenBarTracks.emplace_back(bar.gameObject().getComponent<Image>());
-    slots.DailyMissionsScreenBarFills.emplace_back(
+    slots.DailyMissionsScreen.BarTracks.emplace_back(bar.gameObject().getComponent<Image>());
+    slots.DailyMissionsScreen.BarFills.emplace_back(
         bar.transform().find("FillArea")->find("Fill")->gameObject().getComponent<Image>());
     row.progressCount =
         label(world, "ProgressCount", face, "", {-150.0f, -66.0f}, {300.0f, 50.0f}, 32);
 
     Image& rewardBG =
         menu_parts::panel(world, "RewardBG", face, "icon bg", {165.0f, 22.0f}, {120.0f, 120.0f});
-    slots.DailyMissionsScreenRewardBGs.emplace_back(rewardBG);
+    slots.DailyMissionsScreen.RewardBGs.emplace_back(rewardBG);
     row.rewardImage = image(world, "RewardImage", rewardBG.transform(), "dimonds 1", {0.0f, 0.0f},
                             {80.0f, 80.0f});
     row.rewardCount = label(world, "RewardCount", face, "", {165.0f, -70.0f}, {160.0f, 50.0f}, 36);
@@ -61,12 +61,12 @@ void missionRow(World& world, Transform& panel, DailyMissionHandler& missions, i
                            call(row, &UI_MissionTab::claimButtonClicked));
     claim.setInteractable(false);
     row.claimBtn = claim;
-    slots.DailyMissionsScreenClaimButtons.emplace_back(claim.gameObject().getComponent<Image>());
+    slots.DailyMissionsScreen.ClaimButtons.emplace_back(claim.gameObject().getComponent<Image>());
     Image& completed =
         image(world, "CompletedImage", face, "claimed", {320.0f, 0.0f}, {190.0f, 80.0f});
     completed.gameObject().setActive(false);
     row.completedImage = completed;
-    slots.DailyMissionsScreenCompletedImages.emplace_back(completed);
+    slots.DailyMissionsScreen.CompletedImages.emplace_back(completed);
     missions.allMissionTabs.emplace_back(row);
 }
 
@@ -75,7 +75,7 @@ void missionRow(World& world, Transform& panel, DailyMissionHandler& missions, i
 GameObject& buildDailyMissionsScreen(World& world, Transform& canvas, const GameContent& content,
                                      MenuImageSlots& slots) {
     GameObject& screen = menu_parts::menuScreen(world, canvas, "DailyMissionsScreen", "bg");
-    slots.DailyMissionsScreenBG =
+    slots.DailyMissionsScreen.BG =
         screen.transform().find("Background")->gameObject().getComponent<Image>();
     auto& missions = screen.addComponent<DailyMissionHandler>();
     missions.msToWait = static_cast<double>(content.periods.dailyMissionsMs);
@@ -86,7 +86,7 @@ GameObject& buildDailyMissionsScreen(World& world, Transform& canvas, const Game
 
     Image& panel =
         menu_parts::panel(world, "Panel", screen.transform(), "Group 47", kPanelAt, kPanelSize);
-    slots.DailyMissionsScreenPanel = panel;
+    slots.DailyMissionsScreen.Panel = panel;
     Transform& inside = panel.transform();
     const float top = kPanelSize.y / 2.0f;
     label(world, "Heading", inside, "DAILY MISSIONS", {0.0f, top - 85.0f}, {700.0f, 100.0f}, 60,
@@ -94,10 +94,10 @@ GameObject& buildDailyMissionsScreen(World& world, Transform& canvas, const Game
     Button& close =
         button(world, "CloseButton", inside, "cross", {kPanelSize.x / 2.0f - 60.0f, top - 20.0f},
                {110.0f, 110.0f}, call(missions, &DailyMissionHandler::onClickCloseBtn));
-    slots.DailyMissionsScreenCloseButton = close.gameObject().getComponent<Image>();
+    slots.DailyMissionsScreen.CloseButton = close.gameObject().getComponent<Image>();
 
     GameObject& timer = rect(world, "Timer", inside, {0.0f, top - 220.0f}, {800.0f, 90.0f});
-    slots.DailyMissionsScreenTimerIcon =
+    slots.DailyMissionsScreen.TimerIcon =
         image(world, "Icon", timer.transform(), "timer icon", {-340.0f, 0.0f}, {80.0f, 80.0f});
     label(world, "Caption", timer.transform(), "NEW MISSIONS IN", {-70.0f, 0.0f}, {440.0f, 60.0f},
           36, kInk, TextAnchor::MiddleLeft);

@@ -74,30 +74,30 @@ void dayCards(World& world, Transform& inside, DailyRewardsHandler& rewards,
         rewards.RewardCards.emplace_back(background);
         switch (index) {
             case 0:
-                slots.DailyRewardsScreenSmallCoins = icon;
+                slots.DailyRewardsScreen.SmallCoins = icon;
                 break;
             case 1:
-                slots.DailyRewardsScreenSmallGems = icon;
+                slots.DailyRewardsScreen.SmallGems = icon;
                 break;
             case 2:
-                slots.DailyRewardsScreenCoinPile = icon;
+                slots.DailyRewardsScreen.CoinPile = icon;
                 break;
             case 4:
-                slots.DailyRewardsScreenGemPile = icon;
+                slots.DailyRewardsScreen.GemPile = icon;
                 break;
             default:
-                slots.DailyRewardsScreenCoinChests.emplace_back(icon);
+                slots.DailyRewardsScreen.CoinChests.emplace_back(icon);
                 break;
         }
     }
     Image& last = card(world, cards.transform(), 7, kLastCardAt, kLastCardSize);
     Transform& face = last.transform();
     label(world, "Day", face, "DAY 7", {-310.0f, 0.0f}, {180.0f, 60.0f}, 40);
-    slots.DailyRewardsScreenFreeCharacter =
+    slots.DailyRewardsScreen.FreeCharacter =
         image(world, "PlayerImage", face, "char", {-130.0f, 0.0f}, {170.0f, 170.0f});
     label(world, "Text", face, "FREE PLAYER", {160.0f, 0.0f}, {380.0f, 70.0f}, 46);
     Image& coins = image(world, "CoinsImage", face, "coins 3", {-130.0f, 0.0f}, {150.0f, 150.0f});
-    slots.DailyRewardsScreenCoinChests.emplace_back(coins);
+    slots.DailyRewardsScreen.CoinChests.emplace_back(coins);
     coins.gameObject().setActive(false);
     label(world, "AmountText", face, "1000", {160.0f, 0.0f}, {380.0f, 70.0f}, 52)
         .gameObject()
@@ -132,7 +132,7 @@ void rewardGivenPanel(World& world, Transform& root, DailyRewardsHandler& reward
     blocker(world, "Shade", panel.transform(), {0.04f, 0.03f, 0.12f, 0.55f});
     Image& card = menu_parts::panel(world, "Panel", panel.transform(), "daily reward bar",
                                     {0.0f, 0.0f}, {860.0f, 420.0f});
-    slots.DailyRewardsScreenRewardGivenCard = card;
+    slots.DailyRewardsScreen.RewardGivenCard = card;
     rewards.rewardGivenText =
         label(world, "Text", card.transform(), "", {0.0f, 70.0f}, {780.0f, 120.0f}, 56);
     const Ref<GameObject> self = panel;
@@ -145,7 +145,7 @@ void rewardGivenPanel(World& world, Transform& root, DailyRewardsHandler& reward
             }
         },
         52);
-    slots.DailyRewardsScreenOkButton = ok.gameObject().getComponent<Image>();
+    slots.DailyRewardsScreen.OkButton = ok.gameObject().getComponent<Image>();
     rewards.RewardGivenPanel = panel;
     panel.setActive(false);
 }
@@ -170,7 +170,7 @@ void buildDailyRewardsScreen(World& world, Transform& canvas, MenuHandler& menu,
     // corner too; it ends above the banner strip.
     Image& with = menu_parts::panel(world, "PopupWithNativeAd", root, "DAILY REWARDS popup",
                                     {0.0f, kInsideWithoutAdY}, {1000.0f, 1474.0f});
-    slots.DailyRewardsScreenPopups = {without, with};
+    slots.DailyRewardsScreen.Popups = {without, with};
     menu.DailyRewardsPopupWithoutNativeAd = without.gameObject();
     menu.DailyRewardsPopupWithNativeAd = with.gameObject();
     const ReadyLook plain = readyLook(world, without.transform(), 0.0f);
@@ -179,17 +179,14 @@ void buildDailyRewardsScreen(World& world, Transform& canvas, MenuHandler& menu,
     rewards.RewardReadyBoxAnimation = plain.box;
     rewards.RewardReadyEffectWithNativeAdPanel = withAd.effect;
     rewards.RewardReadyBoxAnimationWithNativeAdPanel = withAd.box;
-    slots.DailyRewardsScreenReadyEffect = plain.effect;
-    slots.DailyRewardsScreenReadyBox = plain.boxImage;
-    slots.DailyRewardsScreenWithNativeAdReadyEffect = withAd.effect;
-    slots.DailyRewardsScreenWithNativeAdReadyBox = withAd.boxImage;
+    slots.DailyRewardsPopup.plain.ReadyEffect = plain.effect;
+    slots.DailyRewardsPopup.plain.ReadyBox = plain.boxImage;
+    slots.DailyRewardsPopup.withNativeAd.ReadyEffect = withAd.effect;
+    slots.DailyRewardsPopup.withNativeAd.ReadyBox = withAd.boxImage;
 
     GameObject& adHolder = rect(world, "NativeAd", root, {0.0f, -600.0f}, {820.0f, 330.0f});
-    const menu_parts::AdPanelImages ad =
-        menu_parts::adPanelImages(buildNativeAdPanel(world, adHolder.transform(), {0.0f, 0.0f}));
-    slots.DailyRewardsScreenWithNativeAdImageOfAd = ad.mark;
-    slots.DailyRewardsScreenWithNativeAdNativeAdBG = ad.card;
-    slots.DailyRewardsScreenWithNativeAdNativeAdButton = ad.action;
+    menu_parts::setAdPanelImages(slots.DailyRewardsPopup.withNativeAd,
+                                 buildNativeAdPanel(world, adHolder.transform(), {0.0f, 0.0f}));
     menu.DailyRewardsScreenNativeAd = adHolder;
 
     GameObject& inside =
@@ -200,11 +197,11 @@ void buildDailyRewardsScreen(World& world, Transform& canvas, MenuHandler& menu,
         button(world, "CollectButton", inside.transform(), "COLLECT", kCollectAt, kCollectSize,
                call(rewards, &DailyRewardsHandler::ClickToCollectReward));
     rewards.CollectButton = collect;
-    slots.DailyRewardsScreenCollectButton = collect.gameObject().getComponent<Image>();
+    slots.DailyRewardsScreen.CollectButton = collect.gameObject().getComponent<Image>();
     Button& close =
         button(world, "CloseButton", inside.transform(), "cross", {430.0f, 450.0f},
                {110.0f, 110.0f}, call(rewards, &DailyRewardsHandler::onClickBackDailyRewardScreen));
-    slots.DailyRewardsScreenCloseButton = close.gameObject().getComponent<Image>();
+    slots.DailyRewardsScreen.CloseButton = close.gameObject().getComponent<Image>();
 
     rewardGivenPanel(world, root, rewards, slots);
     menu.DailyRewardsScreen = screen;

@@ -28,12 +28,6 @@ constexpr float kSwipeSeconds = 0.3f;
 /// The locked-environment popup; its title sits in the picture's head band.
 constexpr Vec2 kLockedPopupSize{800.0f, 420.0f};
 
-struct EnvironmentImages {
-    Ref<Image> home, basic, snow, lava;
-    std::vector<Ref<Image>> playButtons, rewardImages;
-    menu_parts::AdPanelImages ad;
-};
-
 struct CardParts {
     Ref<Image> card;
     Ref<Image> play;
@@ -41,19 +35,21 @@ struct CardParts {
 };
 
 CardParts environmentCard(World& world, Transform& cards, const char* name, const char* art,
-                          float x, std::function<void()> onPlay, EnvironmentImages& images) {
+                          float x, std::function<void()> onPlay,
+                          EnvironmentSelectionScreenImages& images) {
     Image& card = image(world, name, cards, art, {x, 0.0f}, {700.0f, 1000.0f});
     Button& play = button(world, "PlayButton", card.transform(), "play btn", {0.0f, -560.0f},
                           {400.0f, 150.0f}, std::move(onPlay));
     Image& badge = image(world, "RewardImage", play.transform(), "purpleGift", {170.0f, 60.0f},
                          {110.0f, 110.0f});
-    images.playButtons.emplace_back(play.gameObject().getComponent<Image>());
-    images.rewardImages.emplace_back(badge);
+    images.PlayButtons.emplace_back(play.gameObject().getComponent<Image>());
+    images.RewardImages.emplace_back(badge);
     return {card, play.gameObject().getComponent<Image>(), badge.gameObject()};
 }
 
-GameObject& buildEnvironmentScreen(World& world, Transform& canvas, bool withNativeAd,
-                                   EnvironmentImages& images) {
+GameObject& buildEnvironmentScreen(World& world, Transform& canvas, Variant variant,
+                                   EnvironmentSelectionScreenImages& images) {
+    const bool withNativeAd = variant == Variant::WithNativeAd;
     GameObject& screen = menu_parts::menuScreen(
         world, canvas,
         withNativeAd ? "EnvironmentSelectionScreenWithNativeAd" : "EnvironmentSelectionScreen",
@@ -65,10 +61,11 @@ GameObject& buildEnvironmentScreen(World& world, Transform& canvas, bool withNat
     environments.PlayBtnPurple = art.sprite("play btn purple");
     environments.selectedEnv = 0;
 
-    images.home = button(world, "HomeButton", root, "home small", {40.0f, -40.0f}, {130.0f, 130.0f},
-                         call(environments, &EnvironmentSelectionScreen::onClickBack), kTopLeft)
-                      .gameObject()
-                      .getComponent<Image>();
+    images.HomeButton =
+        button(world, "HomeButton", root, "home small", {40.0f, -40.0f}, {130.0f, 130.0f},
+               call(environments, &EnvironmentSelectionScreen::onClickBack), kTopLeft)
+            .gameObject()
+            .getComponent<Image>();
     label(world, "Heading", root, "CHOOSE A WORLD", {0.0f, -100.0f}, {700.0f, 100.0f}, 64, kPaper,
           TextAnchor::MiddleCenter, kTop);
 
@@ -96,9 +93,9 @@ GameObject& buildEnvironmentScreen(World& world, Transform& canvas, bool withNat
     const CardParts lava =
         environmentCard(world, cards.transform(), "LavaCard", "card 3", kCardSpacing,
                         call(environments, &EnvironmentSelectionScreen::OnClickPlayEnv3), images);
-    images.basic = basic.card;
-    images.snow = snow.card;
-    images.lava = lava.card;
+    images.BasicCard = basic.card;
+    images.SnowCard = snow.card;
+    images.LavaCard = lava.card;
     environments.env1Play = basic.play;
     environments.env2Play = snow.play;
     environments.env3Play = lava.play;
@@ -123,8 +120,8 @@ GameObject& buildEnvironmentScreen(World& world, Transform& canvas, bool withNat
     popup.gameObject().setActive(false);
 
     if (withNativeAd) {
-        images.ad = menu_parts::adPanelImages(
-            buildNativeAdPanel(world, root, {0.0f, kNativeAdAboveBannerY}));
+        menu_parts::setAdPanelImages(
+            images, buildNativeAdPanel(world, root, {0.0f, kNativeAdAboveBannerY}));
     }
     screen.setActive(false);
     return screen;
@@ -133,28 +130,12 @@ GameObject& buildEnvironmentScreen(World& world, Transform& canvas, bool withNat
 }  // namespace
 
 void buildEnvironmentSelectionScreens(World& world, Transform& canvas, MenuHandler& menu) {
-    MenuImageSlots& slots = menu.imageSlots;
-    EnvironmentImages plain;
-    menu.environmentSelectioncreen = buildEnvironmentScreen(world, canvas, false, plain);
-    slots.EnvironmentSelectionScreenHomeButton = plain.home;
-    slots.EnvironmentSelectionScreenBasicCard = plain.basic;
-    slots.EnvironmentSelectionScreenSnowCard = plain.snow;
-    slots.EnvironmentSelectionScreenLavaCard = plain.lava;
-    slots.EnvironmentSelectionScreenPlayButtons = plain.playButtons;
-    slots.EnvironmentSelectionScreenRewardImages = plain.rewardImages;
-
-    EnvironmentImages withAd;
-    menu.environmentSelectioncreenWithNativeAd =
-        buildEnvironmentScreen(world, canvas, true, withAd);
-    slots.EnvironmentSelectionScreenWithNativeAdHomeButton = withAd.home;
-    slots.EnvironmentSelectionScreenWithNativeAdBasicCard = withAd.basic;
-    slots.EnvironmentSelectionScreenWithNativeAdSnowCard = withAd.snow;
-    slots.EnvironmentSelectionScreenWithNativeAdLavaCard = withAd.lava;
-    slots.EnvironmentSelectionScreenWithNativeAdPlayButtons = withAd.playButtons;
-    slots.EnvironmentSelectionScreenWithNativeAdRewardImages = withAd.rewardImages;
-    slots.EnvironmentSelectionScreenWithNativeAdImageOfAd = withAd.ad.mark;
-    slots.EnvironmentSelectionScreenWithNativeAdNativeAdBG = withAd.ad.card;
-    slots.EnvironmentSelectionScreenWithNativeAdNativeAdButton = withAd.ad.action;
+    for (const Variant variant : kVariants) {
+        GameObject& screen = buildEnvironmentScreen(
+            world, canvas, variant, menu.imageSlots.EnvironmentSelectionScreen[variant]);
+        (variant == Variant::Plain ? menu.environmentSelectioncreen
+                                   : menu.environmentSelectioncreenWithNativeAd) = screen;
+    }
 }
 
 }  // namespace leap

@@ -16,13 +16,9 @@ namespace {
 
 using namespace ui_parts;
 
-struct ExitImages {
-    Ref<Image> popup, close;
-    menu_parts::AdPanelImages ad;
-};
-
-GameObject& buildExitPopup(World& world, Transform& canvas, MenuHandler& menu, bool withNativeAd,
-                           ExitImages& images) {
+GameObject& buildExitPopup(World& world, Transform& canvas, MenuHandler& menu, Variant variant,
+                           ExitConfirmationScreenImages& images) {
+    const bool withNativeAd = variant == Variant::WithNativeAd;
     GameObject& root = menu_parts::popupScreen(
         world, canvas,
         withNativeAd ? "ExitConfirmationPopupWithNativeAd" : "ExitConfirmationPopup");
@@ -30,7 +26,7 @@ GameObject& buildExitPopup(World& world, Transform& canvas, MenuHandler& menu, b
     const float height = withNativeAd ? 1300.0f : 720.0f;
     Image& card = menu_parts::panel(world, "Panel", root.transform(), "popup bg", {0.0f, 0.0f},
                                     {900.0f, height});
-    images.popup = card;
+    images.PopupBG = card;
     Transform& panel = card.transform();
     const float top = height / 2.0f;
     label(world, "Heading", panel, "EXIT", {0.0f, top - 90.0f}, {600.0f, 100.0f}, 64, kPaper);
@@ -42,7 +38,7 @@ GameObject& buildExitPopup(World& world, Transform& canvas, MenuHandler& menu, b
                            {190.0f, top - 520.0f}, {320.0f, 120.0f},
                            call(menu, &MenuHandler::onClickRateUs));
     const Ref<GameObject> popup = root;
-    images.close =
+    images.CloseButton =
         button(world, "CloseButton", panel, "cross", {400.0f, top - 20.0f}, {110.0f, 110.0f},
                [popup] {
                    playButtonClick();
@@ -55,7 +51,7 @@ GameObject& buildExitPopup(World& world, Transform& canvas, MenuHandler& menu, b
     if (withNativeAd) {
         NativeAdDisplay& ad = buildNativeAdPanel(world, panel, {0.0f, -top + 250.0f});
         menu.ExitConfirmationPopupNativeAd = ad;
-        images.ad = menu_parts::adPanelImages(ad);
+        menu_parts::setAdPanelImages(images, ad);
     }
     root.setActive(false);
     return root;
@@ -64,18 +60,12 @@ GameObject& buildExitPopup(World& world, Transform& canvas, MenuHandler& menu, b
 }  // namespace
 
 void buildExitPopups(World& world, Transform& canvas, MenuHandler& menu) {
-    MenuImageSlots& slots = menu.imageSlots;
-    ExitImages plain;
-    menu.ExitConfirmationPopup = buildExitPopup(world, canvas, menu, false, plain);
-    slots.ExitConfirmationScreenPopupBG = plain.popup;
-    slots.ExitConfirmationScreenCloseButton = plain.close;
-    ExitImages withAd;
-    menu.ExitConfirmationPopupWithNativeAd = buildExitPopup(world, canvas, menu, true, withAd);
-    slots.ExitConfirmationScreenWithNativeAdPopupBG = withAd.popup;
-    slots.ExitConfirmationScreenWithNativeAdCloseButton = withAd.close;
-    slots.ExitConfirmationScreenWithNativeAdImageOfAd = withAd.ad.mark;
-    slots.ExitConfirmationScreenWithNativeAdNativeAdBG = withAd.ad.card;
-    slots.ExitConfirmationScreenWithNativeAdNativeAdButton = withAd.ad.action;
+    for (const Variant variant : kVariants) {
+        GameObject& popup = buildExitPopup(world, canvas, menu, variant,
+                                           menu.imageSlots.ExitConfirmationScreen[variant]);
+        (variant == Variant::Plain ? menu.ExitConfirmationPopup
+                                   : menu.ExitConfirmationPopupWithNativeAd) = popup;
+    }
 }
 
 }  // namespace leap

@@ -64,7 +64,7 @@ void buildLeaderboardPanels(World& world, Transform& card, Vec2 position, Vec2 s
         image(world, "Spinner", loading.transform(), "spineer", {0.0f, 90.0f}, {140.0f, 140.0f});
     spinner.gameObject().addComponent<ThrobberRotation>().ThrobberRotationSpeed =
         kSpinnerDegreesPerStep;
-    menu.imageSlots.LeaderboardScreenLoadingSpinner = spinner;
+    menu.imageSlots.LeaderboardScreen.LoadingSpinner = spinner;
     label(world, "Text", loading.transform(), "LOADING...", {0.0f, -60.0f}, {700.0f, 120.0f}, 60,
           kPaper);
     loading.gameObject().setActive(false);
@@ -81,7 +81,7 @@ void buildLeaderboardPanels(World& world, Transform& card, Vec2 position, Vec2 s
     Button& connect = menu_parts::textButton(
         world, "ConnectButton", panel, "buy btn_new", "CONNECT", {0.0f, -320.0f}, {420.0f, 130.0f},
         call(handler, &LeaderboardHandler::onClickConnectOnLeaderBoardScreen));
-    menu.imageSlots.LeaderboardScreenConnectButton = connect.gameObject().getComponent<Image>();
+    menu.imageSlots.LeaderboardScreen.ConnectButton = connect.gameObject().getComponent<Image>();
     menu.notConnectedToServerLeaderboradPanel = notConnected.gameObject();
 }
 

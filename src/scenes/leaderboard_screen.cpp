@@ -140,7 +140,7 @@ void rewardScreen(World& world, Transform& root, MenuHandler& menu, LeaderboardH
     GameObject& screen = menu_parts::popupScreen(world, root, "RewardScreen");
     Image& card = menu_parts::panel(world, "Panel", screen.transform(), "popup bg", {0.0f, 0.0f},
                                     {900.0f, 1100.0f});
-    menu.imageSlots.LeaderboardScreenRewardScreenBG = card;
+    menu.imageSlots.LeaderboardScreen.RewardScreenBG = card;
     Transform& inside = card.transform();
     label(world, "Heading", inside, "EVENT REWARD", {0.0f, 460.0f}, {700.0f, 100.0f}, 60, kPaper);
     for (std::size_t place = 0; place < kBadgeArt.size(); ++place) {
@@ -148,7 +148,7 @@ void rewardScreen(World& world, Transform& root, MenuHandler& menu, LeaderboardH
                              {0.0f, 280.0f}, {160.0f, 200.0f});
         badge.gameObject().setActive(false);
         board.Badges.emplace_back(badge.gameObject());
-        menu.imageSlots.LeaderboardScreenRewardScreenBadges.emplace_back(badge);
+        menu.imageSlots.LeaderboardScreen.RewardScreenBadges.emplace_back(badge);
     }
     label(world, "Text", inside, "You finished the event in the top three!", {0.0f, 140.0f},
           {800.0f, 80.0f}, 42);
@@ -165,7 +165,7 @@ void rewardScreen(World& world, Transform& root, MenuHandler& menu, LeaderboardH
         button(world, "CollectButton", inside, "COLLECT", {0.0f, -420.0f}, {400.0f, 130.0f},
                call(board, &LeaderboardHandler::onClickCollectReward));
     board.collectButton = collect;
-    menu.imageSlots.LeaderboardScreenRewardScreenCollectButton =
+    menu.imageSlots.LeaderboardScreen.RewardScreenCollectButton =
         collect.gameObject().getComponent<Image>();
     board.claimVFX = claimEffectPrefab(kClaimEffectSize * (1.0f / kClaimEffectScale));
     screen.setActive(false);
@@ -200,22 +200,22 @@ void buildLeaderboardScreen(World& world, Transform& canvas, MenuHandler& menu,
                             const GameContent& content) {
     GameObject& screen = menu_parts::menuScreen(world, canvas, "LeaderboardScreen", "bg");
     MenuImageSlots& slots = menu.imageSlots;
-    slots.LeaderboardScreenBG =
+    slots.LeaderboardScreen.BG =
         screen.transform().find("Background")->gameObject().getComponent<Image>();
     auto& board = screen.addComponent<LeaderboardHandler>();
     Image& card = menu_parts::panel(world, "Panel", screen.transform(), "leaderboard bg",
                                     {0.0f, 20.0f}, kPanelSize);
-    slots.LeaderboardScreenPanel = card;
+    slots.LeaderboardScreen.Panel = card;
     Transform& panel = card.transform();
     label(world, "Heading", panel, "LEADERBOARD", {0.0f, kPanelTop - 90.0f}, {700.0f, 100.0f}, 64,
           kPaper);
     Button& close = button(world, "CloseButton", panel, "cross",
                            {kPanelSize.x / 2.0f - 70.0f, kPanelTop - 30.0f}, {110.0f, 110.0f},
                            call(board, &LeaderboardHandler::onClickLeaderboardCloseButton));
-    slots.LeaderboardScreenCloseButton = close.gameObject().getComponent<Image>();
+    slots.LeaderboardScreen.CloseButton = close.gameObject().getComponent<Image>();
     Image& timer = menu_parts::panel(world, "TimerBG", panel, "black bg LB",
                                      {0.0f, kPanelTop - 230.0f}, {900.0f, 110.0f});
-    slots.LeaderboardScreenTimerBG = timer;
+    slots.LeaderboardScreen.TimerBG = timer;
     board.timerText = label(world, "TimerText", timer.transform(), "New event coming soon",
                             {0.0f, 0.0f}, {860.0f, 90.0f}, 46, kPaper);
     columnHeadings(world, panel);

@@ -2,6 +2,7 @@
 #include "menus/character_pose_names.hpp"
 
 #include "menus/level_complete_handler.hpp"
+#include "menus/menu_image_slots.hpp"
 #include "monetisation/native_ad_display.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
@@ -16,7 +17,9 @@ namespace leap {
 
 using namespace ui_parts;
 
-LevelCompleteHandler& buildLevelCompleteScreen(World& world, Transform& canvas, bool withNativeAd) {
+LevelCompleteHandler& buildLevelCompleteScreen(World& world, Transform& canvas, Variant variant,
+                                               LevelCompleteScreenImages& images) {
+    const bool withNativeAd = variant == Variant::WithNativeAd;
     const ArtLibrary& art = world.system<ArtLibrary>();
     EndScreen screen = endScreen(
         world, canvas, withNativeAd ? "LevelCompleteScreenWithNativeAd" : "LevelCompleteScreen",
@@ -53,6 +56,8 @@ LevelCompleteHandler& buildLevelCompleteScreen(World& world, Transform& canvas, 
     if (withNativeAd) {
         handler.nativeAdPanel = buildNativeAdPanel(world, panel, {0.0f, screen.bottom + 220.0f});
     }
+    images.NextButton = handler.nextBtn;
+    images.Character = handler.happyCharacter;
     screen.root->setActive(false);
     return handler;
 }

@@ -2,6 +2,7 @@
 #include "menus/character_pose_names.hpp"
 
 #include "menus/level_fail_handler.hpp"
+#include "menus/menu_image_slots.hpp"
 #include "monetisation/native_ad_display.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
@@ -25,7 +26,9 @@ constexpr float kNativeInfiniteReviveY = 145.0f;
 
 }  // namespace
 
-LevelFailHandler& buildLevelFailScreen(World& world, Transform& canvas, bool withNativeAd) {
+LevelFailHandler& buildLevelFailScreen(World& world, Transform& canvas, Variant variant,
+                                       GameOverScreenImages& images) {
+    const bool withNativeAd = variant == Variant::WithNativeAd;
     const ArtLibrary& art = world.system<ArtLibrary>();
     EndScreen screen =
         endScreen(world, canvas, withNativeAd ? "GameOverScreenWithNativeAd" : "GameOverScreen",
@@ -60,6 +63,7 @@ LevelFailHandler& buildLevelFailScreen(World& world, Transform& canvas, bool wit
     if (withNativeAd) {
         handler.nativeAdPanel = buildNativeAdPanel(world, panel, {0.0f, screen.bottom + 220.0f});
     }
+    images.Character = handler.sadCharacter;
     screen.root->setActive(false);
     return handler;
 }

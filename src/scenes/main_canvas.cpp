@@ -41,22 +41,20 @@ MenuHandler& buildMainCanvas(World& world, const GameContent& content) {
     buildMenuScreens(world, canvas, menu, content);
     buildInappsManager(world, menu);
     menu.gamePlayUIHandler = buildGamePlayScreen(world, canvas, content);
-    menu.pauseMenuHandler = buildPauseScreen(world, canvas, false);
-    menu.pauseMenuHandlerWithNativeAd = buildPauseScreen(world, canvas, true);
-    menu.levelCompleteHandler = buildLevelCompleteScreen(world, canvas, false);
-    menu.levelCompleteHandlerWithNativeAd = buildLevelCompleteScreen(world, canvas, true);
-    menu.levelFailHandler = buildLevelFailScreen(world, canvas, false);
-    menu.levelFailHandlerWithNativeAd = buildLevelFailScreen(world, canvas, true);
-    // The end screens' pictures that the interface art replaces at the menus' start.
     MenuImageSlots& slots = menu.imageSlots;
-    slots.LevelCompleteScreenNextButton = menu.levelCompleteHandler->nextBtn;
-    slots.LevelCompleteScreenWithNativeAdNextButton =
-        menu.levelCompleteHandlerWithNativeAd->nextBtn;
-    slots.LevelCompleteScreenCharacter = menu.levelCompleteHandler->happyCharacter;
-    slots.LevelCompleteScreenWithNativeAdCharacter =
-        menu.levelCompleteHandlerWithNativeAd->happyCharacter;
-    slots.GameOverScreenCharacter = menu.levelFailHandler->sadCharacter;
-    slots.GameOverScreenWithNativeAdCharacter = menu.levelFailHandlerWithNativeAd->sadCharacter;
+    for (const Variant variant : kVariants) {
+        (variant == Variant::Plain ? menu.pauseMenuHandler : menu.pauseMenuHandlerWithNativeAd) =
+            buildPauseScreen(world, canvas, variant);
+    }
+    for (const Variant variant : kVariants) {
+        (variant == Variant::Plain ? menu.levelCompleteHandler
+                                   : menu.levelCompleteHandlerWithNativeAd) =
+            buildLevelCompleteScreen(world, canvas, variant, slots.LevelCompleteScreen[variant]);
+    }
+    for (const Variant variant : kVariants) {
+        (variant == Variant::Plain ? menu.levelFailHandler : menu.levelFailHandlerWithNativeAd) =
+            buildLevelFailScreen(world, canvas, variant, slots.GameOverScreen[variant]);
+    }
     buildInappPopup(world, canvas, menu, content);
     buildMenuOverlays(world, canvas, menu);
     return menu;

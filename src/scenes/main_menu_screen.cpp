@@ -29,15 +29,6 @@ constexpr float kColumnX = 420.0f;
 constexpr Vec2 kRoundButton{150.0f, 150.0f};
 constexpr Vec2 kBar{300.0f, 87.0f};
 
-/// The images of one variant that take their picture from the interface art.
-struct MainMenuImages {
-    Ref<Image> title, beams, settings, shop, gemBar, coinBar, freeCoins, removeAds, character,
-        characterButton, play, infinite, dailyRewards, dailyRewardsEffect, tutorial, powerups,
-        specialOffer, specialOfferShine, dailyMissions, progressRewards, leaderboard;
-    std::vector<Ref<Image>> plusButtons;
-    menu_parts::AdPanelImages ad;
-};
-
 Ref<Image> imageOf(Button& control) {
     return control.gameObject().getComponent<Image>();
 }
@@ -57,7 +48,7 @@ Ref<Text> balanceBar(World& world, Transform& root, const char* name, const char
     Button& plus = button(world, "PlusButton", picture.transform(), "PlusButton",
                           {kBar.x / 2.0f - 10.0f, 0.0f}, {76.0f, 76.0f},
                           buyOnPress(packId, call(main, onPlus)));
-    images.plusButtons.push_back(imageOf(plus));
+    images.PlusButtons.push_back(imageOf(plus));
     return amount;
 }
 
@@ -65,7 +56,7 @@ void buildProgressButton(World& world, Transform& root, MainMenu& main, MainMenu
                          Vec2 at) {
     Button& progress = button(world, "ProgressRewardsButton", root, "progress reward", at,
                               kRoundButton, call(main, &MainMenu::onClickProgressRewards));
-    images.progressRewards = imageOf(progress);
+    images.ProgressRewardsButton = imageOf(progress);
     Transform& face = progress.transform();
     main.GoldCrownOnProgressLevelButton =
         image(world, "GoldCrown", face, "level bg", {0.0f, 96.0f}, {84.0f, 84.0f}).gameObject();
@@ -83,8 +74,9 @@ void buildProgressButton(World& world, Transform& root, MainMenu& main, MainMenu
         image(world, "NoticeMark", face, "i", {60.0f, 60.0f}, {50.0f, 50.0f}).gameObject();
 }
 
-MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool withNativeAd,
+MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, Variant variant,
                         MainMenuImages& images) {
+    const bool withNativeAd = variant == Variant::WithNativeAd;
     GameObject& screen = fill(world, withNativeAd ? "MainMenuWithNativeAd" : "MainMenu", canvas);
     auto& main = screen.addComponent<MainMenu>();
     Transform& root = screen.transform();
@@ -92,37 +84,38 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
     GameObject& still = fill(world, "StaticBG", root);
     still.addComponent<Image>().setSprite(world.system<ArtLibrary>().canvasSprite("menu_bg_0"));
     main.StaticBG = still;
-    images.beams = image(world, "Beams", root, "Beams", {0.0f, 120.0f}, {960.0f, 960.0f});
-    images.title = image(world, "Title", root, "Title", {0.0f, 600.0f}, {860.0f, 344.0f});
+    images.Beams = image(world, "Beams", root, "Beams", {0.0f, 120.0f}, {960.0f, 960.0f});
+    images.Title = image(world, "Title", root, "Title", {0.0f, 600.0f}, {860.0f, 344.0f});
     // Higher on the native-ad variant, whose play button sits higher.
-    images.character = image(world, "Character", root, "mainChrachter",
+    images.Character = image(world, "Character", root, "mainChrachter",
                              {0.0f, withNativeAd ? 150.0f : 110.0f}, {480.0f, 480.0f});
 
-    images.settings =
+    images.SettingsButton =
         imageOf(button(world, "SettingsButton", root, "settings", {40.0f, -40.0f}, {140.0f, 140.0f},
                        call(main, &MainMenu::onClickSettings), kTopLeft));
-    images.shop = imageOf(button(world, "ShopButton", root, "store", {-40.0f, -40.0f},
-                                 {140.0f, 140.0f}, call(main, &MainMenu::onClickShop), kTopRight));
+    images.ShopButton =
+        imageOf(button(world, "ShopButton", root, "store", {-40.0f, -40.0f}, {140.0f, 140.0f},
+                       call(main, &MainMenu::onClickShop), kTopRight));
     // The plus buttons sell the smallest pack, the remove-ads button the removal of ads.
     const GameContent& content = gameContent();
     main.coinsText = balanceBar(world, root, "CoinBar", "CoinsBar", "CoinsText", -160.0f, main,
                                 &MainMenu::onClickMoreCoins,
-                                content.shopProducts.coinPacks.front().id, images.coinBar, images);
+                                content.shopProducts.coinPacks.front().id, images.CoinBar, images);
     main.gemsText = balanceBar(world, root, "GemBar", "dimondBar", "GemsText", 175.0f, main,
                                &MainMenu::onClickMoreGems, content.shopProducts.gemPacks.front().id,
-                               images.gemBar, images);
+                               images.GemBar, images);
 
     // The plain menu keeps its lowest row above the banner strip along the bottom; the
     // native-ad variant keeps it above the native ad, which sits above the banner strip.
     const float lowY = withNativeAd ? -190.0f : -330.0f;
     const float infiniteY = lowY - (withNativeAd ? 185.0f : 200.0f);
-    images.play = imageOf(button(world, "PlayButton", root, "PlayButton", {0.0f, lowY},
-                                 {520.0f, 186.0f}, [handle = Ref<MainMenu>(main)] {
-                                     if (handle) {
-                                         handle->modeSelect(0);
-                                         handle->onClickCharacterSelection();
-                                     }
-                                 }));
+    images.PlayButton = imageOf(button(world, "PlayButton", root, "PlayButton", {0.0f, lowY},
+                                       {520.0f, 186.0f}, [handle = Ref<MainMenu>(main)] {
+                                           if (handle) {
+                                               handle->modeSelect(0);
+                                               handle->onClickCharacterSelection();
+                                           }
+                                       }));
     Button& infinite = button(world, "InfiniteButton", root, "InfinitePlayBtn", {0.0f, infiniteY},
                               {420.0f, 160.0f}, [handle = Ref<MainMenu>(main)] {
                                   if (handle) {
@@ -130,7 +123,7 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
                                       handle->onClickCharacterSelection();
                                   }
                               });
-    images.infinite = imageOf(infinite);
+    images.InfinitePlayButton = imageOf(infinite);
     main.infiniteModeBtn = infinite;
     GameObject& lock =
         rect(world, "InfiniteLock", infinite.transform(), {0.0f, 0.0f}, {420.0f, 160.0f});
@@ -143,24 +136,25 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
     const float step = withNativeAd ? 165.0f : 175.0f;
     Image& effect = image(world, "DailyRewardsButtonEffect", root, "DailyRewardsButtonEffect",
                           {-kColumnX, top}, {230.0f, 230.0f});
-    images.dailyRewardsEffect = effect;
-    images.dailyRewards =
+    images.DailyRewardsButtonEffect = effect;
+    images.DailyRewardsButton =
         imageOf(button(world, "DailyRewardsButton", root, "DailyRewardsButton", {-kColumnX, top},
                        kRoundButton, call(main, &MainMenu::onClickRewards)));
-    images.dailyMissions =
+    images.DailyMissionsButton =
         imageOf(button(world, "DailyMissionsButton", root, "daily mission", {-kColumnX, top - step},
                        kRoundButton, call(main, &MainMenu::onClickDailyMissions)));
     buildProgressButton(world, root, main, images, {-kColumnX, top - 2.0f * step - 30.0f});
-    images.characterButton = imageOf(button(world, "CharacterButton", root, "chrachterBtn",
+    images.CharacterButton = imageOf(button(world, "CharacterButton", root, "chrachterBtn",
                                             {-kColumnX, top - 3.0f * step - 60.0f}, kRoundButton,
                                             call(main, &MainMenu::onClickCharacterSelection)));
 
-    images.powerups = imageOf(button(world, "PowerupsButton", root, "powerups", {kColumnX, top},
-                                     kRoundButton, call(main, &MainMenu::onClickPowerups)));
-    images.leaderboard =
+    images.PowerupsButton =
+        imageOf(button(world, "PowerupsButton", root, "powerups", {kColumnX, top}, kRoundButton,
+                       call(main, &MainMenu::onClickPowerups)));
+    images.LeaderboardButton =
         imageOf(button(world, "LeaderboardButton", root, "icon_leaderboard", {kColumnX, top - step},
                        kRoundButton, call(main, &MainMenu::onClickLeaderboardButton)));
-    images.tutorial = imageOf(
+    images.TutorialButton = imageOf(
         button(world, "TutorialButton", root, "tutorialBtnn", {kColumnX, top - 2.0f * step - 30.0f},
                {140.0f, 140.0f}, [handle = Ref<MainMenu>(main), owner = Ref<MenuHandler>(menu)] {
                    if (handle) {
@@ -170,9 +164,9 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
                        owner->tutorialScreen->setActive(true);
                    }
                }));
-    images.freeCoins = imageOf(button(world, "FreeCoinsButton", root, "FreeCoins",
-                                      {kColumnX, top - 3.0f * step - 60.0f}, {170.0f, 170.0f},
-                                      call(main, &MainMenu::onClickFreeCoins)));
+    images.FreeCoinsButton = imageOf(button(world, "FreeCoinsButton", root, "FreeCoins",
+                                            {kColumnX, top - 3.0f * step - 60.0f}, {170.0f, 170.0f},
+                                            call(main, &MainMenu::onClickFreeCoins)));
 
     const Vec2 removeAdsAt = withNativeAd ? Vec2{-kColumnX, infiniteY} : Vec2{-400.0f, -700.0f};
     const Vec2 offerAt = withNativeAd ? Vec2{kColumnX, infiniteY} : Vec2{120.0f, -700.0f};
@@ -184,16 +178,16 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
     // Its animation, which stops once ads are removed.
     removeAds.gameObject().addComponent<Animator>().addState("pulse",
                                                              AnimationClip::pulse(0.06f, 1.2f));
-    images.removeAds = imageOf(removeAds);
+    images.RemoveAdsButton = imageOf(removeAds);
     Button& offer = button(world, "SpecialOfferButton", root, "special offer card", offerAt,
                            offerSize, call(menu, &MenuHandler::onClickSpecialOffers));
-    images.specialOffer = imageOf(offer);
+    images.SpecialOfferButton = imageOf(offer);
     // The shine over the upper part of the card, the label under it, inside the card's rim.
-    images.specialOfferShine =
+    images.SpecialOfferButtonShine =
         image(world, "Shine", offer.transform(), "Shine3", {0.0f, offerSize.y * 0.12f},
               {offerSize.y * 0.95f, offerSize.y * 0.95f});
     // The card's animated child, which the start stops when the offers are bought out.
-    images.specialOfferShine->gameObject().addComponent<Animator>().addState(
+    images.SpecialOfferButtonShine->gameObject().addComponent<Animator>().addState(
         "shine", AnimationClip::pulse(0.08f, 1.6f));
     label(world, "Label", offer.transform(), "OFFERS", {0.0f, -offerSize.y * 0.2f},
           {offerSize.x * 0.8f, offerSize.y * 0.4f}, withNativeAd ? 34 : 50, kPaper);
@@ -202,74 +196,20 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, bool
     if (withNativeAd) {
         NativeAdDisplay& ad = buildNativeAdPanel(world, root, {0.0f, kNativeAdAboveBannerY});
         main.nativeAdPanel = ad;
-        images.ad = menu_parts::adPanelImages(ad);
+        menu_parts::setAdPanelImages(images, ad);
     }
     screen.setActive(false);
     return main;
 }
 
-void wirePlainSlots(MenuImageSlots& slots, const MainMenuImages& images) {
-    slots.MainMenuTitle = images.title;
-    slots.MainMenuBeams = images.beams;
-    slots.MainMenuSettingsButton = images.settings;
-    slots.MainMenuShopButton = images.shop;
-    slots.MainMenuGemBar = images.gemBar;
-    slots.MainMenuCoinBar = images.coinBar;
-    slots.MainMenuPlusButtons = images.plusButtons;
-    slots.MainMenuFreeCoinsButton = images.freeCoins;
-    slots.MainMenuRemoveAdsButton = images.removeAds;
-    slots.MainMenuCharacter = images.character;
-    slots.MainMenuCharacterButton = images.characterButton;
-    slots.MainMenuPlayButton = images.play;
-    slots.MainMenuInfinitePlayButton = images.infinite;
-    slots.MainMenuDailyRewardsButton = images.dailyRewards;
-    slots.MainMenuDailyRewardsButtonEffect = images.dailyRewardsEffect;
-    slots.MainMenuTutorialButton = images.tutorial;
-    slots.MainMenuPowerupsButton = images.powerups;
-    slots.MainMenuSpecialOfferButton = images.specialOffer;
-    slots.MainMenuSpecialOfferButtonShine = images.specialOfferShine;
-    slots.MainMenuDailyMissionsButton = images.dailyMissions;
-    slots.MainMenuProgressRewardsButton = images.progressRewards;
-    slots.MainMenuLeaderboardButton = images.leaderboard;
-}
-
-void wireNativeSlots(MenuImageSlots& slots, const MainMenuImages& images) {
-    slots.MainMenuWithNativeAdTitle = images.title;
-    slots.MainMenuWithNativeAdBeams = images.beams;
-    slots.MainMenuWithNativeAdSettingsButton = images.settings;
-    slots.MainMenuWithNativeAdShopButton = images.shop;
-    slots.MainMenuWithNativeAdGemBar = images.gemBar;
-    slots.MainMenuWithNativeAdCoinBar = images.coinBar;
-    slots.MainMenuWithNativeAdPlusButtons = images.plusButtons;
-    slots.MainMenuWithNativeAdFreeCoinsButton = images.freeCoins;
-    slots.MainMenuWithNativeAdRemoveAdsButton = images.removeAds;
-    slots.MainMenuWithNativeAdCharacter = images.character;
-    slots.MainMenuWithNativeAdCharacterButton = images.characterButton;
-    slots.MainMenuWithNativeAdPlayButton = images.play;
-    slots.MainMenuWithNativeAdInfinitePlayButton = images.infinite;
-    slots.MainMenuWithNativeAdDailyRewardsButton = images.dailyRewards;
-    slots.MainMenuWithNativeAdDailyRewardsButtonEffect = images.dailyRewardsEffect;
-    slots.MainMenuWithNativeAdTutorialButton = images.tutorial;
-    slots.MainMenuWithNativeAdPowerupsButton = images.powerups;
-    slots.MainMenuWithNativeAdSpecialOfferButton = images.specialOffer;
-    slots.MainMenuWithNativeAdSpecialOfferButtonShine = images.specialOfferShine;
-    slots.MainMenuWithNativeAdDailyMissionsButton = images.dailyMissions;
-    slots.MainMenuWithNativeAdProgressRewardsButton = images.progressRewards;
-    slots.MainMenuWithNativeAdLeaderboardButton = images.leaderboard;
-    slots.MainMenuWithNativeAdImageOfAd = images.ad.mark;
-    slots.MainMenuWithNativeAdNativeAdBG = images.ad.card;
-    slots.MainMenuWithNativeAdNativeAdButton = images.ad.action;
-}
-
 }  // namespace
 
 void buildMainMenus(World& world, Transform& canvas, MenuHandler& menu) {
-    MainMenuImages plain;
-    menu.mainMenu = buildMainMenu(world, canvas, menu, false, plain);
-    wirePlainSlots(menu.imageSlots, plain);
-    MainMenuImages withAd;
-    menu.mainMenuWithNativeAd = buildMainMenu(world, canvas, menu, true, withAd);
-    wireNativeSlots(menu.imageSlots, withAd);
+    for (const Variant variant : kVariants) {
+        MainMenu& main =
+            buildMainMenu(world, canvas, menu, variant, menu.imageSlots.MainMenu[variant]);
+        (variant == Variant::Plain ? menu.mainMenu : menu.mainMenuWithNativeAd) = main;
+    }
 }
 
 }  // namespace leap

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "menus/menu_image_slots.hpp"
 #include "monetisation/native_ad_display.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
@@ -87,16 +88,14 @@ Slider& loadingSlider(World& world, std::string_view name, Transform& parent,
     return slider;
 }
 
-AdPanelImages adPanelImages(NativeAdDisplay& panel) {
-    AdPanelImages images;
-    images.card = panel.gameObject().getComponent<Image>();
+void setAdPanelImages(NativeAdImages& images, NativeAdDisplay& panel) {
+    images.NativeAdBG = panel.gameObject().getComponent<Image>();
     if (Transform* mark = panel.transform().find("AdMark")) {
-        images.mark = mark->gameObject().getComponent<Image>();
+        images.ImageOfAd = mark->gameObject().getComponent<Image>();
     }
     if (Transform* action = panel.transform().find("CallToAction")) {
-        images.action = action->gameObject().getComponent<Image>();
+        images.NativeAdButton = action->gameObject().getComponent<Image>();
     }
-    return images;
 }
 
 std::function<void()> backToMainMenu() {

@@ -15,6 +15,7 @@ class Image;
 class NativeAdDisplay;
 class Slider;
 class Text;
+struct NativeAdImages;
 class Transform;
 class World;
 
@@ -43,14 +44,9 @@ Button& textButton(World& world, std::string_view name, Transform& parent, std::
 /// ("FillArea/Fill") growing from the left.
 Slider& loadingSlider(World& world, std::string_view name, Transform& parent,
                       std::string_view track, std::string_view fill, Vec2 position, Vec2 size);
-/// The pictures of a native-ad panel that take their art from the interface art: its "AD"
-/// mark, its card and its call-to-action button.
-struct AdPanelImages {
-    Ref<Image> mark;
-    Ref<Image> card;
-    Ref<Image> action;
-};
-AdPanelImages adPanelImages(NativeAdDisplay& panel);
+/// Wires the pictures of `panel` that take their art from the interface art into `images`:
+/// its "AD" mark, its card and its call-to-action button.
+void setAdPanelImages(NativeAdImages& images, NativeAdDisplay& panel);
 /// Click sound, then the menus' state `MAINMENU`: the back button of a screen whose own
 /// component has no back handler.
 std::function<void()> backToMainMenu();

@@ -12,7 +12,8 @@ namespace leap {
 
 using namespace ui_parts;
 
-PauseMenuHandler& buildPauseScreen(World& world, Transform& canvas, bool withNativeAd) {
+PauseMenuHandler& buildPauseScreen(World& world, Transform& canvas, Variant variant) {
+    const bool withNativeAd = variant == Variant::WithNativeAd;
     EndScreen screen =
         endScreen(world, canvas, withNativeAd ? "PauseScreenWithNativeAd" : "PauseScreen",
                   withNativeAd ? "PAUSE popup native" : "PAUSE card bg", withNativeAd);

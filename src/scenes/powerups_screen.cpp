@@ -62,7 +62,7 @@ struct PowerupsImages {
     std::vector<Ref<Image>> tabs, buyPanels, buyButtons, upgradePanels, upgradeButtons, iconBGs,
         bars, coinIcons, gemIcons, popupCards;
     std::array<std::vector<Ref<Image>>, kPowerupKindCount> icons;
-    std::vector<menu_parts::AdPanelImages> ads;
+    std::vector<NativeAdImages> ads;
 };
 
 /// The rounded frame with the powerup's icon at the left of a row.
@@ -168,7 +168,7 @@ void upgradeSection(World& world, GameObject& section, ShopMenu& shop, MenuHandl
     }
     NativeAdDisplay& ad = buildNativeAdPanel(world, content.transform(), {0.0f, 0.0f});
     shop.nativeAdPanelsForPowerUpScreen[1] = ad;
-    images.ads.push_back(menu_parts::adPanelImages(ad));
+    menu_parts::setAdPanelImages(images.ads.emplace_back(), ad);
 }
 
 /// The buy and upgrade tabs: each shows its section, dims the other tab and lets the menu
@@ -237,28 +237,28 @@ void popups(World& world, Transform& root, ShopMenu& shop, PowerupsImages& image
 }
 
 void assignSlots(MenuImageSlots& slots, PowerupsImages& images) {
-    slots.PowerupsScreenSmallPopup = images.small;
-    slots.PowerupsScreenLargePopup = images.large;
-    slots.PowerupsScreenCloseButton = images.close;
-    slots.PowerupsScreenTabButtons = std::move(images.tabs);
-    slots.PowerupsScreenBuyPanels = std::move(images.buyPanels);
-    slots.PowerupsScreenBuyButtons = std::move(images.buyButtons);
-    slots.PowerupsScreenUpgradePanels = std::move(images.upgradePanels);
-    slots.PowerupsScreenUpgradeButtons = std::move(images.upgradeButtons);
-    slots.PowerupsScreenIconBGs = std::move(images.iconBGs);
-    slots.PowerupsScreenUpgradeBarBG = std::move(images.bars);
-    slots.PowerupsScreenPrecisionIcons =
+    slots.PowerupsScreen.SmallPopup = images.small;
+    slots.PowerupsScreen.LargePopup = images.large;
+    slots.PowerupsScreen.CloseButton = images.close;
+    slots.PowerupsScreen.TabButtons = std::move(images.tabs);
+    slots.PowerupsScreen.BuyPanels = std::move(images.buyPanels);
+    slots.PowerupsScreen.BuyButtons = std::move(images.buyButtons);
+    slots.PowerupsScreen.UpgradePanels = std::move(images.upgradePanels);
+    slots.PowerupsScreen.UpgradeButtons = std::move(images.upgradeButtons);
+    slots.PowerupsScreen.IconBGs = std::move(images.iconBGs);
+    slots.PowerupsScreen.UpgradeBarBG = std::move(images.bars);
+    slots.PowerupsScreen.PrecisionIcons =
         std::move(images.icons[powerupIndex(PowerupKind::Parabola)]);
-    slots.PowerupsScreenShieldIcons = std::move(images.icons[powerupIndex(PowerupKind::Shield)]);
-    slots.PowerupsScreenInvincibilityIcons =
+    slots.PowerupsScreen.ShieldIcons = std::move(images.icons[powerupIndex(PowerupKind::Shield)]);
+    slots.PowerupsScreen.InvincibilityIcons =
         std::move(images.icons[powerupIndex(PowerupKind::Invincibility)]);
-    slots.PowerupsScreenCoinIcons = std::move(images.coinIcons);
-    slots.PowerupsScreenGemIcons = std::move(images.gemIcons);
-    slots.PowerupsScreenPopupCards = std::move(images.popupCards);
-    for (const menu_parts::AdPanelImages& ad : images.ads) {
-        slots.PowerupsScreenImageOfAd.push_back(ad.mark);
-        slots.PowerupsScreenNativeAdBG.push_back(ad.card);
-        slots.PowerupsScreenNativeAdButton.push_back(ad.action);
+    slots.PowerupsScreen.CoinIcons = std::move(images.coinIcons);
+    slots.PowerupsScreen.GemIcons = std::move(images.gemIcons);
+    slots.PowerupsScreen.PopupCards = std::move(images.popupCards);
+    for (const NativeAdImages& ad : images.ads) {
+        slots.PowerupsScreen.ImageOfAd.push_back(ad.ImageOfAd);
+        slots.PowerupsScreen.NativeAdBG.push_back(ad.NativeAdBG);
+        slots.PowerupsScreen.NativeAdButton.push_back(ad.NativeAdButton);
     }
 }
 
@@ -305,7 +305,7 @@ void buildPowerupsScreen(World& world, Transform& canvas, MenuHandler& menu,
     }
     NativeAdDisplay& buyAd = buildNativeAdPanel(world, buyPanel.transform(), {0.0f, kBuyAdY});
     shop.nativeAdPanelsForPowerUpScreen[0] = buyAd;
-    images.ads.push_back(menu_parts::adPanelImages(buyAd));
+    menu_parts::setAdPanelImages(images.ads.emplace_back(), buyAd);
 
     GameObject& upgradePanel = rect(world, "UpgradePanel", inside, kSectionAt, {900.0f, 700.0f});
     upgradeSection(world, upgradePanel, shop, menu, images);

@@ -56,7 +56,7 @@ void row(World& world, Transform& content, ProgressRewardHandler& rewards, int l
                                {130.0f, 80.0f}, 54, kPaper);
 
     Image& card = menu_parts::panel(world, "Card", inside, "daily reward bar", kCardAt, kCardSize);
-    slots.ProgressLevelRewardsCards.emplace_back(card);
+    slots.ProgressLevelRewards.Cards.emplace_back(card);
     Transform& face = card.transform();
     reward.crownBG = image(world, "CrownBG", face, "circle", {-270.0f, 0.0f}, {130.0f, 130.0f});
     reward.rewardImage =
@@ -70,12 +70,12 @@ void row(World& world, Transform& content, ProgressRewardHandler& rewards, int l
     Button& claim = button(world, "ClaimButton", face, "claim", {220.0f, 0.0f}, {240.0f, 100.0f},
                            call(reward, &UI_ProgressReward::onClickClaim));
     reward.claimButton = claim;
-    slots.ProgressLevelRewardsClaimButtons.emplace_back(claim.gameObject().getComponent<Image>());
+    slots.ProgressLevelRewards.ClaimButtons.emplace_back(claim.gameObject().getComponent<Image>());
     Image& claimed = image(world, "ClaimedImage", face, "tick for claimed rewards", {220.0f, 0.0f},
                            {110.0f, 110.0f});
     claimed.gameObject().setActive(false);
     reward.claimedImage = claimed;
-    slots.ProgressLevelRewardsClaimedImages.emplace_back(claimed);
+    slots.ProgressLevelRewards.ClaimedImages.emplace_back(claimed);
     reward.claimVFX = effect;
     rewards.UI_allProgressRewards.emplace_back(reward);
 }
@@ -105,7 +105,7 @@ GameObject& buildProgressRewardsScreen(World& world, Transform& canvas, const Ga
                                        MenuImageSlots& slots) {
     GameObject& screen =
         menu_parts::menuScreen(world, canvas, "ProgressRewardsScreen", "bg_level_progress");
-    slots.ProgressLevelRewardsBG =
+    slots.ProgressLevelRewards.BG =
         screen.transform().find("Background")->gameObject().getComponent<Image>();
     auto& rewards = screen.addComponent<ProgressRewardHandler>();
     rewardPictures(world.system<ArtLibrary>(), rewards);
@@ -114,7 +114,7 @@ GameObject& buildProgressRewardsScreen(World& world, Transform& canvas, const Ga
     Button& close =
         button(world, "CloseButton", root, "home copy", {-430.0f, 830.0f}, {130.0f, 130.0f},
                call(rewards, &ProgressRewardHandler::onClickCloseBtn));
-    slots.ProgressLevelRewardsCloseButton = close.gameObject().getComponent<Image>();
+    slots.ProgressLevelRewards.CloseButton = close.gameObject().getComponent<Image>();
 
     GameObject& view = rect(world, "Track", root, kTrackAt, kTrackSize);
     view.addComponent<RectMask2D>();

@@ -17,11 +17,6 @@ namespace {
 
 using namespace ui_parts;
 
-struct SettingsImages {
-    Ref<Image> background, panel, close, musicOn, musicOff, sfxOn, sfxOff;
-    menu_parts::AdPanelImages ad;
-};
-
 struct SwitchParts {
     Ref<Toggle> toggle;
     Ref<Image> on;
@@ -48,11 +43,13 @@ SwitchParts soundSwitch(World& world, Transform& panel, const char* name, const 
     return {toggle, on, off};
 }
 
-SettingsMenu& buildSettingsScreen(World& world, Transform& canvas, bool withNativeAd,
-                                  const std::string& privacyPolicyUrl, SettingsImages& images) {
+SettingsMenu& buildSettingsScreen(World& world, Transform& canvas, Variant variant,
+                                  const std::string& privacyPolicyUrl,
+                                  SettingsScreenImages& images) {
+    const bool withNativeAd = variant == Variant::WithNativeAd;
     GameObject& screen = menu_parts::menuScreen(
         world, canvas, withNativeAd ? "SettingsScreenWithNativeAd" : "SettingsScreen", "bg");
-    images.background = screen.transform().find("Background")->gameObject().getComponent<Image>();
+    images.BG = screen.transform().find("Background")->gameObject().getComponent<Image>();
     auto& settings = screen.addComponent<SettingsMenu>();
     settings.privacyPolicyUrl = privacyPolicyUrl;
 
@@ -60,14 +57,14 @@ SettingsMenu& buildSettingsScreen(World& world, Transform& canvas, bool withNati
     Image& card = menu_parts::panel(world, "Panel", screen.transform(),
                                     withNativeAd ? "settings popup native" : "settingsPanel",
                                     {0.0f, 40.0f}, {900.0f, height});
-    images.panel = card;
+    images.Panel = card;
     Transform& panel = card.transform();
     const float top = height / 2.0f;
     label(world, "Heading", panel, "SETTINGS", {0.0f, top - 90.0f}, {600.0f, 100.0f}, 64, kPaper);
-    images.close = button(world, "CloseButton", panel, "cross", {400.0f, top - 20.0f},
-                          {110.0f, 110.0f}, call(settings, &SettingsMenu::onClickBack))
-                       .gameObject()
-                       .getComponent<Image>();
+    images.CloseButton = button(world, "CloseButton", panel, "cross", {400.0f, top - 20.0f},
+                                {110.0f, 110.0f}, call(settings, &SettingsMenu::onClickBack))
+                             .gameObject()
+                             .getComponent<Image>();
 
     const SwitchParts music = soundSwitch(world, panel, "MusicToggle", "MUSIC", top - 290.0f,
                                           settings, &SettingsMenu::toggleMusic);
@@ -77,10 +74,10 @@ SettingsMenu& buildSettingsScreen(World& world, Transform& canvas, bool withNati
     settings.musicOn = music.on->gameObject();
     settings.SFXToggle = effects.toggle;
     settings.sfxOn = effects.on->gameObject();
-    images.musicOn = music.on;
-    images.musicOff = music.off;
-    images.sfxOn = effects.on;
-    images.sfxOff = effects.off;
+    images.MusicOn = music.on;
+    images.MusicOff = music.off;
+    images.SFXOn = effects.on;
+    images.SFXOff = effects.off;
 
     menu_parts::textButton(world, "PrivacyPolicyButton", panel, "buy btn_new", "PRIVACY POLICY",
                            {0.0f, top - 640.0f}, {520.0f, 120.0f},
@@ -88,7 +85,7 @@ SettingsMenu& buildSettingsScreen(World& world, Transform& canvas, bool withNati
     if (withNativeAd) {
         NativeAdDisplay& ad = buildNativeAdPanel(world, panel, {0.0f, -top + 250.0f});
         settings.nativeAdPanel = ad;
-        images.ad = menu_parts::adPanelImages(ad);
+        menu_parts::setAdPanelImages(images, ad);
     }
     screen.setActive(false);
     return settings;
@@ -98,30 +95,11 @@ SettingsMenu& buildSettingsScreen(World& world, Transform& canvas, bool withNati
 
 void buildSettingsScreens(World& world, Transform& canvas, MenuHandler& menu,
                           const std::string& privacyPolicyUrl) {
-    MenuImageSlots& slots = menu.imageSlots;
-    SettingsImages plain;
-    menu.settingsMenu = buildSettingsScreen(world, canvas, false, privacyPolicyUrl, plain);
-    slots.SettingsScreenBG = plain.background;
-    slots.SettingsScreenPanel = plain.panel;
-    slots.SettingsScreenCloseButton = plain.close;
-    slots.SettingsScreenMusicOn = plain.musicOn;
-    slots.SettingsScreenMusicOff = plain.musicOff;
-    slots.SettingsScreenSFXOn = plain.sfxOn;
-    slots.SettingsScreenSFXOff = plain.sfxOff;
-
-    SettingsImages withAd;
-    menu.settingsMenuWithNativeAd =
-        buildSettingsScreen(world, canvas, true, privacyPolicyUrl, withAd);
-    slots.SettingsScreenWithNativeAdBG = withAd.background;
-    slots.SettingsScreenWithNativeAdPanel = withAd.panel;
-    slots.SettingsScreenWithNativeAdCloseButton = withAd.close;
-    slots.SettingsScreenWithNativeAdMusicOn = withAd.musicOn;
-    slots.SettingsScreenWithNativeAdMusicOff = withAd.musicOff;
-    slots.SettingsScreenWithNativeAdSFXOn = withAd.sfxOn;
-    slots.SettingsScreenWithNativeAdSFXOff = withAd.sfxOff;
-    slots.SettingsScreenWithNativeAdImageOfAd = withAd.ad.mark;
-    slots.SettingsScreenWithNativeAdNativeAdBG = withAd.ad.card;
-    slots.SettingsScreenWithNativeAdNativeAdButton = withAd.ad.action;
+    for (const Variant variant : kVariants) {
+        SettingsMenu& settings = buildSettingsScreen(world, canvas, variant, privacyPolicyUrl,
+                                                     menu.imageSlots.SettingsScreen[variant]);
+        (variant == Variant::Plain ? menu.settingsMenu : menu.settingsMenuWithNativeAd) = settings;
+    }
 }
 
 }  // namespace leap

@@ -37,14 +37,12 @@ constexpr std::array<const char*, kPacksPerRow> kCoinPackArt{"coins bag", "coin 
                                                              "Coins chest 2"};
 constexpr std::array<const char*, kPacksPerRow> kGemPackArt{"dimonds 2", "dimond s bag",
                                                             "dimonds chest"};
-
-struct ShopImages {
-    Ref<Image> panel, close, coinsSection, gemsSection;
-    std::array<Ref<Image>, kPacksPerRow> coinOffers, gemOffers;
-    Ref<Image> removeAds, allPlayers, superOffer, ribbon;
-    std::vector<Ref<Image>> itemBGs, buyButtons;
-    menu_parts::AdPanelImages ad;
-};
+constexpr std::array<Ref<Image> ShopScreenImages::*, kPacksPerRow> kCoinOfferSlots{
+    &ShopScreenImages::CoinOffer1Image, &ShopScreenImages::CoinOffer2Image,
+    &ShopScreenImages::CoinOffer3Image};
+constexpr std::array<Ref<Image> ShopScreenImages::*, kPacksPerRow> kGemOfferSlots{
+    &ShopScreenImages::GemOffer1Image, &ShopScreenImages::GemOffer2Image,
+    &ShopScreenImages::GemOffer3Image};
 
 /// 15000 reads "15,000".
 std::string groupedDigits(int amount) {
@@ -61,7 +59,7 @@ float columnX(std::size_t column, std::size_t columns) {
 
 /// The green button under a product with its price; a press goes to the store.
 void buyButton(World& world, Transform& parent, const std::string& price, float y, ShopMenu& shop,
-               const std::string& productId, ShopImages& images) {
+               const std::string& productId, ShopScreenImages& images) {
     Button& buy = menu_parts::textButton(
         world, "BuyButton", parent, "buy button 1", price, {0.0f, y}, {220.0f, 80.0f},
         [handle = Ref<ShopMenu>(shop), productId] {
@@ -70,21 +68,22 @@ void buyButton(World& world, Transform& parent, const std::string& price, float 
             }
         },
         38);
-    images.buyButtons.emplace_back(buy.gameObject().getComponent<Image>());
+    images.BuyButtons.emplace_back(buy.gameObject().getComponent<Image>());
 }
 
 /// A row of coin or gem packs on its section picture.
 Ref<Image> packRow(World& world, Transform& panel, const char* name, const char* sectionArt,
                    const std::vector<ShopPack>& packs,
                    const std::array<const char*, kPacksPerRow>& art, float y, ShopMenu& shop,
-                   std::array<Ref<Image>, kPacksPerRow>& offers, ShopImages& images) {
+                   const std::array<Ref<Image> ShopScreenImages::*, kPacksPerRow>& offers,
+                   ShopScreenImages& images) {
     Image& section = menu_parts::panel(world, name, panel, sectionArt, {0.0f, y}, kSectionSize);
     const std::size_t count = std::min(packs.size(), kPacksPerRow);
     for (std::size_t k = 0; k < count; ++k) {
         Image& item = menu_parts::panel(world, "Pack" + std::to_string(k + 1), section.transform(),
                                         "store item bd", {columnX(k, count), 0.0f}, kPackSize);
-        images.itemBGs.emplace_back(item);
-        offers[k] =
+        images.ItemBGs.emplace_back(item);
+        images.*offers[k] =
             image(world, "Picture", item.transform(), art[k], {0.0f, 52.0f}, {170.0f, 150.0f});
         label(world, "Amount", item.transform(), groupedDigits(packs[k].amount), {0.0f, -38.0f},
               {250.0f, 60.0f}, 44);
@@ -104,7 +103,7 @@ void purchasedFace(World& world, Transform& card, float y) {
 /// The remove-ads, all-players and super-offer cards, each with its buy button and the
 /// face that replaces it once the product is owned.
 void permanentRow(World& world, Transform& panel, const GameContent& content, float y,
-                  ShopMenu& shop, ShopImages& images) {
+                  ShopMenu& shop, ShopScreenImages& images) {
     GameObject& row = rect(world, "Permanent", panel, {0.0f, y}, {940.0f, kCardSize.y});
     const std::vector<std::string>& ids = content.purchaseStore.nonConsumableProductIds;
     const ShopProductsContent& products = content.shopProducts;
@@ -118,22 +117,23 @@ void permanentRow(World& world, Transform& panel, const GameContent& content, fl
         purchasedFace(world, picture.transform(), -145.0f);
         return picture;
     };
-    images.removeAds =
+    images.RemoveAdsCard =
         card("RemoveAds", "card remove ads", 0, "NO ADS", products.removeAds.price, 0);
-    images.allPlayers =
+    images.AllPlayersCard =
         card("AllPlayers", "card char", 1, "ALL PLAYERS", products.allPlayers.price, 1);
     Image& offer =
         card("SuperOffer", "offer", 2, "NO ADS +\nALL PLAYERS", products.superOffer.price, 2);
-    images.superOffer = offer;
-    images.ribbon =
+    images.SuperOfferCard = offer;
+    images.SuperOfferRibbon =
         image(world, "Ribbon", offer.transform(), "super offer", {0.0f, 150.0f}, {270.0f, 70.0f});
     image(world, "RemoveAdsIcon", offer.transform(), "removeads", {-60.0f, 50.0f},
           {110.0f, 110.0f});
     image(world, "AllPlayersIcon", offer.transform(), "card char", {60.0f, 50.0f}, {82.0f, 110.0f});
 }
 
-ShopMenu& buildShop(World& world, Transform& canvas, const GameContent& content, bool withNativeAd,
-                    ShopImages& images) {
+ShopMenu& buildShop(World& world, Transform& canvas, const GameContent& content, Variant variant,
+                    ShopScreenImages& images) {
+    const bool withNativeAd = variant == Variant::WithNativeAd;
     GameObject& screen = menu_parts::menuScreen(
         world, canvas, withNativeAd ? "ShopScreenWithNativeAd" : "ShopScreen", "bg");
     auto& shop = screen.addComponent<ShopMenu>();
@@ -141,12 +141,12 @@ ShopMenu& buildShop(World& world, Transform& canvas, const GameContent& content,
     Image& card = menu_parts::panel(world, "Panel", screen.transform(),
                                     withNativeAd ? "shop popup native" : "shop", {0.0f, 40.0f},
                                     {kCardWidth, height});
-    images.panel = card;
+    images.Panel = card;
     Transform& panel = card.transform();
     const float top = height / 2.0f;
     label(world, "Heading", panel, "SHOP", {0.0f, top - kHeadHeight / 2.0f}, {700.0f, 100.0f}, 64,
           kPaper);
-    images.close =
+    images.CloseButton =
         button(world, "CloseButton", panel, "cross", {kCardWidth / 2.0f - 60.0f, top - 20.0f},
                {110.0f, 110.0f}, call(shop, &ShopMenu::onClickBack))
             .gameObject()
@@ -154,16 +154,16 @@ ShopMenu& buildShop(World& world, Transform& canvas, const GameContent& content,
 
     const float contentTop = top - kHeadHeight;
     const ShopProductsContent& products = content.shopProducts;
-    images.coinsSection =
+    images.CoinsSectionBG =
         packRow(world, panel, "CoinPacks", "Rectangle 3", products.coinPacks, kCoinPackArt,
-                contentTop - 180.0f, shop, images.coinOffers, images);
-    images.gemsSection = packRow(world, panel, "GemPacks", "Rectangle 3 copy", products.gemPacks,
-                                 kGemPackArt, contentTop - 525.0f, shop, images.gemOffers, images);
+                contentTop - 180.0f, shop, kCoinOfferSlots, images);
+    images.GemsSectionBG = packRow(world, panel, "GemPacks", "Rectangle 3 copy", products.gemPacks,
+                                   kGemPackArt, contentTop - 525.0f, shop, kGemOfferSlots, images);
     permanentRow(world, panel, content, contentTop - 910.0f, shop, images);
     if (withNativeAd) {
         NativeAdDisplay& ad = buildNativeAdPanel(world, panel, {0.0f, -600.0f});
         shop.nativeAdPanel = ad;
-        images.ad = menu_parts::adPanelImages(ad);
+        menu_parts::setAdPanelImages(images, ad);
     }
 
     const MessagePopup notReady =
@@ -183,58 +183,14 @@ ShopMenu& buildShop(World& world, Transform& canvas, const GameContent& content,
     return shop;
 }
 
-void assignSlots(MenuImageSlots& slots, const ShopImages& images, bool withNativeAd) {
-    using S = MenuImageSlots;
-    struct Single {
-        Ref<Image> S::*plain;
-        Ref<Image> S::*withAd;
-        Ref<Image> value;
-    };
-    const Single singles[] = {
-        {&S::ShopScreenPanel, &S::ShopScreenWithNativeAdPanel, images.panel},
-        {&S::ShopScreenCloseButton, &S::ShopScreenWithNativeAdCloseButton, images.close},
-        {&S::ShopScreenCoinsSectionBG, &S::ShopScreenWithNativeAdCoinsSectionBG,
-         images.coinsSection},
-        {&S::ShopScreenGemsSectionBG, &S::ShopScreenWithNativeAdGemsSectionBG, images.gemsSection},
-        {&S::ShopScreenCoinOffer1Image, &S::ShopScreenWithNativeAdCoinOffer1Image,
-         images.coinOffers[0]},
-        {&S::ShopScreenCoinOffer2Image, &S::ShopScreenWithNativeAdCoinOffer2Image,
-         images.coinOffers[1]},
-        {&S::ShopScreenCoinOffer3Image, &S::ShopScreenWithNativeAdCoinOffer3Image,
-         images.coinOffers[2]},
-        {&S::ShopScreenGemOffer1Image, &S::ShopScreenWithNativeAdGemOffer1Image,
-         images.gemOffers[0]},
-        {&S::ShopScreenGemOffer2Image, &S::ShopScreenWithNativeAdGemOffer2Image,
-         images.gemOffers[1]},
-        {&S::ShopScreenGemOffer3Image, &S::ShopScreenWithNativeAdGemOffer3Image,
-         images.gemOffers[2]},
-        {&S::ShopScreenRemoveAdsCard, &S::ShopScreenWithNativeAdRemoveAdsCard, images.removeAds},
-        {&S::ShopScreenAllPlayersCard, &S::ShopScreenWithNativeAdAllPlayersCard, images.allPlayers},
-        {&S::ShopScreenSuperOfferCard, &S::ShopScreenWithNativeAdSuperOfferCard, images.superOffer},
-        {&S::ShopScreenSuperOfferRibbon, &S::ShopScreenWithNativeAdSuperOfferRibbon, images.ribbon},
-    };
-    for (const Single& single : singles) {
-        slots.*(withNativeAd ? single.withAd : single.plain) = single.value;
-    }
-    (withNativeAd ? slots.ShopScreenWithNativeAdItemBGs : slots.ShopScreenItemBGs) = images.itemBGs;
-    (withNativeAd ? slots.ShopScreenWithNativeAdBuyButtons : slots.ShopScreenBuyButtons) =
-        images.buyButtons;
-    if (withNativeAd) {
-        slots.ShopScreenWithNativeAdImageOfAd = images.ad.mark;
-        slots.ShopScreenWithNativeAdNativeAdBG = images.ad.card;
-        slots.ShopScreenWithNativeAdNativeAdButton = images.ad.action;
-    }
-}
-
 }  // namespace
 
 void buildShopScreens(World& world, Transform& canvas, MenuHandler& menu,
                       const GameContent& content) {
-    for (const bool withNativeAd : {false, true}) {
-        ShopImages images;
-        ShopMenu& shop = buildShop(world, canvas, content, withNativeAd, images);
-        (withNativeAd ? menu.shopMenuWithNativeAd : menu.shopMenu) = shop;
-        assignSlots(menu.imageSlots, images, withNativeAd);
+    for (const Variant variant : kVariants) {
+        ShopMenu& shop =
+            buildShop(world, canvas, content, variant, menu.imageSlots.ShopScreen[variant]);
+        (variant == Variant::Plain ? menu.shopMenu : menu.shopMenuWithNativeAd) = shop;
     }
 }
 

@@ -17,16 +17,16 @@ void buildTutorialScreen(World& world, Transform& canvas, MenuHandler& menu) {
     Image& card = menu_parts::panel(world, "Panel", screen.transform(), "bg_new", {0.0f, 0.0f},
                                     {960.0f, 1300.0f});
     MenuImageSlots& slots = menu.imageSlots;
-    slots.TutorialScreenBG = card;
+    slots.TutorialScreen.BG = card;
     Transform& panel = card.transform();
     label(world, "Heading", panel, "HOW TO PLAY", {0.0f, 560.0f}, {700.0f, 100.0f}, 60, kPaper);
-    slots.TutorialScreenImage =
+    slots.TutorialScreen.Picture =
         image(world, "Image", panel, "tuto", {0.0f, 250.0f}, {700.0f, 260.0f});
-    slots.TutorialScreenTapImage =
+    slots.TutorialScreen.TapImage =
         image(world, "TapImage", panel, "tap_", {0.0f, -120.0f}, {300.0f, 300.0f});
     label(world, "Text", panel, "Tap when the bar is in the middle to jump the farthest.",
           {0.0f, -380.0f}, {820.0f, 160.0f}, 46);
-    slots.TutorialScreenCloseButton =
+    slots.TutorialScreen.CloseButton =
         button(world, "CloseButton", panel, "CloseBtn_new", {420.0f, 600.0f}, {110.0f, 110.0f},
                [] {
                    if (MenuHandler::Instance && MenuHandler::Instance->mainMenu) {

@@ -37,20 +37,23 @@ protected:
     AddressableSpritesTest() {
         MenuImageSlots& slots = menu->imageSlots;
         for (Ref<Image>* slot :
-             {&slots.SettingsScreenBG, &slots.SettingsScreenWithNativeAdBG, &slots.MainMenuTitle,
-              &slots.SettingsScreenCloseButton, &slots.SettingsScreenWithNativeAdCloseButton,
-              &slots.CharacterSelectionScreenCloseButton,
-              &slots.CharacterSelectionScreenWithNativeAdCloseButton,
-              &slots.ExitConfirmationScreenCloseButton,
-              &slots.ExitConfirmationScreenWithNativeAdCloseButton,
-              &slots.LevelCompleteScreenNextButton,
-              &slots.LevelCompleteScreenWithNativeAdNextButton, &slots.LevelCompleteScreenCharacter,
-              &slots.LevelCompleteScreenWithNativeAdCharacter, &slots.GameOverScreenCharacter,
-              &slots.GameOverScreenWithNativeAdCharacter}) {
+             {&slots.SettingsScreen.plain.BG, &slots.SettingsScreen.withNativeAd.BG,
+              &slots.MainMenu.plain.Title, &slots.SettingsScreen.plain.CloseButton,
+              &slots.SettingsScreen.withNativeAd.CloseButton,
+              &slots.CharacterSelectionScreen.plain.CloseButton,
+              &slots.CharacterSelectionScreen.withNativeAd.CloseButton,
+              &slots.ExitConfirmationScreen.plain.CloseButton,
+              &slots.ExitConfirmationScreen.withNativeAd.CloseButton,
+              &slots.LevelCompleteScreen.plain.NextButton,
+              &slots.LevelCompleteScreen.withNativeAd.NextButton,
+              &slots.LevelCompleteScreen.plain.Character,
+              &slots.LevelCompleteScreen.withNativeAd.Character,
+              &slots.GameOverScreen.plain.Character,
+              &slots.GameOverScreen.withNativeAd.Character}) {
             (*slot)->setSprite(builtIn);
         }
-        for (auto* array : {&slots.EnvironmentSelectionScreenPlayButtons,
-                            &slots.EnvironmentSelectionScreenWithNativeAdPlayButtons}) {
+        for (auto* array : {&slots.EnvironmentSelectionScreen.plain.PlayButtons,
+                            &slots.EnvironmentSelectionScreen.withNativeAd.PlayButtons}) {
             for (const Ref<Image>& button : *array) {
                 button->setSprite(builtIn);
             }
@@ -101,17 +104,17 @@ TEST_F(AddressableSpritesTest, OnlyAnExactNameReachesItsTargets) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names.empty() ? "no sprites" : c.names.front());
-        slots.SettingsScreenBG->setSprite(builtIn);
-        slots.SettingsScreenWithNativeAdBG->setSprite(builtIn);
+        slots.SettingsScreen.plain.BG->setSprite(builtIn);
+        slots.SettingsScreen.withNativeAd.BG->setSprite(builtIn);
         std::vector<SpritePtr> sprites;
         for (const std::string& name : c.names) {
             sprites.push_back(picture(name));
         }
         assign(sprites);
         const SpritePtr expected = c.reaches ? sprites.front() : builtIn;
-        EXPECT_EQ(of(slots.SettingsScreenBG), expected);
-        EXPECT_EQ(of(slots.SettingsScreenWithNativeAdBG), expected);
-        EXPECT_EQ(of(slots.MainMenuTitle), builtIn) << "other slots keep their picture";
+        EXPECT_EQ(of(slots.SettingsScreen.plain.BG), expected);
+        EXPECT_EQ(of(slots.SettingsScreen.withNativeAd.BG), expected);
+        EXPECT_EQ(of(slots.MainMenu.plain.Title), builtIn) << "other slots keep their picture";
     }
 }
 
@@ -120,15 +123,15 @@ TEST_F(AddressableSpritesTest, CrossReachesEveryCloseButtonOfBothVariants) {
     assign({cross});
     const MenuImageSlots& slots = menu->imageSlots;
     for (const Ref<Image>& button :
-         {slots.SettingsScreenCloseButton, slots.SettingsScreenWithNativeAdCloseButton,
-          slots.CharacterSelectionScreenCloseButton,
-          slots.CharacterSelectionScreenWithNativeAdCloseButton,
-          slots.ExitConfirmationScreenCloseButton,
-          slots.ExitConfirmationScreenWithNativeAdCloseButton,
-          slots.DailyRewardsScreenCloseButton}) {
+         {slots.SettingsScreen.plain.CloseButton, slots.SettingsScreen.withNativeAd.CloseButton,
+          slots.CharacterSelectionScreen.plain.CloseButton,
+          slots.CharacterSelectionScreen.withNativeAd.CloseButton,
+          slots.ExitConfirmationScreen.plain.CloseButton,
+          slots.ExitConfirmationScreen.withNativeAd.CloseButton,
+          slots.DailyRewardsScreen.CloseButton}) {
         EXPECT_EQ(of(button), cross);
     }
-    EXPECT_EQ(of(slots.SettingsScreenBG), builtIn);
+    EXPECT_EQ(of(slots.SettingsScreen.plain.BG), builtIn);
 }
 
 TEST_F(AddressableSpritesTest, ANameGivenAgainIsWrittenAgainSoTheLastWins) {
@@ -136,9 +139,9 @@ TEST_F(AddressableSpritesTest, ANameGivenAgainIsWrittenAgainSoTheLastWins) {
     const SpritePtr title = picture("Title");
     const SpritePtr last = picture("bg");
     assign({first, title, last});
-    EXPECT_EQ(of(menu->imageSlots.SettingsScreenBG), last);
-    EXPECT_EQ(of(menu->imageSlots.SettingsScreenWithNativeAdBG), last);
-    EXPECT_EQ(of(menu->imageSlots.MainMenuTitle), title);
+    EXPECT_EQ(of(menu->imageSlots.SettingsScreen.plain.BG), last);
+    EXPECT_EQ(of(menu->imageSlots.SettingsScreen.withNativeAd.BG), last);
+    EXPECT_EQ(of(menu->imageSlots.MainMenu.plain.Title), title);
 }
 
 TEST_F(AddressableSpritesTest, ScreenSpriteFieldsAndCharacterEntriesOfBothVariants) {
@@ -169,16 +172,17 @@ TEST_F(AddressableSpritesTest, ScreenSpriteFieldsAndCharacterEntriesOfBothVarian
         {"next btn blue",
          [&] {
              return join(complete([](auto& s) { return s.nextBtnBlue; }),
-                         {of(slots.LevelCompleteScreenNextButton),
-                          of(slots.LevelCompleteScreenWithNativeAdNextButton)});
+                         {of(slots.LevelCompleteScreen.plain.NextButton),
+                          of(slots.LevelCompleteScreen.withNativeAd.NextButton)});
          }},
         {"next btn purple", [&] { return complete([](auto& s) { return s.nextBtnPurple; }); }},
         {"play btn",
          [&] {
              std::vector<SpritePtr> places =
                  environments(&EnvironmentSelectionScreen::PlayBtnGreen);
-             for (const auto* array : {&slots.EnvironmentSelectionScreenPlayButtons,
-                                       &slots.EnvironmentSelectionScreenWithNativeAdPlayButtons}) {
+             for (const auto* array :
+                  {&slots.EnvironmentSelectionScreen.plain.PlayButtons,
+                   &slots.EnvironmentSelectionScreen.withNativeAd.PlayButtons}) {
                  for (const Ref<Image>& button : *array) {
                      places.push_back(of(button));
                  }
@@ -190,15 +194,15 @@ TEST_F(AddressableSpritesTest, ScreenSpriteFieldsAndCharacterEntriesOfBothVarian
         {"red happy",
          [&] {
              return join(complete([](auto& s) { return s.happyCharacters[0]; }),
-                         {of(slots.LevelCompleteScreenCharacter),
-                          of(slots.LevelCompleteScreenWithNativeAdCharacter)});
+                         {of(slots.LevelCompleteScreen.plain.Character),
+                          of(slots.LevelCompleteScreen.withNativeAd.Character)});
          }},
         {"7 happ", [&] { return complete([](auto& s) { return s.happyCharacters[6]; }); }},
         {"9 happy", [&] { return complete([](auto& s) { return s.happyCharacters[8]; }); }},
         {"red sad",
          [&] {
-             return join(fail(0), {of(slots.GameOverScreenCharacter),
-                                   of(slots.GameOverScreenWithNativeAdCharacter)});
+             return join(fail(0), {of(slots.GameOverScreen.plain.Character),
+                                   of(slots.GameOverScreen.withNativeAd.Character)});
          }},
         {"2 sad", [&] { return fail(4); }},
         {"daily offer", [&] { return std::vector<SpritePtr>{dailyRewards().selectedSprite}; }},
@@ -208,29 +212,29 @@ TEST_F(AddressableSpritesTest, ScreenSpriteFieldsAndCharacterEntriesOfBothVarian
         {"card 2",
          [&] {
              return std::vector<SpritePtr>{progressRewards().environmentSprite1,
-                                           of(slots.EnvironmentSelectionScreenSnowCard)};
+                                           of(slots.EnvironmentSelectionScreen.plain.SnowCard)};
          }},
         {"claim",
          [&] {
-             return std::vector<SpritePtr>{of(slots.ProgressLevelRewardsClaimButtons.front()),
-                                           of(slots.ProgressLevelRewardsClaimButtons.back())};
+             return std::vector<SpritePtr>{of(slots.ProgressLevelRewards.ClaimButtons.front()),
+                                           of(slots.ProgressLevelRewards.ClaimButtons.back())};
          }},
         {"dimonds 1",
          [&] {
              return std::vector<SpritePtr>{missions().gemReward, progressRewards().gemSprite,
-                                           of(slots.DailyRewardsScreenSmallGems)};
+                                           of(slots.DailyRewardsScreen.SmallGems)};
          }},
         {"mission",
          [&] {
-             return slots.DailyMissionsScreenMissionCards.size() == 3
-                        ? std::vector<SpritePtr>{of(slots.DailyMissionsScreenMissionCards[0]),
-                                                 of(slots.DailyMissionsScreenMissionCards[2])}
+             return slots.DailyMissionsScreen.MissionCards.size() == 3
+                        ? std::vector<SpritePtr>{of(slots.DailyMissionsScreen.MissionCards[0]),
+                                                 of(slots.DailyMissionsScreen.MissionCards[2])}
                         : std::vector<SpritePtr>{};
          }},
         {"DAILY REWARDS popup",
          [&] {
              std::vector<SpritePtr> places;
-             for (const Ref<Image>& popup : slots.DailyRewardsScreenPopups) {
+             for (const Ref<Image>& popup : slots.DailyRewardsScreen.Popups) {
                  places.push_back(of(popup));
              }
              return places.size() == 2 ? places : std::vector<SpritePtr>{};

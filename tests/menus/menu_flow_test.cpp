@@ -690,7 +690,7 @@ TEST_F(MenuFlowTest, TheStartGivesTheScreensTheirInterfaceArt) {
         world.createObject("AddressableManager").addComponent<AddressableManager>().sprites = {
             title};
     });
-    EXPECT_EQ(game.menu().imageSlots.MainMenuTitle->sprite(), title);
+    EXPECT_EQ(game.menu().imageSlots.MainMenu.plain.Title->sprite(), title);
 }
 
 TEST_F(MenuFlowTest, TheStillBackgroundGivesWayOnlyToAPlayingVideo) {
