@@ -174,8 +174,9 @@ Command parseMessage(CommandArguments& arguments, std::string& error) {
         error = "admin message: use send --from NAME [TEXT]";
         return {};
     }
-    if (const auto problem = displayNameProblem(*from)) {
-        error = "message send: --from: " + *problem;
+    DisplayNameCheck checked = checkDisplayName(*from);
+    if (!checked.ok()) {
+        error = "message send: --from: " + checked.problem;
         return {};
     }
     const std::string text = arguments.words.size() == 3 ? arguments.words[2] : "";
@@ -184,7 +185,7 @@ Command parseMessage(CommandArguments& arguments, std::string& error) {
             "message send: the text is longer than " + std::to_string(kMaxMessageBytes) + " bytes";
         return {};
     }
-    return [sender = *from, text](CloudStore& store) {
+    return [sender = std::move(checked.name), text](CloudStore& store) {
         const std::int64_t id = store.sendMessage(sender, text, unixNow());
         std::printf("message %lld from \"%s\" queued for every player's next poll\n",
                     static_cast<long long>(id), sender.c_str());

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -13,21 +15,73 @@
 
 namespace leap::cloud {
 
-std::string StoreLocation::describe() const {
-    if (kind == Kind::SQLITE) {
-        return "sqlite " + sqliteFile.string();
+namespace {
+
+/// The text with its %XX escapes decoded, as libpq reads a parameter's name.
+std::string percentDecoded(std::string_view text) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 1])) != 0 &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 2])) != 0) {
+            decoded +=
+                static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
     }
-    // postgresql://user:password@host/db: keep the password out of logs and messages.
-    std::string shown = postgresUrl;
+    return decoded;
+}
+
+/// Query parameters libpq takes a secret from.
+bool isPasswordParameter(std::string_view name) {
+    const std::string decoded = percentDecoded(name);
+    return decoded == "password" || decoded == "sslpassword";
+}
+
+}  // namespace
+
+std::string withoutPasswords(const std::string& url) {
+    const std::size_t query = url.find('?');
+    std::string shown = url.substr(0, query);
+    // postgresql://user:password@host/db; a password holding '@' puts the last one last.
     const std::size_t scheme = shown.find("://");
-    const std::size_t at = shown.find('@', scheme == std::string::npos ? 0 : scheme + 3);
-    if (scheme != std::string::npos && at != std::string::npos) {
+    const std::size_t at = shown.rfind('@');
+    if (scheme != std::string::npos && at != std::string::npos && at > scheme) {
         const std::size_t colon = shown.find(':', scheme + 3);
         if (colon != std::string::npos && colon < at) {
             shown.replace(colon + 1, at - colon - 1, "***");
         }
     }
-    return "postgresql " + shown;
+    if (query == std::string::npos) {
+        return shown;
+    }
+    // ?password=... (also with its name percent-encoded) says the same as the user part.
+    const std::string_view parameters = std::string_view(url).substr(query + 1);
+    char separator = '?';
+    std::size_t start = 0;
+    while (start <= parameters.size()) {
+        const std::size_t end = std::min(parameters.find('&', start), parameters.size());
+        const std::string_view parameter = parameters.substr(start, end - start);
+        const std::size_t equals = parameter.find('=');
+        shown += separator;
+        if (equals != std::string_view::npos && isPasswordParameter(parameter.substr(0, equals))) {
+            shown += std::string(parameter.substr(0, equals)) + "=***";
+        } else {
+            shown += parameter;
+        }
+        separator = '&';
+        start = end + 1;
+    }
+    return shown;
+}
+
+std::string StoreLocation::describe() const {
+    if (kind == Kind::SQLITE) {
+        return "sqlite " + sqliteFile.string();
+    }
+    return "postgresql " + withoutPasswords(postgresUrl);
 }
 
 std::filesystem::path defaultDataDir() {

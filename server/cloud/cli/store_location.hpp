@@ -20,6 +20,10 @@ struct StoreLocation {
     std::string describe() const;
 };
 
+/// A PostgreSQL URL fit to print: every password in it (the user part, and the password
+/// and sslpassword parameters, however their names are escaped) replaced by "***".
+std::string withoutPasswords(const std::string& url);
+
 /// The default data directory: $XDG_DATA_HOME/leapling-cloud, else
 /// ~/.local/share/leapling-cloud.
 std::filesystem::path defaultDataDir();

@@ -25,15 +25,16 @@ std::optional<std::string> textMember(const nlohmann::json& body, const char* na
 
 std::optional<std::string> displayNameMember(const nlohmann::json& body,
                                              httplib::Response& response) {
-    auto name = textMember(body, "displayName", response);
+    const auto name = textMember(body, "displayName", response);
     if (!name) {
         return std::nullopt;
     }
-    if (const auto problem = displayNameProblem(*name)) {
-        sendError(response, 400, *problem);
+    DisplayNameCheck check = checkDisplayName(*name);
+    if (!check.ok()) {
+        sendError(response, 400, check.problem);
         return std::nullopt;
     }
-    return name;
+    return std::move(check.name);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cloud/http/db_api.hpp"
 
 #include "cloud/http/http_replies.hpp"
+#include "cloud/tree/display_name.hpp"
 #include "cloud/tree/tree_document.hpp"
 
 namespace leap::cloud {
@@ -96,7 +97,7 @@ void DbApi::write(const std::string& path, const httplib::Request& request,
         sendError(response, 400, "\"" + path + "\" is a node; only single values can be written");
         return;
     }
-    const auto value = readJsonBody(request, response);
+    auto value = readJsonBody(request, response);
     if (!value) {
         return;
     }
@@ -107,6 +108,7 @@ void DbApi::write(const std::string& path, const httplib::Request& request,
     }
     switch (leaf.kind) {
         case LeafKind::USERNAME:
+            *value = checkDisplayName(value->get<std::string>()).name;
             context_.store.rename(owner.accountId, value->get<std::string>());
             break;
         case LeafKind::PROFILE_FIELD:

@@ -1,93 +1,105 @@
 #include "cloud/tree/display_name.hpp"
 
-#include <cstdint>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/ustring.h>
+
 #include <vector>
 
 namespace leap::cloud {
 
 namespace {
 
-/// Decodes strict UTF-8 (no overlong forms, no surrogates); nothing when it is not UTF-8.
-std::optional<std::vector<char32_t>> decodeUtf8(std::string_view text) {
-    std::vector<char32_t> points;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<std::uint8_t>(text[i]);
-        int extra = 0;
-        char32_t point = 0;
-        char32_t smallest = 0;
-        if (lead < 0x80) {
-            point = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            point = lead & 0x1F;
-            smallest = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            point = lead & 0x0F;
-            smallest = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            point = lead & 0x07;
-            smallest = 0x10000;
-        } else {
-            return std::nullopt;
-        }
-        if (i + static_cast<std::size_t>(extra) >= text.size()) {
-            return std::nullopt;
-        }
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<std::uint8_t>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) {
-                return std::nullopt;
-            }
-            point = (point << 6) | (next & 0x3F);
-        }
-        if (point < smallest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-            return std::nullopt;
-        }
-        points.push_back(point);
-        i += static_cast<std::size_t>(extra) + 1;
+/// The UTF-16 text of strict UTF-8 (no overlong forms, no surrogates); nothing when the
+/// bytes are not UTF-8.
+std::optional<icu::UnicodeString> fromUtf8(std::string_view text) {
+    std::vector<UChar> units(text.size() + 1);
+    std::int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8(units.data(), static_cast<std::int32_t>(units.size()), &length, text.data(),
+                  static_cast<std::int32_t>(text.size()), &status);
+    if (U_FAILURE(status)) {
+        return std::nullopt;
     }
-    return points;
+    return icu::UnicodeString(units.data(), length);
 }
 
-// Characters that are invisible or reorder the text around them: a name made of them
-// could pass for another player's.
-bool isControlOrFormat(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || (c >= 0x200B && c <= 0x200F) ||
-           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF ||
-           (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F);
+/// Characters that draw nothing, reorder the text around them or break its line: one of
+/// them inside a name could make it pass for another player's.
+bool isHidden(UChar32 c) {
+    const auto category = static_cast<UCharCategory>(u_charType(c));
+    return category == U_CONTROL_CHAR || category == U_FORMAT_CHAR ||
+           category == U_LINE_SEPARATOR || category == U_PARAGRAPH_SEPARATOR ||
+           u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0 ||
+           u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL) != 0;
 }
 
-bool isSpace(char32_t c) {
-    return c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
-           c == 0x205F || c == 0x3000;
+/// A character that shows a mark of its own: not white space, not a combining mark
+/// alone. U+2800 is a letter-like symbol whose glyph is empty by definition.
+bool isVisible(UChar32 c) {
+    if (u_isUWhiteSpace(c) != 0 || u_isgraph(c) == 0 || c == 0x2800) {
+        return false;
+    }
+    const auto category = static_cast<UCharCategory>(u_charType(c));
+    return category != U_NON_SPACING_MARK && category != U_ENCLOSING_MARK;
+}
+
+DisplayNameCheck refused(std::string problem) {
+    return {{}, std::move(problem)};
 }
 
 }  // namespace
 
-std::optional<std::string> displayNameProblem(std::string_view name) {
-    const auto points = decodeUtf8(name);
-    if (!points) {
-        return "display name is not valid UTF-8";
+DisplayNameCheck checkDisplayName(std::string_view name) {
+    const std::string tooLong =
+        "display name is longer than " + std::to_string(kMaxDisplayNameCharacters) + " characters";
+    // Far more bytes than any name of the longest length takes, even before composition.
+    if (name.size() > 64 * kMaxDisplayNameCharacters) {
+        return refused(tooLong);
     }
-    if (points->empty()) {
-        return "display name is empty";
+    const auto text = fromUtf8(name);
+    if (!text) {
+        return refused("display name is not valid UTF-8");
     }
-    if (points->size() > kMaxDisplayNameCharacters) {
-        return "display name is longer than " + std::to_string(kMaxDisplayNameCharacters) +
-               " characters";
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    const icu::UnicodeString normal = U_SUCCESS(status) ? nfc->normalize(*text, status) : *text;
+    if (U_FAILURE(status)) {
+        return refused("display name cannot be normalised");
     }
-    for (const char32_t c : *points) {
-        if (isControlOrFormat(c)) {
-            return "display name contains a control or invisible character";
+    const std::int32_t characters = normal.countChar32();
+    if (characters == 0) {
+        return refused("display name is empty");
+    }
+    if (static_cast<std::size_t>(characters) > kMaxDisplayNameCharacters) {
+        return refused(tooLong);
+    }
+    bool visible = false;
+    for (std::int32_t i = 0; i < normal.length(); i = normal.moveIndex32(i, 1)) {
+        const UChar32 c = normal.char32At(i);
+        if (isHidden(c)) {
+            return refused(
+                "display name contains a control, invisible or direction-changing "
+                "character");
         }
+        visible = visible || isVisible(c);
     }
-    if (isSpace(points->front()) || isSpace(points->back())) {
-        return "display name starts or ends with a space";
+    if (!visible) {
+        return refused("display name shows no visible character");
     }
-    return std::nullopt;
+    if (u_isUWhiteSpace(normal.char32At(0)) != 0 ||
+        u_isUWhiteSpace(normal.char32At(normal.length() - 1)) != 0) {
+        return refused("display name starts or ends with a space");
+    }
+    DisplayNameCheck accepted;
+    normal.toUTF8String(accepted.name);
+    return accepted;
+}
+
+std::optional<std::string> displayNameProblem(std::string_view name) {
+    DisplayNameCheck check = checkDisplayName(name);
+    return check.ok() ? std::nullopt : std::optional(std::move(check.problem));
 }
 
 }  // namespace leap::cloud

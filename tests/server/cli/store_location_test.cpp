@@ -22,6 +22,32 @@ TEST(StoreLocation, NamesTheDatabaseWithoutItsPassword) {
     EXPECT_FALSE(parseStoreLocation("/tmp/x.db", "/data"));
 }
 
+TEST(StoreLocation, MasksEveryFormOfAPassword) {
+    const std::pair<std::string, std::string> kUrls[] = {
+        {"postgresql://cloud:s3cret@db/leapling", "postgresql://cloud:***@db/leapling"},
+        {"postgresql://cloud:s3@cret@db/leapling", "postgresql://cloud:***@db/leapling"},
+        {"postgresql://cloud:s3cret@db1:5432,db2:5433/leapling",
+         "postgresql://cloud:***@db1:5432,db2:5433/leapling"},
+        {"postgresql://cloud@db/leapling?password=s3cret",
+         "postgresql://cloud@db/leapling?password=***"},
+        {"postgresql://db/leapling?sslmode=require&password=s3cret&connect_timeout=3",
+         "postgresql://db/leapling?sslmode=require&password=***&connect_timeout=3"},
+        {"postgresql://db/leapling?pass%77ord=s3cret", "postgresql://db/leapling?pass%77ord=***"},
+        {"postgresql://db/leapling?%70%61ssword=s3cret",
+         "postgresql://db/leapling?%70%61ssword=***"},
+        {"postgresql://db/leapling?sslpassword=s3cret", "postgresql://db/leapling?sslpassword=***"},
+        {"postgresql://u:a@db/x?password=b&password=c",
+         "postgresql://u:***@db/x?password=***&password=***"},
+        {"postgresql://db/leapling?passwords=kept", "postgresql://db/leapling?passwords=kept"},
+    };
+    for (const auto& [url, shown] : kUrls) {
+        const auto location = parseStoreLocation(url, "/data");
+        ASSERT_TRUE(location) << url;
+        EXPECT_EQ(location->describe(), "postgresql " + shown) << url;
+        EXPECT_EQ(location->describe().find("s3"), std::string::npos) << url;
+    }
+}
+
 TEST(StoreLocation, MakesAPrivateDataDirectoryAndFile) {
     const test::TempDir dir;
     const auto location = parseStoreLocation("", dir.path() / "cloud");
