@@ -30,8 +30,9 @@ void BenchService::admin(const std::vector<std::string>& arguments) const {
 
 void BenchService::serve() {
     process_ = std::make_unique<test::CloudServiceProcess>(
-        storeOptions_, std::vector<std::string>{"--rate-per-token", "1000000:1000000",
-                                                "--rate-per-address", "1000000:1000000"});
+        storeOptions_,
+        std::vector<std::string>{"--rate-per-token", "1000000:1000000", "--rate-per-address",
+                                 "1000000:1000000", "--accounts-per-address", "1000000:1000000"});
 }
 
 std::unique_ptr<httplib::Client> connect(int port) {

@@ -29,7 +29,8 @@ fail() {
 # Headless frames run many times faster than real time, and so do a player's requests: the
 # limits are raised to match.
 "$cloud" serve --listen 127.0.0.1:0 --data-dir "$out/service" \
-  --rate-per-token 2000:10000 --rate-per-address 4000:20000 >"$out/service.log" 2>&1 &
+  --rate-per-token 2000:10000 --rate-per-address 4000:20000 \
+  --accounts-per-address 1000000:10000 >"$out/service.log" 2>&1 &
 service=$!
 trap 'kill "$service" 2>/dev/null; wait "$service" 2>/dev/null || true' EXIT
 address=""

@@ -64,10 +64,13 @@ CloudGameTest::CloudGameTest() {
 void CloudGameTest::restartService(const std::vector<std::string>& serveOptions) {
     service_.reset();
     // Every device of a test comes from the loopback address, where on the road each has
-    // one of its own: the limit per address is raised to match, unless a test sets its own.
+    // one of its own: the limits per address are raised to match, unless a test sets its own.
     std::vector<std::string> options = serveOptions;
     if (std::find(options.begin(), options.end(), "--rate-per-address") == options.end()) {
         options.insert(options.end(), {"--rate-per-address", "2000:10000"});
+    }
+    if (std::find(options.begin(), options.end(), "--accounts-per-address") == options.end()) {
+        options.insert(options.end(), {"--accounts-per-address", "1000000:10000"});
     }
     service_ = std::make_unique<CloudServiceProcess>(storeOptions_, options);
 }

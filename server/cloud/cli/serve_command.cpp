@@ -117,6 +117,14 @@ ServiceSettings parseServeSettings(CommandArguments& arguments, std::string& err
         }
         *limit = *rate;
     }
+    if (const auto text = arguments.takeOption("--accounts-per-address")) {
+        const auto rate = parseRate(*text);
+        if (rate) {
+            settings.newAccountsPerAddress = RateLimit{rate->perSecond / 3600, rate->burst};
+        } else {
+            error = "--accounts-per-address must be PER_HOUR:BURST, for example 60:20";
+        }
+    }
     if (error.empty() && !arguments.error.empty()) {
         error = arguments.error;
     }

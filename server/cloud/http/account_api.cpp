@@ -60,9 +60,16 @@ void AccountApi::signIn(const httplib::Request& request, httplib::Response& resp
     }
     const UnixSeconds now = unixNow();
     const std::string code = randomSecret();
-    context_.store.signIn(secretHash(*deviceKey), *displayName,
-                          NewAccount{randomHex(kUidBytes), randomSecret()}, secretHash(code),
-                          now + context_.settings.codeTtlSeconds, now);
+    std::optional<int> wait;
+    NewAccount fresh{randomHex(kUidBytes), randomSecret(), [&] {
+                         wait = context_.newAccountsPerAddress.take(request.remote_addr);
+                         return !wait;
+                     }};
+    if (!context_.store.signIn(secretHash(*deviceKey), *displayName, fresh, secretHash(code),
+                               now + context_.settings.codeTtlSeconds, now)) {
+        sendTooMany(response, wait.value_or(1));
+        return;
+    }
     sendJson(response, 200, {{"code", code}, {"expiresIn", context_.settings.codeTtlSeconds}});
 }
 

@@ -21,11 +21,14 @@ struct Caller {
     SessionOwner owner;
 };
 
-/// What the routes share: the store, the settings and the per-session limiter.
+/// What the routes share: the store, the settings and the limiters of sessions and new accounts.
 class ApiContext final {
 public:
     ApiContext(CloudStore& cloudStore, const ServiceSettings& serviceSettings)
-        : store(cloudStore), settings(serviceSettings), perToken(serviceSettings.perToken) {}
+        : store(cloudStore),
+          settings(serviceSettings),
+          perToken(serviceSettings.perToken),
+          newAccountsPerAddress(serviceSettings.newAccountsPerAddress) {}
 
     /// Reads the bearer token of a request. A token that is malformed, unknown or expired
     /// is answered with 401, a session over its rate limit with 429.
@@ -38,6 +41,8 @@ public:
     CloudStore& store;
     const ServiceSettings& settings;
     RateLimiter perToken;
+    /// Asked only when a sign-in would make an account.
+    RateLimiter newAccountsPerAddress;
 };
 
 }  // namespace leap::cloud

@@ -1,6 +1,8 @@
 #include "cloud/http/db_api.hpp"
 
 #include "cloud/http/http_replies.hpp"
+#include "cloud/store/open_boards.hpp"
+#include "cloud/store/unix_time.hpp"
 #include "cloud/tree/display_name.hpp"
 #include "cloud/tree/tree_document.hpp"
 
@@ -115,6 +117,13 @@ void DbApi::write(const std::string& path, const httplib::Request& request,
             context_.store.writeProfileField(owner.accountId, leaf.field, *value);
             break;
         case LeafKind::SCORE:
+            if (!boardTakesScores(leaf.board, context_.store.event(), unixNow())) {
+                sendError(response, 403,
+                          "\"" + path +
+                              "\" is not the board of the event that runs now; scores go to"
+                              " \"score\" or to the running event's board");
+                return;
+            }
             context_.store.writeScore(owner.accountId, leaf.board, value->get<std::int32_t>());
             break;
         case LeafKind::EVENT_FIELD:

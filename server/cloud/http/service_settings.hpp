@@ -19,6 +19,8 @@ struct ServiceSettings {
     long long codeTtlSeconds = 60;
     RateLimit perToken{50, 200};
     RateLimit perAddress{200, 400};
+    /// Accounts one client address may make: one a minute on average, 20 at once.
+    RateLimit newAccountsPerAddress{1.0 / 60, 20};
     /// Largest request body; a bigger one is refused with 413.
     std::size_t maxBodyBytes = 4096;
     /// PostgreSQL connections kept open at most: two processes fit in PostgreSQL's

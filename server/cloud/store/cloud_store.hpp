@@ -27,9 +27,11 @@ public:
 
     /// Finds the account of a device key, creating it with `displayName` and `fresh` when
     /// the key is new, and stores a one-time code for it. Also drops expired codes.
-    virtual AccountRef signIn(const std::string& deviceKeyHash, const std::string& displayName,
-                              const NewAccount& fresh, const std::string& codeHash,
-                              UnixSeconds codeExpiresAt, UnixSeconds now) = 0;
+    /// Nothing (and no code) when the key is new and `fresh.allowed` refuses it.
+    virtual std::optional<AccountRef> signIn(const std::string& deviceKeyHash,
+                                             const std::string& displayName,
+                                             const NewAccount& fresh, const std::string& codeHash,
+                                             UnixSeconds codeExpiresAt, UnixSeconds now) = 0;
     /// Uses up a code (whether or not it is still valid) and, when it had not expired,
     /// opens a session under the token's hash. Keeps the newest sessions of the account
     /// only (kMaxSessionsPerAccount).

@@ -125,33 +125,51 @@ PostgresCloudStore::PostgresCloudStore(const std::string& url, std::size_t conne
     pool_.use([](pqxx::connection& connection) { migrate(connection); });
 }
 
-AccountRef PostgresCloudStore::signIn(const std::string& deviceKeyHash,
-                                      const std::string& displayName, const NewAccount& fresh,
-                                      const std::string& codeHash, UnixSeconds codeExpiresAt,
-                                      UnixSeconds now) {
-    AccountRef account;
+std::optional<AccountRef> PostgresCloudStore::signIn(const std::string& deviceKeyHash,
+                                                     const std::string& displayName,
+                                                     const NewAccount& fresh,
+                                                     const std::string& codeHash,
+                                                     UnixSeconds codeExpiresAt, UnixSeconds now) {
+    std::optional<AccountRef> account;
     pool_.use([&](pqxx::connection& connection) {
+        account.reset();
         pqxx::work work(connection);
         work.exec_params("DELETE FROM auth_codes WHERE expires_at <= $1", now);
-        const pqxx::result created = work.exec_params(
-            "INSERT INTO accounts (uid, device_key_hash, display_name, push_token,"
-            " message_cursor, created_at) VALUES ($1, $2, $3, $4,"
-            " (SELECT coalesce(max(id), 0) FROM push_messages), $5)"
-            " ON CONFLICT (device_key_hash) DO NOTHING RETURNING id",
-            fresh.uid, deviceKeyHash, displayName, fresh.pushToken, now);
-        if (!created.empty()) {
-            account = {created[0][0].as<std::int64_t>(), fresh.uid, displayName};
-            work.exec_params("INSERT INTO profiles (account_id) VALUES ($1)", account.id);
-        } else {
-            const pqxx::row found = work.exec_params1(
+        const auto find = [&] {
+            const pqxx::result found = work.exec_params(
                 "SELECT id, uid, display_name FROM accounts WHERE device_key_hash = $1",
                 deviceKeyHash);
-            account = {found[0].as<std::int64_t>(), found[1].as<std::string>(),
-                       found[2].as<std::string>()};
+            if (!found.empty()) {
+                account = AccountRef{found[0][0].as<std::int64_t>(), found[0][1].as<std::string>(),
+                                     found[0][2].as<std::string>()};
+            }
+        };
+        find();
+        if (!account) {
+            if (fresh.allowed && !fresh.allowed()) {
+                work.commit();
+                return;
+            }
+            const pqxx::result created = work.exec_params(
+                "INSERT INTO accounts (uid, device_key_hash, display_name, push_token,"
+                " message_cursor, created_at) VALUES ($1, $2, $3, $4,"
+                " (SELECT coalesce(max(id), 0) FROM push_messages), $5)"
+                " ON CONFLICT (device_key_hash) DO NOTHING RETURNING id",
+                fresh.uid, deviceKeyHash, displayName, fresh.pushToken, now);
+            if (!created.empty()) {
+                account = AccountRef{created[0][0].as<std::int64_t>(), fresh.uid, displayName};
+                work.exec_params("INSERT INTO profiles (account_id) VALUES ($1)", account->id);
+            } else {
+                // Made by a sign-in with the same key that committed meanwhile.
+                find();
+            }
+        }
+        if (!account) {
+            throw StoreError("postgresql: the account of a device key vanished during sign-in");
         }
         work.exec_params(
             "INSERT INTO auth_codes (code_hash, account_id, expires_at) VALUES ($1, $2, $3)",
-            codeHash, account.id, codeExpiresAt);
+            codeHash, account->id, codeExpiresAt);
         work.commit();
     });
     return account;
@@ -179,7 +197,7 @@ std::optional<SessionInfo> PostgresCloudStore::exchangeCode(const std::string& c
         work.exec_params(
             "DELETE FROM sessions WHERE account_id = $1 AND (expires_at <= $2 OR token_hash"
             " NOT IN (SELECT token_hash FROM sessions WHERE account_id = $1"
-            " ORDER BY created_at DESC LIMIT $3))",
+            " ORDER BY seq DESC LIMIT $3))",
             accountId, now, kMaxSessionsPerAccount);
         const pqxx::row account = work.exec_params1(
             "SELECT uid, display_name, push_token FROM accounts WHERE id = $1", accountId);

@@ -16,9 +16,10 @@ public:
     /// StoreError when it cannot, or when the schema is newer than this program knows.
     PostgresCloudStore(const std::string& url, std::size_t connections);
 
-    AccountRef signIn(const std::string& deviceKeyHash, const std::string& displayName,
-                      const NewAccount& fresh, const std::string& codeHash,
-                      UnixSeconds codeExpiresAt, UnixSeconds now) override;
+    std::optional<AccountRef> signIn(const std::string& deviceKeyHash,
+                                     const std::string& displayName, const NewAccount& fresh,
+                                     const std::string& codeHash, UnixSeconds codeExpiresAt,
+                                     UnixSeconds now) override;
     std::optional<SessionInfo> exchangeCode(const std::string& codeHash,
                                             const std::string& tokenHash, UnixSeconds now,
                                             UnixSeconds sessionExpiresAt) override;

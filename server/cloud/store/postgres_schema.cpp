@@ -97,7 +97,23 @@ CREATE TABLE push_messages (
 );
 )sql";
 
-constexpr std::array<Migration, 1> kMigrations{{{1, kVersion1}}};
+// Sessions are ordered by a sequence: seconds cannot tell apart the ones made together.
+// Banned accounts keep their data but leave the boards. The probe row is what a
+// readiness check writes.
+constexpr const char* kVersion2 = R"sql(
+ALTER TABLE sessions ADD COLUMN seq BIGINT GENERATED ALWAYS AS IDENTITY;
+DROP INDEX sessions_by_account;
+CREATE INDEX sessions_by_account ON sessions (account_id, seq);
+
+ALTER TABLE accounts ADD COLUMN banned BOOLEAN NOT NULL DEFAULT false;
+
+CREATE TABLE store_probe (
+    singleton INTEGER PRIMARY KEY CHECK (singleton = 1),
+    checked_at BIGINT NOT NULL
+);
+)sql";
+
+constexpr std::array<Migration, 2> kMigrations{{{1, kVersion1}, {2, kVersion2}}};
 
 }  // namespace
 

@@ -119,11 +119,13 @@ std::int64_t entriesAhead(SqliteDb& db, std::int64_t board, std::int64_t key) {
 SqliteCloudStore::SqliteCloudStore(const std::filesystem::path& file)
     : writer_(migrated(file)), readers_(file) {}
 
-AccountRef SqliteCloudStore::signIn(const std::string& deviceKeyHash,
-                                    const std::string& displayName, const NewAccount& fresh,
-                                    const std::string& codeHash, UnixSeconds codeExpiresAt,
-                                    UnixSeconds now) {
+std::optional<AccountRef> SqliteCloudStore::signIn(const std::string& deviceKeyHash,
+                                                   const std::string& displayName,
+                                                   const NewAccount& fresh,
+                                                   const std::string& codeHash,
+                                                   UnixSeconds codeExpiresAt, UnixSeconds now) {
     AccountRef account;
+    bool refused = false;
     writer_.run([&](SqliteDb& db) {
         SqliteQuery(db, "DELETE FROM auth_codes WHERE expires_at <= ?1").bind(1, now).run();
         {
@@ -134,6 +136,10 @@ AccountRef SqliteCloudStore::signIn(const std::string& deviceKeyHash,
             if (find.next()) {
                 account = {find.integer(0), find.text(1), find.text(2)};
             }
+        }
+        if (account.id == 0 && fresh.allowed && !fresh.allowed()) {
+            refused = true;
+            return;
         }
         if (account.id == 0) {
             SqliteQuery insert(db,
@@ -162,7 +168,7 @@ AccountRef SqliteCloudStore::signIn(const std::string& deviceKeyHash,
             .bind(3, codeExpiresAt)
             .run();
     });
-    return account;
+    return refused ? std::nullopt : std::optional(account);
 }
 
 std::optional<SessionInfo> SqliteCloudStore::exchangeCode(const std::string& codeHash,
@@ -193,7 +199,7 @@ std::optional<SessionInfo> SqliteCloudStore::exchangeCode(const std::string& cod
         SqliteQuery(db,
                     "DELETE FROM sessions WHERE account_id = ?1 AND (expires_at <= ?2 OR"
                     " token_hash NOT IN (SELECT token_hash FROM sessions WHERE account_id = ?1"
-                    " ORDER BY created_at DESC LIMIT ?3))")
+                    " ORDER BY seq DESC LIMIT ?3))")
             .bind(1, accountId)
             .bind(2, now)
             .bind(3, kMaxSessionsPerAccount)

@@ -17,9 +17,10 @@ public:
     /// is newer than this program knows.
     explicit SqliteCloudStore(const std::filesystem::path& file);
 
-    AccountRef signIn(const std::string& deviceKeyHash, const std::string& displayName,
-                      const NewAccount& fresh, const std::string& codeHash,
-                      UnixSeconds codeExpiresAt, UnixSeconds now) override;
+    std::optional<AccountRef> signIn(const std::string& deviceKeyHash,
+                                     const std::string& displayName, const NewAccount& fresh,
+                                     const std::string& codeHash, UnixSeconds codeExpiresAt,
+                                     UnixSeconds now) override;
     std::optional<SessionInfo> exchangeCode(const std::string& codeHash,
                                             const std::string& tokenHash, UnixSeconds now,
                                             UnixSeconds sessionExpiresAt) override;

@@ -97,7 +97,32 @@ CREATE TABLE push_messages (
 );
 )sql";
 
-constexpr std::array<Migration, 1> kMigrations{{{1, kVersion1}}};
+// Sessions are ordered by a sequence: seconds cannot tell apart the ones made together.
+// Banned accounts keep their data but leave the boards. The probe row is what a
+// readiness check writes.
+constexpr const char* kVersion2 = R"sql(
+CREATE TABLE sessions_in_order (
+    seq INTEGER PRIMARY KEY,
+    token_hash TEXT NOT NULL UNIQUE,
+    account_id INTEGER NOT NULL REFERENCES accounts (id),
+    created_at INTEGER NOT NULL,
+    expires_at INTEGER NOT NULL
+);
+INSERT INTO sessions_in_order (token_hash, account_id, created_at, expires_at)
+    SELECT token_hash, account_id, created_at, expires_at FROM sessions ORDER BY created_at;
+DROP TABLE sessions;
+ALTER TABLE sessions_in_order RENAME TO sessions;
+CREATE INDEX sessions_by_account ON sessions (account_id, seq);
+
+ALTER TABLE accounts ADD COLUMN banned INTEGER NOT NULL DEFAULT 0 CHECK (banned IN (0, 1));
+
+CREATE TABLE store_probe (
+    singleton INTEGER PRIMARY KEY CHECK (singleton = 1),
+    checked_at INTEGER NOT NULL
+);
+)sql";
+
+constexpr std::array<Migration, 2> kMigrations{{{1, kVersion1}, {2, kVersion2}}};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ using UnixSeconds = std::int64_t;
 struct NewAccount {
     std::string uid;
     std::string pushToken;
+    /// Asked once, only when the key is new: false refuses to make the account. Empty
+    /// allows it.
+    std::function<bool()> allowed;
 };
 
 /// An account as sign-in knows it.

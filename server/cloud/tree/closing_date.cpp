@@ -42,4 +42,22 @@ bool isClosingDate(std::string_view text) {
     return day <= daysInMonth(year, month) && hour <= 23 && minute <= 59 && second <= 59;
 }
 
+std::optional<std::int64_t> closingDateSeconds(std::string_view text) {
+    if (!isClosingDate(text)) {
+        return std::nullopt;
+    }
+    const std::int64_t month = digits(text, 0, 2);
+    const std::int64_t day = digits(text, 3, 2);
+    const std::int64_t year = digits(text, 6, 4);
+    // Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's days_from_civil).
+    const std::int64_t shifted = month <= 2 ? year - 1 : year;
+    const std::int64_t era = shifted / 400;
+    const std::int64_t yearOfEra = shifted - era * 400;
+    const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const std::int64_t days = era * 146097 + dayOfEra - 719468;
+    return days * 86400 + digits(text, 11, 2) * 3600 + digits(text, 14, 2) * 60 +
+           digits(text, 17, 2);
+}
+
 }  // namespace leap::cloud

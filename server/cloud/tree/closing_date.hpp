@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace leap::cloud {
@@ -8,5 +10,9 @@ namespace leap::cloud {
 /// each (four for the year), 24-hour clock: the form the game reads an event's closing
 /// date in.
 bool isClosingDate(std::string_view text);
+
+/// The moment a closing date stands for, in seconds since the Unix epoch, reading it as
+/// UTC (the service's clock); nothing when it is not a closing date.
+std::optional<std::int64_t> closingDateSeconds(std::string_view text);
 
 }  // namespace leap::cloud

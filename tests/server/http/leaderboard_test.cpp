@@ -56,6 +56,7 @@ TEST_P(Leaderboard, TellsTheCallerItsRankBelowTheTopRowsAndKeepsBoardsApart) {
     player(2, "Bea", "score", 400);
     player(3, "Cid", "score", 300);
     const PlayerSession dot = player(4, "Dot", "score", 300);
+    runEvent(7);
     ASSERT_EQ(
         client().put("/v1/db/users/" + dot.uid + "/EventScoreData/7/score", 12, dot.token).status,
         200);

@@ -45,6 +45,9 @@ TEST_P(ProfileTree, KeepsEveryValueAtItsPathAndReadsNodesAsObjects) {
         {"username", "Skyhopper"},
     };
     for (const auto& [below, value] : writes) {
+        if (below.starts_with("EventScoreData/")) {
+            runEvent(std::stoi(below.substr(15)));
+        }
         const Reply reply = put(below, value);
         ASSERT_EQ(reply.status, 200) << below << ": " << reply.body;
         EXPECT_EQ(reply.body, value) << below;

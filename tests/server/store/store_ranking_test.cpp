@@ -47,8 +47,8 @@ protected:
 
     AccountRef newAccount(int n) {
         const std::string tag = std::to_string(n);
-        return store_->signIn("key-hash-" + tag, "Player-" + tag,
-                              NewAccount{"uid" + tag, "push" + tag}, "code-" + tag, 4102444800,
+        return *store_->signIn("key-hash-" + tag, "Player-" + tag,
+                              NewAccount{"uid" + tag, "push" + tag, {}}, "code-" + tag, 4102444800,
                               1700000000);
     }
 

@@ -1,5 +1,7 @@
 #include "server/support/service_test.hpp"
 
+#include <string>
+
 #include "support/postgres_cluster.hpp"
 
 namespace leap::test {
@@ -32,6 +34,12 @@ CommandResult ServiceTest::admin(const std::vector<std::string>& arguments) {
     all.insert(all.end(), storeOptions_.begin(), storeOptions_.end());
     all.insert(all.end(), arguments.begin(), arguments.end());
     return runCloudCommand(all);
+}
+
+void ServiceTest::runEvent(int id) {
+    const CommandResult result =
+        admin({"event", "set", "--id", std::to_string(id), "--closes", "12/31/2099 23:59:59"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
 }
 
 }  // namespace leap::test

@@ -34,6 +34,8 @@ protected:
     void startService(const std::vector<std::string>& serveOptions = {});
     /// Runs `leapling-cloud admin ARGUMENTS` against the test's store.
     CommandResult admin(const std::vector<std::string>& arguments);
+    /// Publishes event `id` with a closing date far ahead, so its board takes scores.
+    void runEvent(int id);
     /// The options that point a command at the test's store.
     const std::vector<std::string>& storeOptions() const { return storeOptions_; }
 
