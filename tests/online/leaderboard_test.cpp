@@ -91,7 +91,10 @@ private:
 
 TEST_P(Leaderboard, WithNoEventThePlayersAreRankedByBestDistanceTheTopThreeWithBadges) {
     player({{"username", "Ann"}, {"score", 500}});
+    // Bea's score in event 3 is made while it runs; none runs when the list is read.
+    admin({"event", "set", "--id", "3", "--closes", kClosing});
     player({{"username", "Bea"}, {"score", 400}, {"EventScoreData/3/score", 9000}});
+    admin({"event", "clear"});
     player({{"username", "Cid"}, {"score", 300}});
     CloudDevice device(address());
     device.game.store.setInt(keys::kMaxDistanceCovered, 250);
