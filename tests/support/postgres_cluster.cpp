@@ -2,6 +2,7 @@
 
 #include <netinet/in.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -87,12 +88,10 @@ PostgresCluster::PostgresCluster() : bin_(findPostgresBin()), data_(dir_.path() 
     const std::filesystem::path log = dir_.path() / "server.log";
     for (int attempt = 0; attempt < 3 && !running_; ++attempt) {
         port_ = freeLoopbackPort();
-        const CommandResult start = ChildProcess::run(
-            {(bin_ / "pg_ctl").string(), "start", "-w", "-t", "30", "-D", data_.string(), "-l",
-             log.string(), "-o",
-             "-p " + std::to_string(port_) + " -c listen_addresses=127.0.0.1 -k " +
-                 dir_.path().string() + " -c max_connections=200"},
-            user);
+        const CommandResult start =
+            ChildProcess::run({(bin_ / "pg_ctl").string(), "start", "-w", "-t", "30", "-D",
+                               data_.string(), "-l", log.string(), "-o", serverOptions()},
+                              user);
         running_ = start.exitCode == 0;
     }
     if (!running_) {
@@ -100,7 +99,73 @@ PostgresCluster::PostgresCluster() : bin_(findPostgresBin()), data_(dir_.path() 
     }
 }
 
+std::string PostgresCluster::serverOptions() const {
+    return "-p " + std::to_string(port_) + " -c listen_addresses=127.0.0.1 -k " +
+           dir_.path().string() + " -c max_connections=200";
+}
+
+void PostgresCluster::restart() {
+    const CommandResult restarted = ChildProcess::run(
+        {(bin_ / "pg_ctl").string(), "restart", "-w", "-t", "30", "-m", "fast", "-D",
+         data_.string(), "-l", (dir_.path() / "server.log").string(), "-o", serverOptions()},
+        runningAsRoot() ? std::optional<std::string>(kServerUser) : std::nullopt);
+    if (restarted.exitCode != 0) {
+        throw std::runtime_error("PostgreSQL did not restart: " + restarted.err);
+    }
+}
+
+std::vector<pid_t> PostgresCluster::processes() const {
+    std::ifstream pidFile(data_ / "postmaster.pid");
+    pid_t postmaster = 0;
+    pidFile >> postmaster;
+    std::vector<pid_t> found;
+    if (postmaster <= 0) {
+        return found;
+    }
+    found.push_back(postmaster);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const pid_t pid = std::atoi(entry.path().filename().c_str());
+        if (pid <= 0) {
+            continue;
+        }
+        // /proc/PID/stat: "pid (name) state ppid ..."; the name may hold spaces.
+        const std::string stat = fileText(entry.path() / "stat");
+        const std::size_t close = stat.rfind(')');
+        if (close == std::string::npos) {
+            continue;
+        }
+        std::istringstream rest(stat.substr(close + 1));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        if (parent == postmaster) {
+            found.push_back(pid);
+        }
+    }
+    return found;
+}
+
+void PostgresCluster::signalAll(int signal) const {
+    for (const pid_t pid : processes()) {
+        ::kill(pid, signal);
+    }
+}
+
+void PostgresCluster::stall() {
+    signalAll(SIGSTOP);
+    stalled_ = true;
+}
+
+void PostgresCluster::resume() {
+    signalAll(SIGCONT);
+    stalled_ = false;
+}
+
 PostgresCluster::~PostgresCluster() {
+    if (stalled_) {
+        resume();
+    }
     if (running_) {
         ChildProcess::run(
             {(bin_ / "pg_ctl").string(), "stop", "-w", "-m", "immediate", "-D", data_.string()},

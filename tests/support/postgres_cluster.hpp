@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <sys/types.h>
 
 #include "support/child_process.hpp"
 #include "support/temp_dir.hpp"
@@ -27,10 +30,22 @@ public:
     /// One cluster for the whole test program, started on first use.
     static PostgresCluster& shared();
 
+    /// Restarts the server as an operator would (fast shutdown: every connection is ended),
+    /// on the same port; returns once it accepts connections again.
+    void restart();
+    /// Stops every process of the server (SIGSTOP), as a host that froze would: sockets
+    /// stay open and nothing answers. resume() (or the end of the object) lets it go on.
+    void stall();
+    void resume();
+
     int port() const { return port_; }
 
 private:
     std::string adminUrl() const;
+    /// The server's processes: the postmaster and its children.
+    std::vector<pid_t> processes() const;
+    void signalAll(int signal) const;
+    std::string serverOptions() const;
 
     TempDir dir_;
     std::filesystem::path bin_;
@@ -38,6 +53,7 @@ private:
     int port_ = 0;
     int databases_ = 0;
     bool running_ = false;
+    bool stalled_ = false;
 };
 
 }  // namespace leap::test

@@ -16,6 +16,7 @@ constexpr const char* kUsage =
     "                            [--threads N] [--session-ttl SECONDS] [--code-ttl SECONDS]\n"
     "                            [--rate-per-token RATE:BURST] [--rate-per-address RATE:BURST]\n"
     "                            [--max-body BYTES] [--db-connections N]\n"
+    "                            [--db-timeout SECONDS] [--accounts-per-address PER_HOUR:BURST]\n"
     "       leapling-cloud admin [--data-dir DIR] [--db ...] COMMAND\n"
     "         event set --id N --closes \"MM/DD/YYYY HH:MM:SS\" | event clear | event show\n"
     "         switch set NODE/KEY VALUE [--text | --bool] | switch list\n"

@@ -90,6 +90,7 @@ ServiceSettings parseServeSettings(CommandArguments& arguments, std::string& err
          [&](long long n) { settings.maxBodyBytes = static_cast<std::size_t>(n); }},
         {"--db-connections", 1, 1000,
          [&](long long n) { settings.databaseConnections = static_cast<std::size_t>(n); }},
+        {"--db-timeout", 1, 300, [&](long long n) { settings.databaseTimeoutSeconds = n; }},
     };
     for (const Count& count : counts) {
         const auto text = arguments.takeOption(count.option);
@@ -152,6 +153,7 @@ int runServe(CommandArguments& arguments) {
     std::unique_ptr<CloudStore> store;
     try {
         arguments.store.postgresConnections = settings.databaseConnections;
+        arguments.store.postgresTimeout = std::chrono::seconds(settings.databaseTimeoutSeconds);
         store = openStore(arguments.store);
     } catch (const StoreError& failure) {
         std::fprintf(stderr, "leapling-cloud: %s\n", failure.what());

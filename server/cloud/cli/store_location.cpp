@@ -114,8 +114,8 @@ std::optional<StoreLocation> parseStoreLocation(const std::string& db,
 
 std::unique_ptr<CloudStore> openStore(const StoreLocation& location) {
     if (location.kind == StoreLocation::Kind::POSTGRESQL) {
-        return std::make_unique<PostgresCloudStore>(location.postgresUrl,
-                                                    location.postgresConnections);
+        return std::make_unique<PostgresCloudStore>(
+            location.postgresUrl, location.postgresConnections, location.postgresTimeout);
     }
     const std::filesystem::path directory = location.sqliteFile.parent_path();
     if (!directory.empty() && !std::filesystem::exists(directory)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@ struct StoreLocation {
     std::filesystem::path sqliteFile;     ///< SQLITE
     std::string postgresUrl;              ///< POSTGRESQL: postgresql://...
     std::size_t postgresConnections = 4;  ///< POSTGRESQL: connections kept open at most
+    /// POSTGRESQL: how long one call may take before it fails.
+    std::chrono::milliseconds postgresTimeout{5000};
 
     /// For messages: the file, or the database URL without any password in it.
     std::string describe() const;

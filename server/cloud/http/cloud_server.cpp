@@ -106,6 +106,7 @@ void CloudServer::installRoutes() {
             std::fprintf(stderr, "cloud: %s %s: %s\n", request.method.c_str(), request.path.c_str(),
                          error.what());
             sendError(response, 503, "the store is unavailable; try again later");
+            response.set_header("Retry-After", std::to_string(kStoreRetryAfterSeconds));
         } catch (const std::exception& error) {
             std::fprintf(stderr, "cloud: %s %s failed: %s\n", request.method.c_str(),
                          request.path.c_str(), error.what());
@@ -115,6 +116,10 @@ void CloudServer::installRoutes() {
 
     http_.Get("/v1/health", timed([](const httplib::Request&, httplib::Response& response) {
                   sendJson(response, 200, {{"status", "ok"}, {"service", "leapling-cloud"}});
+              }));
+    http_.Get("/v1/ready", timed([this](const httplib::Request&, httplib::Response& response) {
+                  context_.store.checkWritable();
+                  sendJson(response, 200, {{"status", "ready"}, {"service", "leapling-cloud"}});
               }));
     http_.Post("/v1/account/signin", timed([this](const auto& request, auto& response) {
                    accounts_.signIn(request, response);

@@ -26,6 +26,9 @@ struct ServiceSettings {
     /// PostgreSQL connections kept open at most: two processes fit in PostgreSQL's
     /// default limit of 100.
     std::size_t databaseConnections = 48;
+    /// Seconds a PostgreSQL call may take, connecting and waiting for a connection
+    /// included, before the request is answered 503.
+    long long databaseTimeoutSeconds = 5;
 };
 
 }  // namespace leap::cloud

@@ -11,11 +11,16 @@
 
 namespace leap::cloud {
 
-/// A failure of the database itself (unreachable, full, corrupt). The service answers 503.
+/// A failure of the database itself (unreachable, stalled past its timeout, full,
+/// corrupt): the store is unavailable for now. The service answers 503 with Retry-After
+/// kStoreRetryAfterSeconds.
 class StoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// Seconds a client is asked to wait after the store failed.
+inline constexpr int kStoreRetryAfterSeconds = 1;
 
 /// Everything the service keeps, behind one interface with a SQLite and a PostgreSQL
 /// backend. Every call is safe from any thread and returns once its writes are durable.
@@ -78,6 +83,10 @@ public:
                                                      UnixSeconds now) = 0;
     /// Inserts the planned players in bulk, with their scores and rank counts.
     virtual void seedPlayers(const SeedPlan& plan) = 0;
+
+    /// Commits a small write, as every request's writes would be committed: throws
+    /// StoreError while the store cannot write (unreachable, read-only, disk full).
+    virtual void checkWritable() = 0;
 };
 
 /// Sessions an account keeps; signing in once more drops the oldest.

@@ -120,8 +120,9 @@ std::optional<std::int64_t> optionalInteger(const pqxx::field& field) {
 
 }  // namespace
 
-PostgresCloudStore::PostgresCloudStore(const std::string& url, std::size_t connections)
-    : pool_(url, connections, prepareStatements) {
+PostgresCloudStore::PostgresCloudStore(const std::string& url, std::size_t connections,
+                                       std::chrono::milliseconds timeout)
+    : pool_(url, connections, timeout, prepareStatements) {
     pool_.use([](pqxx::connection& connection) { migrate(connection); });
 }
 
@@ -537,6 +538,16 @@ void PostgresCloudStore::seedPlayers(const SeedPlan& plan) {
         work.exec_params("SELECT setval('accounts_id_seq', $1)",
                          lastId + std::max<std::int64_t>(plan.players, 1));
         work.commit();
+    });
+}
+
+void PostgresCloudStore::checkWritable() {
+    pool_.use([](pqxx::connection& connection) {
+        pqxx::nontransaction(connection)
+            .exec(
+                "INSERT INTO store_probe (singleton, checked_at)"
+                " VALUES (1, extract(epoch FROM now())::bigint) ON CONFLICT (singleton)"
+                " DO UPDATE SET checked_at = excluded.checked_at");
     });
 }
 

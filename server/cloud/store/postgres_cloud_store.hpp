@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "cloud/store/cloud_store.hpp"
@@ -12,9 +13,11 @@ namespace leap::cloud {
 /// Opening brings the schema up to date (one process at a time, under an advisory lock).
 class PostgresCloudStore final : public CloudStore {
 public:
-    /// Connects to `url` (postgresql://...), keeping up to `connections` open. Throws
+    /// Connects to `url` (postgresql://...), keeping up to `connections` open; each call
+    /// fails with StoreError after `timeout` (see PostgresPool). Throws
     /// StoreError when it cannot, or when the schema is newer than this program knows.
-    PostgresCloudStore(const std::string& url, std::size_t connections);
+    PostgresCloudStore(const std::string& url, std::size_t connections,
+                       std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
     std::optional<AccountRef> signIn(const std::string& deviceKeyHash,
                                      const std::string& displayName, const NewAccount& fresh,
@@ -49,6 +52,7 @@ public:
     std::vector<AccountSummary> findAccounts(const std::string& uidOrName,
                                              UnixSeconds now) override;
     void seedPlayers(const SeedPlan& plan) override;
+    void checkWritable() override;
 
 private:
     PostgresPool pool_;

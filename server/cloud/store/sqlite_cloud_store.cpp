@@ -559,4 +559,12 @@ void SqliteCloudStore::seedPlayers(const SeedPlan& plan) {
     });
 }
 
+void SqliteCloudStore::checkWritable() {
+    writer_.run([](SqliteDb& db) {
+        db.exec(
+            "INSERT INTO store_probe (singleton, checked_at) VALUES (1, unixepoch())"
+            " ON CONFLICT (singleton) DO UPDATE SET checked_at = excluded.checked_at");
+    });
+}
+
 }  // namespace leap::cloud

@@ -50,6 +50,7 @@ public:
     std::vector<AccountSummary> findAccounts(const std::string& uidOrName,
                                              UnixSeconds now) override;
     void seedPlayers(const SeedPlan& plan) override;
+    void checkWritable() override;
 
 private:
     SqliteWriter writer_;
