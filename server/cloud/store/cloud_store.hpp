@@ -81,13 +81,17 @@ public:
     /// Accounts whose user id or display name is `uidOrName`.
     virtual std::vector<AccountSummary> findAccounts(const std::string& uidOrName,
                                                      UnixSeconds now) = 0;
-    /// Inserts the planned players in bulk, with their scores and rank counts.
+    /// Inserts the planned players in bulk, with their scores and rank counts, in batches
+    /// of kSeedBatchPlayers: live requests wait for one batch at most, never for the run.
     virtual void seedPlayers(const SeedPlan& plan) = 0;
 
     /// Commits a small write, as every request's writes would be committed: throws
     /// StoreError while the store cannot write (unreachable, read-only, disk full).
     virtual void checkWritable() = 0;
 };
+
+/// Players one transaction of seedPlayers() inserts: a few tens of milliseconds of work.
+inline constexpr std::int64_t kSeedBatchPlayers = 1000;
 
 /// Sessions an account keeps; signing in once more drops the oldest.
 inline constexpr int kMaxSessionsPerAccount = 20;

@@ -118,6 +118,43 @@ std::optional<std::int64_t> optionalInteger(const pqxx::field& field) {
     return field.is_null() ? std::nullopt : std::optional(field.as<std::int64_t>());
 }
 
+/// Streams seeded players with the ids from `firstId` on into their tables.
+void insertSeeded(pqxx::work& work, const SeedPlan& plan, const std::vector<SeededPlayer>& players,
+                  std::int64_t firstId) {
+    {
+        pqxx::stream_to accounts(
+            work, "accounts",
+            std::vector<std::string>{"id", "uid", "device_key_hash", "display_name", "push_token",
+                                     "message_cursor", "created_at"});
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            const SeededPlayer& player = players[i];
+            accounts << std::make_tuple(firstId + static_cast<std::int64_t>(i), player.uid,
+                                        player.deviceKeyHash, player.displayName, player.pushToken,
+                                        0, 0);
+        }
+        accounts.complete();
+    }
+    {
+        pqxx::stream_to profiles(work, "profiles",
+                                 std::vector<std::string>{"account_id", "coins", "gems"});
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            profiles << std::make_tuple(firstId + static_cast<std::int64_t>(i), players[i].coins,
+                                        players[i].gems);
+        }
+        profiles.complete();
+    }
+    pqxx::stream_to scores(work, "scores",
+                           std::vector<std::string>{"account_id", "board", "value", "rank_key"});
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const std::int64_t id = firstId + static_cast<std::int64_t>(i);
+        for (std::size_t b = 0; b < plan.boards.size(); ++b) {
+            scores << std::make_tuple(id, plan.boards[b].storeId(), players[i].scores[b],
+                                      rankKey(players[i].scores[b], id));
+        }
+    }
+    scores.complete();
+}
+
 }  // namespace
 
 PostgresCloudStore::PostgresCloudStore(const std::string& url, std::size_t connections,
@@ -482,63 +519,37 @@ std::vector<AccountSummary> PostgresCloudStore::findAccounts(const std::string& 
 }
 
 void PostgresCloudStore::seedPlayers(const SeedPlan& plan) {
+    // The ids are taken from the sequence first, in one short transaction, so sign-ins
+    // that come while the batches go in get ids after them.
+    std::int64_t lastId = 0;
     pool_.use([&](pqxx::connection& connection) {
         pqxx::work work(connection);
-        // Seeded ids come after every id the sequence has handed out.
         work.exec("LOCK TABLE accounts IN EXCLUSIVE MODE");
-        const auto lastId =
-            work.exec(
-                    "SELECT greatest(coalesce(max(id), 0),"
-                    " (SELECT last_value FROM accounts_id_seq)) FROM accounts")[0][0]
-                .as<std::int64_t>();
-        SeedDrawer drawer(plan.randomSeed);
-        std::vector<SeededPlayer> players;
-        players.reserve(static_cast<std::size_t>(plan.players));
-        for (std::int64_t i = 0; i < plan.players; ++i) {
-            players.push_back(drawer.next(lastId + 1 + i, plan.boards.size()));
-        }
-        {
-            pqxx::stream_to accounts(
-                work, "accounts",
-                std::vector<std::string>{"id", "uid", "device_key_hash", "display_name",
-                                         "push_token", "message_cursor", "created_at"});
-            for (std::size_t i = 0; i < players.size(); ++i) {
-                const SeededPlayer& player = players[i];
-                accounts << std::make_tuple(lastId + 1 + static_cast<std::int64_t>(i), player.uid,
-                                            player.deviceKeyHash, player.displayName,
-                                            player.pushToken, 0, 0);
-            }
-            accounts.complete();
-        }
-        {
-            pqxx::stream_to profiles(work, "profiles",
-                                     std::vector<std::string>{"account_id", "coins", "gems"});
-            for (std::size_t i = 0; i < players.size(); ++i) {
-                profiles << std::make_tuple(lastId + 1 + static_cast<std::int64_t>(i),
-                                            players[i].coins, players[i].gems);
-            }
-            profiles.complete();
-        }
-        {
-            pqxx::stream_to scores(
-                work, "scores",
-                std::vector<std::string>{"account_id", "board", "value", "rank_key"});
-            for (std::size_t i = 0; i < players.size(); ++i) {
-                const std::int64_t id = lastId + 1 + static_cast<std::int64_t>(i);
-                for (std::size_t b = 0; b < plan.boards.size(); ++b) {
-                    scores << std::make_tuple(id, plan.boards[b].storeId(), players[i].scores[b],
-                                              rankKey(players[i].scores[b], id));
-                }
-            }
-            scores.complete();
-        }
-        for (int level = 1; level <= kCountedLevels; ++level) {
-            work.exec_params(seedCountsSql(level, ParameterStyle::DOLLAR), lastId);
-        }
+        lastId = work.exec(
+                         "SELECT greatest(coalesce(max(id), 0),"
+                         " (SELECT last_value FROM accounts_id_seq)) FROM accounts")[0][0]
+                     .as<std::int64_t>();
         work.exec_params("SELECT setval('accounts_id_seq', $1)",
                          lastId + std::max<std::int64_t>(plan.players, 1));
         work.commit();
     });
+    SeedDrawer drawer(plan.randomSeed);
+    for (std::int64_t done = 0; done < plan.players; done += kSeedBatchPlayers) {
+        const std::int64_t firstId = lastId + 1 + done;
+        std::vector<SeededPlayer> players;
+        for (std::int64_t i = 0; i < std::min(kSeedBatchPlayers, plan.players - done); ++i) {
+            players.push_back(drawer.next(firstId + i, plan.boards.size()));
+        }
+        pool_.use([&](pqxx::connection& connection) {
+            pqxx::work work(connection);
+            insertSeeded(work, plan, players, firstId);
+            for (int level = 1; level <= kCountedLevels; ++level) {
+                work.exec_params(seedCountsSql(level, ParameterStyle::DOLLAR), firstId,
+                                 firstId + static_cast<std::int64_t>(players.size()) - 1);
+            }
+            work.commit();
+        });
+    }
 }
 
 void PostgresCloudStore::checkWritable() {

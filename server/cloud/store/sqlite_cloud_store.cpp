@@ -1,6 +1,9 @@
 #include "cloud/store/sqlite_cloud_store.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "cloud/store/rank_counts.hpp"
 #include "cloud/store/seeded_player.hpp"
@@ -112,6 +115,33 @@ std::int64_t entriesAhead(SqliteDb& db, std::int64_t board, std::int64_t key) {
         }
     }
     return query.next() ? query.integer(0) : 0;
+}
+
+void insertSeeded(SqliteDb& db, const SeedPlan& plan, const SeededPlayer& player, std::int64_t id) {
+    SqliteQuery(db,
+                "INSERT INTO accounts (id, uid, device_key_hash, display_name, push_token,"
+                " message_cursor, created_at) VALUES (?1, ?2, ?3, ?4, ?5, 0, unixepoch())")
+        .bind(1, id)
+        .bind(2, player.uid)
+        .bind(3, player.deviceKeyHash)
+        .bind(4, player.displayName)
+        .bind(5, player.pushToken)
+        .run();
+    SqliteQuery(db, "INSERT INTO profiles (account_id, coins, gems) VALUES (?1, ?2, ?3)")
+        .bind(1, id)
+        .bind(2, player.coins)
+        .bind(3, player.gems)
+        .run();
+    for (std::size_t b = 0; b < plan.boards.size(); ++b) {
+        SqliteQuery(db,
+                    "INSERT INTO scores (account_id, board, value, rank_key)"
+                    " VALUES (?1, ?2, ?3, ?4)")
+            .bind(1, id)
+            .bind(2, plan.boards[b].storeId())
+            .bind(3, player.scores[b])
+            .bind(4, rankKey(player.scores[b], id))
+            .run();
+    }
 }
 
 }  // namespace
@@ -513,50 +543,33 @@ std::vector<AccountSummary> SqliteCloudStore::findAccounts(const std::string& ui
 }
 
 void SqliteCloudStore::seedPlayers(const SeedPlan& plan) {
-    writer_.run([&](SqliteDb& db) {
-        std::int64_t firstId = 1;
-        {
-            SqliteQuery last(db, "SELECT coalesce(max(id), 0) + 1 FROM accounts");
-            if (last.next()) {
-                firstId = last.integer(0);
+    SeedDrawer drawer(plan.randomSeed);
+    for (std::int64_t done = 0; done < plan.players; done += kSeedBatchPlayers) {
+        const std::int64_t count = std::min(kSeedBatchPlayers, plan.players - done);
+        // Each batch is a write of the group commit like any other, so the service's own
+        // writes go on between batches. Its ids follow whatever the service made meanwhile.
+        writer_.run([&](SqliteDb& db) {
+            std::int64_t firstId = 1;
+            {
+                SqliteQuery last(db, "SELECT coalesce(max(id), 0) + 1 FROM accounts");
+                if (last.next()) {
+                    firstId = last.integer(0);
+                }
             }
-        }
-        // A bulk insert this size would spill the default page cache to the log many times.
-        db.exec("PRAGMA cache_size = -524288");
-        SeedDrawer drawer(plan.randomSeed);
-        for (std::int64_t i = 0; i < plan.players; ++i) {
-            const std::int64_t id = firstId + i;
-            const SeededPlayer player = drawer.next(id, plan.boards.size());
-            SqliteQuery(db,
-                        "INSERT INTO accounts (id, uid, device_key_hash, display_name, push_token,"
-                        " message_cursor, created_at) VALUES (?1, ?2, ?3, ?4, ?5, 0, unixepoch())")
-                .bind(1, id)
-                .bind(2, player.uid)
-                .bind(3, player.deviceKeyHash)
-                .bind(4, player.displayName)
-                .bind(5, player.pushToken)
-                .run();
-            SqliteQuery(db, "INSERT INTO profiles (account_id, coins, gems) VALUES (?1, ?2, ?3)")
-                .bind(1, id)
-                .bind(2, player.coins)
-                .bind(3, player.gems)
-                .run();
-            for (std::size_t b = 0; b < plan.boards.size(); ++b) {
-                SqliteQuery(db,
-                            "INSERT INTO scores (account_id, board, value, rank_key)"
-                            " VALUES (?1, ?2, ?3, ?4)")
-                    .bind(1, id)
-                    .bind(2, plan.boards[b].storeId())
-                    .bind(3, player.scores[b])
-                    .bind(4, rankKey(player.scores[b], id))
+            for (std::int64_t i = 0; i < count; ++i) {
+                insertSeeded(db, plan, drawer.next(firstId + i, plan.boards.size()), firstId + i);
+            }
+            for (int level = 1; level <= kCountedLevels; ++level) {
+                SqliteQuery(db, seedCounts(level).c_str())
+                    .bind(1, firstId)
+                    .bind(2, firstId + count - 1)
                     .run();
             }
-        }
-        for (int level = 1; level <= kCountedLevels; ++level) {
-            SqliteQuery(db, seedCounts(level).c_str()).bind(1, firstId - 1).run();
-        }
-        db.exec("PRAGMA cache_size = -2000");
-    });
+        });
+        // Another process's writer (the service's, when an operator seeds) polls for the
+        // lock every millisecond: a short gap lets it in between two batches.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 void SqliteCloudStore::checkWritable() {

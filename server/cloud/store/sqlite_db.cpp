@@ -9,6 +9,19 @@ namespace leap::cloud {
 namespace {
 
 constexpr int kBusyTimeoutMs = 10000;
+/// How often a connection waiting for another's write lock tries again, in milliseconds.
+constexpr int kBusyPollMs = 1;
+
+/// Waits for a lock in short steps: SQLite's own handler sleeps up to 100 ms between
+/// tries, so a writer that takes the lock again at once (a batch after a batch) could keep
+/// it from another for seconds.
+int waitBriefly(void*, int tries) {
+    if (tries * kBusyPollMs >= kBusyTimeoutMs) {
+        return 0;
+    }
+    sqlite3_sleep(kBusyPollMs);
+    return 1;
+}
 
 [[noreturn]] void fail(sqlite3* db, std::string_view what) {
     throw StoreError("sqlite: " + std::string(what) + ": " +
@@ -27,7 +40,7 @@ SqliteDb::SqliteDb(const std::filesystem::path& file) {
         db_ = nullptr;
         throw StoreError("sqlite: cannot open " + file.string() + ": " + message);
     }
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_handler(db_, waitBriefly, nullptr);
     exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
 }
 

@@ -45,8 +45,11 @@ std::string seedCountsSql(int level, ParameterStyle style) {
     const std::string prefix = "rank_key >> " + std::to_string(8 * level);
     std::string text = "INSERT INTO rank_counts (board, level, prefix, n) SELECT board, ";
     text += std::to_string(level) + ", " + prefix;
-    text += ", count(*) FROM scores WHERE account_id > " + parameter(style, 1);
+    text += ", count(*) FROM scores WHERE account_id >= " + parameter(style, 1);
+    text += " AND account_id <= " + parameter(style, 2);
     text += " GROUP BY board, " + prefix;
+    // The order live score writes lock counts in, so the two never deadlock.
+    text += " ORDER BY board, " + prefix;
     text += " ON CONFLICT (board, level, prefix) DO UPDATE SET n = rank_counts.n + excluded.n";
     return text;
 }

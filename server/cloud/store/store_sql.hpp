@@ -13,7 +13,8 @@ std::string profileSelectSql(ParameterStyle style);
 /// Counts the entries ahead of a rank key: board (1), then for level L its range's lower
 /// end (2 + 2L) and, below the top level, its upper end (3 + 2L).
 std::string entriesAheadSql(ParameterStyle style);
-/// Adds the rank counts of one level for every entry of accounts above an id (1).
+/// Adds the rank counts of one level for every entry of the accounts from one id (1) to
+/// another (2).
 std::string seedCountsSql(int level, ParameterStyle style);
 
 }  // namespace leap::cloud
