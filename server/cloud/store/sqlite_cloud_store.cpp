@@ -1,5 +1,7 @@
 #include "cloud/store/sqlite_cloud_store.hpp"
 
+#include <sys/statvfs.h>
+
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -144,10 +146,15 @@ void insertSeeded(SqliteDb& db, const SeedPlan& plan, const SeededPlayer& player
     }
 }
 
+/// Free space below which the store does not call itself ready, in bytes.
+constexpr unsigned long long kMinFreeBytes = 256 * 1024;
+
 }  // namespace
 
 SqliteCloudStore::SqliteCloudStore(const std::filesystem::path& file)
-    : writer_(migrated(file)), readers_(file) {}
+    : writer_(migrated(file)),
+      readers_(file),
+      directory_(std::filesystem::absolute(file).parent_path()) {}
 
 std::optional<AccountRef> SqliteCloudStore::signIn(const std::string& deviceKeyHash,
                                                    const std::string& displayName,
@@ -573,6 +580,12 @@ void SqliteCloudStore::seedPlayers(const SeedPlan& plan) {
 }
 
 void SqliteCloudStore::checkWritable() {
+    // A small write may still fit in the log's pages when nothing larger does.
+    struct statvfs disk {};
+    if (::statvfs(directory_.c_str(), &disk) == 0 &&
+        disk.f_bavail * disk.f_frsize < kMinFreeBytes) {
+        throw StoreError("sqlite: the disk of " + directory_.string() + " is full");
+    }
     writer_.run([](SqliteDb& db) {
         db.exec(
             "INSERT INTO store_probe (singleton, checked_at) VALUES (1, unixepoch())"

@@ -55,6 +55,7 @@ public:
 private:
     SqliteWriter writer_;
     SqliteReaders readers_;
+    std::filesystem::path directory_;  ///< where the file and its log are
 };
 
 }  // namespace leap::cloud

@@ -9,6 +9,11 @@ namespace leap::cloud {
 namespace {
 
 constexpr int kBusyTimeoutMs = 10000;
+/// Pages the write-ahead log may hold before the committing connection folds it into the
+/// file (SQLite's default is 1000, 4 MB).
+constexpr int kCheckpointPages = 128;
+/// What the log file is cut back to when it starts over, in bytes.
+constexpr int kJournalLimitBytes = 512 * 1024;
 /// How often a connection waiting for another's write lock tries again, in milliseconds.
 constexpr int kBusyPollMs = 1;
 
@@ -42,6 +47,12 @@ SqliteDb::SqliteDb(const std::filesystem::path& file) {
     }
     sqlite3_busy_handler(db_, waitBriefly, nullptr);
     exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+    // The log is folded into the file every kCheckpointPages and cut back to
+    // kJournalLimitBytes when it starts over, so it never takes more than a few hundred
+    // kilobytes of the disk.
+    exec(("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages) +
+          "; PRAGMA journal_size_limit = " + std::to_string(kJournalLimitBytes))
+             .c_str());
 }
 
 SqliteDb::~SqliteDb() {

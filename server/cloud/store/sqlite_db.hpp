@@ -13,8 +13,10 @@ namespace leap::cloud {
 
 /// One connection to the service's SQLite file, set up for durability: WAL journal,
 /// synchronous=FULL (a commit returns once it is on the disk), foreign keys on, and a busy
-/// timeout so that another process's write (an operator command) is waited for. Not
-/// thread-safe: one thread uses a connection at a time. Failures throw StoreError.
+/// timeout so that another process's write (an operator command) is waited for. The log
+/// stays small (frequent checkpoints, a size limit), so a nearly full disk still takes
+/// writes. Not thread-safe: one thread uses a connection at a time. Failures throw
+/// StoreError.
 class SqliteDb final {
 public:
     explicit SqliteDb(const std::filesystem::path& file);

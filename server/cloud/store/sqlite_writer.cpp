@@ -96,6 +96,13 @@ void SqliteWriter::commitBatch(std::deque<std::shared_ptr<Job>>& batch) {
         } catch (...) {
             // Nothing left to undo.
         }
+        try {
+            // A full disk: fold the log into the file and cut it to nothing, which gives
+            // back what it held once the file has room for its pages.
+            db_.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        } catch (...) {
+            // Still no room; the next commit tries again.
+        }
         for (const auto& job : batch) {
             job->done.set_exception(job->failure ? job->failure : commitFailure);
         }
