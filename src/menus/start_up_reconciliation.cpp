@@ -106,8 +106,7 @@ void MenuHandler::SetAndUpdateUserData() {
     followEvent(cloud, world().system<Services>().clock().nowTicks());
     keepHigher({keys::kMaxDistanceCovered, 0, cloud.score,
                 [&cloud](std::int32_t v) { cloud.UpdateScore(v); }});
-    // The counts, then the upgrade levels, each in the order of the cloud rows (shield,
-    // parabola, invincibility).
+    // The counts, then the upgrade levels, each in the order of the cloud rows.
     for (std::size_t row = 0; row < kPowerupKindCount; ++row) {
         const PowerupKindInfo& kind = powerupAtCloudRow(row);
         keepHigher(

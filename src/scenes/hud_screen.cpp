@@ -136,18 +136,18 @@ GameplayUIHandler& buildGamePlayScreen(World& world, Transform& canvas,
     instructionCard(world, second, "Trajectory",
                     "Tap the trajectory button to see where your jump will land. It is free "
                     "on this level.");
-    clearance.add(pointingHand(world, second, {powerupX(PowerupKind::Parabola) - 85.0f, kHandY},
-                               kBottomRight));
     Transform& third = hud.TutroialObjects3[0]->transform();
     instructionCard(world, third, "Shield",
                     "Tap the shield: a floor under you catches you if you fall short.");
-    clearance.add(
-        pointingHand(world, third, {powerupX(PowerupKind::Shield) - 85.0f, kHandY}, kBottomRight));
     Transform& fourth = hud.TutroialObjects4[0]->transform();
     instructionCard(world, fourth, "Invincibility",
                     "Tap the star: while it glows, a fall costs you no life.");
-    clearance.add(pointingHand(
-        world, fourth, {powerupX(PowerupKind::Invincibility) - 85.0f, kHandY}, kBottomRight));
+    // Each powerup's lesson points at its own slot.
+    for (const PowerupKindInfo& kind : kPowerupTable) {
+        Transform& lesson = (*groups[kind.tutorialLevel - 1])[0]->transform();
+        clearance.add(
+            pointingHand(world, lesson, {powerupX(kind.kind) - 85.0f, kHandY}, kBottomRight));
+    }
     Transform& fifth = hud.TutroialObjects5[0]->transform();
     tapToPlay(world, fifth, hud);
     instructionCard(world, fifth, "Walk",
