@@ -185,6 +185,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         const std::string& argument = reader.take();
         if (argument == "--help" || argument == "-h") {
             options.command = AppOptions::Command::Help;
+        } else if (argument == "--version") {
+            options.command = AppOptions::Command::Version;
         } else if (argument == "--data-dir") {
             if (const std::string* dir = reader.value(argument, error)) {
                 options.dataDir = *dir;
@@ -273,6 +275,7 @@ const char* usageText() {
            "                                                 at URL (default: the address in\n"
            "                                                 assets/content.json), or never\n"
            "  leapling ... --verbose                         print the debug log too\n"
+           "  leapling --version                             print the version\n"
            "  leapling --headless --monkey ACTIONS [--seed S]  press random buttons and\n"
            "                                                 screen points, the back key,\n"
            "                                                 move the clock and restart, on\n"

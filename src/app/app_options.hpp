@@ -19,7 +19,7 @@ inline constexpr long kMaxMonkeyActions = 100'000'000;
 
 /// What the `leapling` command line asked for.
 struct AppOptions {
-    enum class Command { Play, Prefs, Help };
+    enum class Command { Play, Prefs, Help, Version };
     Command command = Command::Play;
 
     bool headless = false;

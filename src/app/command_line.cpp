@@ -162,6 +162,9 @@ int runCommandLine(const std::vector<std::string>& arguments) {
         case AppOptions::Command::Help:
             std::fputs(usageText(), stdout);
             return 0;
+        case AppOptions::Command::Version:
+            std::printf("leapling %s\n", LEAPLING_VERSION);
+            return 0;
         case AppOptions::Command::Prefs:
             return runPrefsCommand(options);
         case AppOptions::Command::Play:

@@ -77,6 +77,13 @@ TEST(CommandLine, HeadlessOptionsAreRead) {
     EXPECT_EQ(parsed.options.dataDir, "/tmp/x");
 }
 
+TEST(CommandLine, HelpAndVersionAreCommandsOfTheirOwn) {
+    EXPECT_EQ(parseOptions({"-h"}).options.command, AppOptions::Command::Help);
+    EXPECT_EQ(parseOptions({"--help"}).options.command, AppOptions::Command::Help);
+    EXPECT_EQ(parseOptions({"--version"}).options.command, AppOptions::Command::Version);
+    EXPECT_EQ(runCommandLine({"--version"}), 0);
+}
+
 TEST(CommandLine, TheAdsOptionChangesTheContentsAdNetwork) {
     const ParsedOptions plain = parseOptions({"--headless"});
     ASSERT_TRUE(plain.ok()) << plain.error;

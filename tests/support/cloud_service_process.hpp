@@ -21,6 +21,7 @@ public:
                         const std::vector<std::string>& serveOptions = {});
 
     int port() const { return port_; }
+    pid_t pid() const { return process_->pid(); }
     /// Stops the service; answers its exit code.
     int stop() { return process_->stop(); }
 

@@ -15,14 +15,18 @@ constexpr const char* kUsage =
     "--db postgresql://...]\n"
     "                            [--threads N] [--session-ttl SECONDS] [--code-ttl SECONDS]\n"
     "                            [--rate-per-token RATE:BURST] [--rate-per-address RATE:BURST]\n"
-    "                            [--max-body BYTES] [--db-connections N]\n"
+    "                            [--max-body BYTES] [--db-connections N] [--io-threads N]\n"
+    "                            [--connections-per-address N] [--header-timeout SECONDS]\n"
+    "                            [--body-timeout SECONDS] [--idle-timeout SECONDS]\n"
+    "                            [--trusted-proxy CIDR]... [--log-level error|warn|info|debug]\n"
     "                            [--db-timeout SECONDS] [--accounts-per-address PER_HOUR:BURST]\n"
     "       leapling-cloud admin [--data-dir DIR] [--db ...] COMMAND\n"
     "         event set --id N --closes \"MM/DD/YYYY HH:MM:SS\" | event clear | event show\n"
     "         switch set NODE/KEY VALUE [--text | --bool] | switch list\n"
     "         user show UID|NAME\n"
     "         message send --from NAME [TEXT]\n"
-    "         seed --players N [--event ID] [--seed N]\n";
+    "         seed --players N [--event ID] [--seed N]\n"
+    "       leapling-cloud --version | --help\n";
 
 }  // namespace
 
@@ -32,8 +36,12 @@ int runCloudCommandLine(const std::vector<std::string>& arguments) {
         return kExitUsage;
     }
     const std::string& command = arguments.front();
-    if (command == "--help" || command == "help") {
+    if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(kUsage, stdout);
+        return kExitOk;
+    }
+    if (command == "--version") {
+        std::printf("leapling-cloud %s\n", LEAPLING_VERSION);
         return kExitOk;
     }
     CommandArguments rest =

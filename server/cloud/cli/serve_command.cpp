@@ -2,8 +2,6 @@
 
 #include <pthread.h>
 
-#include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -87,7 +85,16 @@ ServiceSettings parseServeSettings(CommandArguments& arguments, std::string& err
          [&](long long n) { settings.sessionTtlSeconds = n; }},
         {"--code-ttl", 1, 3600, [&](long long n) { settings.codeTtlSeconds = n; }},
         {"--max-body", 256, 1 << 20,
-         [&](long long n) { settings.maxBodyBytes = static_cast<std::size_t>(n); }},
+         [&](long long n) { settings.connection.maxBodyBytes = static_cast<std::size_t>(n); }},
+        {"--io-threads", 1, 64, [&](long long n) { settings.ioThreads = static_cast<int>(n); }},
+        {"--connections-per-address", 1, 1000000,
+         [&](long long n) { settings.connection.perAddress = static_cast<std::size_t>(n); }},
+        {"--header-timeout", 1, 3600,
+         [&](long long n) { settings.connection.headerSeconds = static_cast<int>(n); }},
+        {"--body-timeout", 1, 3600,
+         [&](long long n) { settings.connection.bodySeconds = static_cast<int>(n); }},
+        {"--idle-timeout", 1, 86400,
+         [&](long long n) { settings.connection.idleSeconds = static_cast<int>(n); }},
         {"--db-connections", 1, 1000,
          [&](long long n) { settings.databaseConnections = static_cast<std::size_t>(n); }},
         {"--db-timeout", 1, 300, [&](long long n) { settings.databaseTimeoutSeconds = n; }},
@@ -126,6 +133,20 @@ ServiceSettings parseServeSettings(CommandArguments& arguments, std::string& err
             error = "--accounts-per-address must be PER_HOUR:BURST, for example 60:20";
         }
     }
+    while (const auto block = arguments.takeOption("--trusted-proxy")) {
+        if (!TrustedProxies().add(*block)) {
+            error = "--trusted-proxy must be ADDRESS/BITS, for example 10.0.0.0/8, not " + *block;
+            break;
+        }
+        settings.trustedProxies.push_back(*block);
+    }
+    if (const auto level = arguments.takeOption("--log-level")) {
+        if (const auto parsed = parseLogLevel(*level)) {
+            settings.logLevel = *parsed;
+        } else {
+            error = "--log-level must be error, warn, info or debug";
+        }
+    }
     if (error.empty() && !arguments.error.empty()) {
         error = arguments.error;
     }
@@ -141,13 +162,11 @@ int runServe(CommandArguments& arguments) {
     if (!arguments.words.empty()) {
         return usageError("serve: unknown option " + arguments.words.front());
     }
-    // Every thread started from here on leaves SIGINT and SIGTERM (and SIGUSR1, which
-    // wakes the waiter below) to that waiter.
+    // Every thread started from here on leaves SIGINT and SIGTERM to the waiter below.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
-    sigaddset(&stopSignals, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     std::unique_ptr<CloudStore> store;
@@ -160,9 +179,9 @@ int runServe(CommandArguments& arguments) {
         return kExitFailed;
     }
     CloudServer server(*store, settings);
-    if (!server.bind()) {
-        std::fprintf(stderr, "leapling-cloud: cannot listen on %s:%d\n", settings.host.c_str(),
-                     settings.port);
+    if (std::string reason; !server.bind(reason)) {
+        std::fprintf(stderr, "leapling-cloud: cannot listen on %s:%d: %s\n", settings.host.c_str(),
+                     settings.port, reason.c_str());
         return kExitFailed;
     }
     const bool ipv6 = settings.host.find(':') != std::string::npos;
@@ -171,20 +190,13 @@ int runServe(CommandArguments& arguments) {
                 arguments.store.describe().c_str());
     std::fflush(stdout);
 
-    std::atomic<bool> served = false;
-    std::thread waiter([&server, &served, stopSignals] {
+    // stop() before run() makes run() return at once, so an early signal is not lost.
+    std::thread waiter([&server, stopSignals] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
-        // A signal that comes before the server listens would find nothing to stop.
-        while (!served) {
-            server.stop();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        server.stop();
     });
     server.run();
-    served = true;
-    // run() also ends when listening fails; wake the waiter in that case too.
-    pthread_kill(waiter.native_handle(), SIGUSR1);
     waiter.join();
     std::printf("leapling-cloud: stopped\n");
     return kExitOk;

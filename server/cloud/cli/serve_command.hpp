@@ -7,8 +7,9 @@ namespace leap::cloud {
 
 /// `leapling-cloud serve [--listen HOST:PORT] [--threads N] [--session-ttl S]
 /// [--code-ttl S] [--rate-per-token R:B] [--rate-per-address R:B] [--max-body BYTES]
-/// [--db-connections N]`:
-/// serves until SIGINT or SIGTERM. Prints "leapling-cloud: listening on
+/// [--db-connections N] [--io-threads N] [--connections-per-address N]
+/// [--header-timeout S] [--body-timeout S] [--idle-timeout S] [--trusted-proxy CIDR]...
+/// [--log-level LEVEL]`: serves until SIGINT or SIGTERM. Prints "leapling-cloud: listening on
 /// http://HOST:PORT (...)" on stdout once it accepts connections.
 int runServe(CommandArguments& arguments);
 

@@ -14,7 +14,7 @@ constexpr std::size_t kUidBytes = 12;
 
 /// The text member `name` of a body, or nothing after answering 400.
 std::optional<std::string> textMember(const nlohmann::json& body, const char* name,
-                                      httplib::Response& response) {
+                                      ApiResponse& response) {
     const auto member = body.find(name);
     if (member == body.end() || !member->is_string()) {
         sendError(response, 400, std::string("\"") + name + "\" must be a text");
@@ -23,8 +23,7 @@ std::optional<std::string> textMember(const nlohmann::json& body, const char* na
     return member->get<std::string>();
 }
 
-std::optional<std::string> displayNameMember(const nlohmann::json& body,
-                                             httplib::Response& response) {
+std::optional<std::string> displayNameMember(const nlohmann::json& body, ApiResponse& response) {
     const auto name = textMember(body, "displayName", response);
     if (!name) {
         return std::nullopt;
@@ -39,7 +38,7 @@ std::optional<std::string> displayNameMember(const nlohmann::json& body,
 
 }  // namespace
 
-void AccountApi::signIn(const httplib::Request& request, httplib::Response& response) {
+void AccountApi::signIn(const ApiRequest& request, ApiResponse& response) {
     const auto body = readJsonObject(request, response);
     if (!body) {
         return;
@@ -62,7 +61,7 @@ void AccountApi::signIn(const httplib::Request& request, httplib::Response& resp
     const std::string code = randomSecret();
     std::optional<int> wait;
     NewAccount fresh{randomHex(kUidBytes), randomSecret(), [&] {
-                         wait = context_.newAccountsPerAddress.take(request.remote_addr);
+                         wait = context_.newAccountsPerAddress.take(request.client);
                          return !wait;
                      }};
     if (!context_.store.signIn(secretHash(*deviceKey), *displayName, fresh, secretHash(code),
@@ -73,7 +72,7 @@ void AccountApi::signIn(const httplib::Request& request, httplib::Response& resp
     sendJson(response, 200, {{"code", code}, {"expiresIn", context_.settings.codeTtlSeconds}});
 }
 
-void AccountApi::exchange(const httplib::Request& request, httplib::Response& response) {
+void AccountApi::exchange(const ApiRequest& request, ApiResponse& response) {
     const auto body = readJsonObject(request, response);
     if (!body) {
         return;
@@ -104,7 +103,7 @@ void AccountApi::exchange(const httplib::Request& request, httplib::Response& re
               {"pushToken", session->pushToken}});
 }
 
-void AccountApi::rename(const httplib::Request& request, httplib::Response& response) {
+void AccountApi::rename(const ApiRequest& request, ApiResponse& response) {
     const auto owner = context_.requireSignedIn(request, response);
     if (!owner) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <httplib.h>
+#include "cloud/http/api_request.hpp"
+#include "cloud/http/api_response.hpp"
 
 #include "cloud/http/api_context.hpp"
 
@@ -14,11 +15,11 @@ public:
 
     /// {deviceKey, displayName} -> {code, expiresIn}: finds or creates the account of the
     /// device key and hands out a one-time code for it.
-    void signIn(const httplib::Request& request, httplib::Response& response);
+    void signIn(const ApiRequest& request, ApiResponse& response);
     /// {code} -> the session: user id, display name, bearer token, expiry, push token.
-    void exchange(const httplib::Request& request, httplib::Response& response);
+    void exchange(const ApiRequest& request, ApiResponse& response);
     /// {displayName} -> {userId, displayName}, for the signed-in owner.
-    void rename(const httplib::Request& request, httplib::Response& response);
+    void rename(const ApiRequest& request, ApiResponse& response);
 
 private:
     ApiContext& context_;

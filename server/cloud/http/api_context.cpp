@@ -6,13 +6,14 @@
 
 namespace leap::cloud {
 
-Caller ApiContext::identify(const httplib::Request& request, httplib::Response& response) {
+Caller ApiContext::identify(const ApiRequest& request, ApiResponse& response) {
     Caller caller;
-    if (!request.has_header("Authorization")) {
+    const auto authorization = request.header("Authorization");
+    if (!authorization) {
         return caller;
     }
     caller.status = Caller::Status::REFUSED;
-    const std::string header = request.get_header_value("Authorization");
+    const std::string& header = *authorization;
     static constexpr std::string_view kScheme = "Bearer ";
     if (!header.starts_with(kScheme)) {
         sendUnauthorized(response, "the Authorization header must be \"Bearer <token>\"");
@@ -38,8 +39,8 @@ Caller ApiContext::identify(const httplib::Request& request, httplib::Response& 
     return caller;
 }
 
-std::optional<SessionOwner> ApiContext::requireSignedIn(const httplib::Request& request,
-                                                        httplib::Response& response) {
+std::optional<SessionOwner> ApiContext::requireSignedIn(const ApiRequest& request,
+                                                        ApiResponse& response) {
     const Caller caller = identify(request, response);
     if (caller.status == Caller::Status::ANONYMOUS) {
         sendUnauthorized(response, "sign in first: this needs a bearer token");

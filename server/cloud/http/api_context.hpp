@@ -1,6 +1,7 @@
 #pragma once
 
-#include <httplib.h>
+#include "cloud/http/api_request.hpp"
+#include "cloud/http/api_response.hpp"
 
 #include <optional>
 
@@ -32,11 +33,10 @@ public:
 
     /// Reads the bearer token of a request. A token that is malformed, unknown or expired
     /// is answered with 401, a session over its rate limit with 429.
-    Caller identify(const httplib::Request& request, httplib::Response& response);
+    Caller identify(const ApiRequest& request, ApiResponse& response);
 
     /// The signed-in caller, or nothing after answering 401 (or 429) for anyone else.
-    std::optional<SessionOwner> requireSignedIn(const httplib::Request& request,
-                                                httplib::Response& response);
+    std::optional<SessionOwner> requireSignedIn(const ApiRequest& request, ApiResponse& response);
 
     CloudStore& store;
     const ServiceSettings& settings;

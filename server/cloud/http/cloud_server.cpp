@@ -1,11 +1,15 @@
 #include "cloud/http/cloud_server.hpp"
 
-#include <sys/socket.h>
+#include <boost/asio/executor_work_guard.hpp>
 
-#include <cerrno>
+#include <strings.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <random>
+#include <thread>
+#include <vector>
 
 #include "cloud/http/http_replies.hpp"
 
@@ -13,170 +17,215 @@ namespace leap::cloud {
 
 namespace {
 
-constexpr time_t kSocketTimeoutSeconds = 5;
-/// Connections the kernel may hold ready before they are accepted.
-constexpr int kListenBacklog = 1024;
-constexpr std::size_t kRequestsPerConnection = 1000;
+/// Requests that may wait for a store worker before more are answered 503.
+constexpr std::size_t kQueuedPerWorker = 64;
+/// How long answers computed during shutdown get to be written.
+constexpr auto kShutdownGrace = std::chrono::milliseconds(200);
+constexpr std::size_t kMaxRequestIdBytes = 64;
 
-using Handler = httplib::Server::Handler;
-
-/// Wraps a handler so that its answer tells how long the server worked on it.
-template <typename Work>
-Handler timed(Work work) {
-    return [work](const httplib::Request& request, httplib::Response& response) {
-        const auto start = std::chrono::steady_clock::now();
-        work(request, response);
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
-        char timing[48];
-        std::snprintf(timing, sizeof timing, "app;dur=%.3f", ms);
-        response.set_header("Server-Timing", timing);
-    };
+bool validRequestId(std::string_view id) {
+    return !id.empty() && id.size() <= kMaxRequestIdBytes &&
+           std::all_of(id.begin(), id.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '-' || c == '_' || c == '.';
+           });
 }
 
-const char* reasonFor(int status) {
-    switch (status) {
-        case 400:
-            return "bad request";
-        case 404:
-            return "no such endpoint";
-        case 405:
-            return "method not allowed";
-        case 413:
-            return "the request body is too large";
-        case 414:
-            return "the request address is too long";
-        default:
-            return "the request failed";
+TrustedProxies trustedProxiesOf(const ServiceSettings& settings) {
+    TrustedProxies proxies;
+    for (const std::string& block : settings.trustedProxies) {
+        proxies.add(block);
     }
+    return proxies;
+}
+
+std::uint32_t randomPrefix() {
+    std::random_device entropy;
+    return entropy();
 }
 
 }  // namespace
 
 CloudServer::CloudServer(CloudStore& store, ServiceSettings settings)
     : settings_(std::move(settings)),
+      log_(settings_.logLevel),
+      proxies_(trustedProxiesOf(settings_)),
       context_(store, settings_),
       perAddress_(settings_.perAddress),
       accounts_(context_),
       db_(context_),
       leaderboard_(context_),
-      messages_(context_) {
-    const int threads = settings_.threads;
-    http_.new_task_queue = [threads] {
-        return new httplib::ThreadPool(static_cast<std::size_t>(threads));
-    };
-    // Headers and body go out in separate writes; without this each answer would wait
-    // for the client's delayed acknowledgement.
-    http_.set_tcp_nodelay(true);
-    http_.set_socket_options([this](socket_t socket) {
-        httplib::default_socket_options(socket);
-        listenSocket_ = socket;
-    });
-    http_.set_payload_max_length(settings_.maxBodyBytes);
-    http_.set_read_timeout(kSocketTimeoutSeconds);
-    http_.set_write_timeout(kSocketTimeoutSeconds);
-    http_.set_keep_alive_timeout(kSocketTimeoutSeconds);
-    http_.set_keep_alive_max_count(kRequestsPerConnection);
+      messages_(context_),
+      workers_(settings_.threads, static_cast<std::size_t>(settings_.threads) * kQueuedPerWorker),
+      listener_(io_, settings_.connection, proxies_, *this),
+      requestIdPrefix_(randomPrefix()) {
     installRoutes();
 }
 
-void CloudServer::installRoutes() {
-    http_.set_pre_routing_handler(
-        [this](const httplib::Request& request, httplib::Response& response) {
-            if (const auto wait = perAddress_.take(request.remote_addr)) {
-                sendTooMany(response, *wait);
-                // Answered before its body was read: the body must not be taken for the
-                // connection's next request.
-                response.set_header("Connection", "close");
-                return httplib::Server::HandlerResponse::Handled;
-            }
-            return httplib::Server::HandlerResponse::Unhandled;
-        });
-    http_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        if (response.body.empty()) {
-            sendError(response, response.status, reasonFor(response.status));
-        }
-    });
-    http_.set_exception_handler([](const httplib::Request& request, httplib::Response& response,
-                                   const std::exception_ptr& e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const StoreError& error) {
-            std::fprintf(stderr, "cloud: %s %s: %s\n", request.method.c_str(), request.path.c_str(),
-                         error.what());
-            sendError(response, 503, "the store is unavailable; try again later");
-            response.set_header("Retry-After", std::to_string(kStoreRetryAfterSeconds));
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "cloud: %s %s failed: %s\n", request.method.c_str(),
-                         request.path.c_str(), error.what());
-            sendError(response, 500, "internal error");
-        }
-    });
-
-    http_.Get("/v1/health", timed([](const httplib::Request&, httplib::Response& response) {
-                  sendJson(response, 200, {{"status", "ok"}, {"service", "leapling-cloud"}});
-              }));
-    http_.Get("/v1/ready", timed([this](const httplib::Request&, httplib::Response& response) {
-                  context_.store.checkWritable();
-                  sendJson(response, 200, {{"status", "ready"}, {"service", "leapling-cloud"}});
-              }));
-    http_.Post("/v1/account/signin", timed([this](const auto& request, auto& response) {
-                   accounts_.signIn(request, response);
-               }));
-    http_.Post("/v1/auth/exchange", timed([this](const auto& request, auto& response) {
-                   accounts_.exchange(request, response);
-               }));
-    http_.Put("/v1/account/name", timed([this](const auto& request, auto& response) {
-                  accounts_.rename(request, response);
-              }));
-    http_.Get(R"(/v1/db/([\s\S]*))", timed([this](const auto& request, auto& response) {
-                  db_.read(request.matches[1].str(), request, response);
-              }));
-    http_.Put(R"(/v1/db/([\s\S]*))", timed([this](const auto& request, auto& response) {
-                  db_.write(request.matches[1].str(), request, response);
-              }));
-    http_.Get("/v1/leaderboard", timed([this](const auto& request, auto& response) {
-                  leaderboard_.read(request, response);
-              }));
-    http_.Get("/v1/messages", timed([this](const auto& request, auto& response) {
-                  messages_.poll(request, response);
-              }));
+CloudServer::~CloudServer() {
+    workers_.finish();
 }
 
-bool CloudServer::bind() {
-    if (settings_.port == 0) {
-        port_ = http_.bind_to_any_port(settings_.host);
-    } else if (http_.bind_to_port(settings_.host, settings_.port)) {
-        port_ = settings_.port;
-    }
-    if (port_ <= 0) {
-        return false;
-    }
-    // The library listens with a backlog of 5: a burst of new clients (64 games signing in
-    // at once) would overflow it, and each refused handshake costs its client a second.
-    // Listening again on the bound socket raises the backlog.
-    if (listenSocket_ >= 0 && ::listen(listenSocket_, kListenBacklog) != 0) {
-        std::fprintf(stderr, "cloud: cannot raise the listen backlog: %s\n", std::strerror(errno));
-    }
-    return true;
+void CloudServer::installRoutes() {
+    using Request = const ApiRequest&;
+    using Response = ApiResponse&;
+    routes_.add({"GET", "/v1/health", {}, false, [](Request, Response response) {
+                     sendJson(response, 200, {{"status", "ok"}, {"service", "leapling-cloud"}});
+                 }});
+    routes_.add({"GET", "/v1/ready", {}, true, [this](Request, Response response) {
+                     context_.store.checkWritable();
+                     sendJson(response, 200, {{"status", "ready"}, {"service", "leapling-cloud"}});
+                 }});
+    routes_.add({"GET", "/metrics", {}, false, [this](Request, Response response) {
+                     response.body = metrics_.render(
+                         {listener_.connections().total(), workers_.busy(), workers_.queued()});
+                     response.setHeader("Content-Type", "text/plain; version=0.0.4");
+                 }});
+    routes_.add(
+        {"POST", "/v1/account/signin", {}, true, [this](Request request, Response response) {
+             accounts_.signIn(request, response);
+         }});
+    routes_.add({"POST", "/v1/auth/exchange", {}, true, [this](Request request, Response response) {
+                     accounts_.exchange(request, response);
+                 }});
+    routes_.add({"PUT", "/v1/account/name", {}, true, [this](Request request, Response response) {
+                     accounts_.rename(request, response);
+                 }});
+    routes_.add({"GET", "/v1/db/*", {}, true, [this](Request request, Response response) {
+                     db_.read(request.routeRest, request, response);
+                 }});
+    routes_.add({"PUT", "/v1/db/*", {}, true, [this](Request request, Response response) {
+                     db_.write(request.routeRest, request, response);
+                 }});
+    routes_.add(
+        {"GET",
+         "/v1/leaderboard",
+         {"by", "limit"},
+         true,
+         [this](Request request, Response response) { leaderboard_.read(request, response); }});
+    routes_.add({"GET", "/v1/messages", {}, true, [this](Request request, Response response) {
+                     messages_.poll(request, response);
+                 }});
+}
+
+bool CloudServer::bind(std::string& error) {
+    return listener_.bind(settings_.host, settings_.port, error);
 }
 
 void CloudServer::run() {
-    http_.listen_after_bind();
+    auto work = boost::asio::make_work_guard(io_);
+    listener_.start();
+    std::vector<std::thread> threads;
+    for (int i = 1; i < settings_.ioThreads; ++i) {
+        threads.emplace_back([this] { io_.run(); });
+    }
+    io_.run();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
 }
 
 void CloudServer::stop() {
-    http_.stop();
+    listener_.stop();
+    workers_.finish();
+    std::this_thread::sleep_for(kShutdownGrace);
+    io_.stop();
 }
 
-void CloudServer::serve(httplib::Stream& connection) {
-    bool closed = false;
-    for (std::size_t served = 0; !closed && served < kRequestsPerConnection; ++served) {
-        if (!http_.process_request(connection, false, closed, nullptr)) {
-            return;
+std::string CloudServer::newRequestId() {
+    char id[32];
+    std::snprintf(id, sizeof id, "%08x-%08llx", requestIdPrefix_,
+                  static_cast<unsigned long long>(++requestCount_));
+    return id;
+}
+
+std::optional<ApiResponse> CloudServer::admit(ApiRequest& head, const std::string& peer) {
+    std::string forwardedFor;
+    const bool fromProxy = proxies_.trusts(peer);
+    for (const auto& [name, value] : head.headers) {
+        if (fromProxy && strcasecmp(name.c_str(), "X-Forwarded-For") == 0) {
+            forwardedFor += (forwardedFor.empty() ? "" : ",") + value;
+        }
+        if (fromProxy && strcasecmp(name.c_str(), "X-Request-Id") == 0 && validRequestId(value)) {
+            head.requestId = value;
         }
     }
+    head.client = proxies_.clientOf(peer, forwardedFor);
+    if (head.requestId.empty()) {
+        head.requestId = newRequestId();
+    }
+    const RouteTable::Match match = routes_.find(head.method, head.path);
+    head.route = std::string(RouteTable::metricName(match));
+    ApiResponse refusal;
+    if (const auto wait = perAddress_.take(head.client)) {
+        sendTooMany(refusal, *wait);
+        return refusal;
+    }
+    if (match.refusal == 404) {
+        sendError(refusal, 404, "no such endpoint");
+        return refusal;
+    }
+    if (match.refusal == 405) {
+        refusal.setHeader("Allow", match.allow);
+        sendError(refusal, 405, head.method + " is not allowed here; use " + match.allow);
+        return refusal;
+    }
+    const auto& known = match.route->queryParameters;
+    for (const auto& [name, value] : head.query) {
+        if (std::find(known.begin(), known.end(), name) == known.end()) {
+            sendError(refusal, 400, "unknown query parameter \"" + name + "\"");
+            return refusal;
+        }
+    }
+    head.routeRest = match.rest;
+    return std::nullopt;
+}
+
+void CloudServer::handle(const ApiRequest& request, Completion done) {
+    const RouteTable::Route* route = routes_.find(request.method, request.path).route;
+    if (!route->usesStore) {
+        done(invoke(*route, request));
+        return;
+    }
+    if (!workers_.post([this, route, &request, done] { done(invoke(*route, request)); })) {
+        ApiResponse busy;
+        busy.setHeader("Retry-After", std::to_string(kStoreRetryAfterSeconds));
+        sendError(busy, 503, "the service is busy; try again later");
+        done(std::move(busy));
+    }
+}
+
+ApiResponse CloudServer::invoke(const RouteTable::Route& route, const ApiRequest& request) {
+    const auto start = std::chrono::steady_clock::now();
+    ApiResponse response;
+    try {
+        route.handler(request, response);
+    } catch (const StoreError& error) {
+        log_.write(LogLevel::ERROR, "request " + request.requestId + " " + request.method + " " +
+                                        request.route + ": " + error.what());
+        response = ApiResponse{};
+        sendError(response, 503, "the store is unavailable; try again later");
+    } catch (const std::exception& error) {
+        log_.write(LogLevel::ERROR, "request " + request.requestId + " " + request.method + " " +
+                                        request.route + " failed: " + error.what());
+        response = ApiResponse{};
+        sendError(response, 500, "internal error");
+    }
+    if (response.status == 503 && response.headerValue("Retry-After").empty()) {
+        response.setHeader("Retry-After", std::to_string(kStoreRetryAfterSeconds));
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    char timing[48];
+    std::snprintf(timing, sizeof timing, "app;dur=%.3f", ms);
+    response.setHeader("Server-Timing", timing);
+    return response;
+}
+
+void CloudServer::answered(const ApiRequest& request, int status, double milliseconds) {
+    metrics_.record(request.route, request.method, status, milliseconds / 1000.0);
+    log_.access(
+        {request.requestId, request.method, request.path, status, milliseconds, request.client});
 }
 
 }  // namespace leap::cloud

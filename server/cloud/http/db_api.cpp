@@ -16,8 +16,21 @@ constexpr std::string_view kAllUsersRefused =
 
 }  // namespace
 
-bool DbApi::allowOwner(const TreeTarget& target, const httplib::Request& request,
-                       httplib::Response& response, SessionOwner& owner) {
+std::optional<TreeTarget> DbApi::reachableTarget(const std::string& path, ApiResponse& response) {
+    PathLookup lookup = lookUpPath(path);
+    if (!lookup.ok()) {
+        sendError(response, 400, lookup.error);
+        return std::nullopt;
+    }
+    if (lookup.target.access == TreeAccess::NOBODY) {
+        sendError(response, 403, kAllUsersRefused);
+        return std::nullopt;
+    }
+    return std::move(lookup.target);
+}
+
+bool DbApi::allowOwner(const TreeTarget& target, const ApiRequest& request, ApiResponse& response,
+                       SessionOwner& owner) {
     const auto signedIn = context_.requireSignedIn(request, response);
     if (!signedIn) {
         return false;
@@ -56,18 +69,12 @@ nlohmann::json DbApi::recordDocument(const TreeTarget& target) {
     return nullptr;
 }
 
-void DbApi::read(const std::string& path, const httplib::Request& request,
-                 httplib::Response& response) {
-    const PathLookup lookup = lookUpPath(path);
-    if (!lookup.ok()) {
-        sendError(response, 400, lookup.error);
+void DbApi::read(const std::string& path, const ApiRequest& request, ApiResponse& response) {
+    const auto found = reachableTarget(path, response);
+    if (!found) {
         return;
     }
-    const TreeTarget& target = lookup.target;
-    if (target.access == TreeAccess::NOBODY) {
-        sendError(response, 403, kAllUsersRefused);
-        return;
-    }
+    const TreeTarget& target = *found;
     SessionOwner owner;
     if (target.access == TreeAccess::OWNER && !allowOwner(target, request, response, owner)) {
         return;
@@ -75,18 +82,12 @@ void DbApi::read(const std::string& path, const httplib::Request& request,
     sendJson(response, 200, subtree(recordDocument(target), target.below));
 }
 
-void DbApi::write(const std::string& path, const httplib::Request& request,
-                  httplib::Response& response) {
-    const PathLookup lookup = lookUpPath(path);
-    if (!lookup.ok()) {
-        sendError(response, 400, lookup.error);
+void DbApi::write(const std::string& path, const ApiRequest& request, ApiResponse& response) {
+    const auto found = reachableTarget(path, response);
+    if (!found) {
         return;
     }
-    const TreeTarget& target = lookup.target;
-    if (target.access == TreeAccess::NOBODY) {
-        sendError(response, 403, kAllUsersRefused);
-        return;
-    }
+    const TreeTarget& target = *found;
     if (target.access == TreeAccess::PUBLIC) {
         sendError(response, 403, "\"" + path + "\" is set by the operator and is read-only here");
         return;

@@ -26,16 +26,16 @@ std::optional<int> parseLimit(const std::string& text) {
 
 }  // namespace
 
-void LeaderboardApi::read(const httplib::Request& request, httplib::Response& response) {
-    const std::string by = request.has_param("by") ? request.get_param_value("by") : "score";
+void LeaderboardApi::read(const ApiRequest& request, ApiResponse& response) {
+    const std::string by = request.param("by").value_or("score");
     const auto board = Board::parse(by);
     if (!board) {
         sendError(response, 400, R"("by" must be "score" or "EventScoreData/<event id>/score")");
         return;
     }
     int limit = kMaxLeaderboardRows;
-    if (request.has_param("limit")) {
-        const auto parsed = parseLimit(request.get_param_value("limit"));
+    if (const auto limitText = request.param("limit")) {
+        const auto parsed = parseLimit(*limitText);
         if (!parsed) {
             sendError(
                 response, 400,

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <httplib.h>
+#include "cloud/http/api_request.hpp"
+#include "cloud/http/api_response.hpp"
 
 #include "cloud/http/api_context.hpp"
 
@@ -13,7 +14,7 @@ class LeaderboardApi final {
 public:
     explicit LeaderboardApi(ApiContext& context) : context_(context) {}
 
-    void read(const httplib::Request& request, httplib::Response& response);
+    void read(const ApiRequest& request, ApiResponse& response);
 
 private:
     ApiContext& context_;

@@ -5,7 +5,7 @@
 
 namespace leap::cloud {
 
-void MessageApi::poll(const httplib::Request& request, httplib::Response& response) {
+void MessageApi::poll(const ApiRequest& request, ApiResponse& response) {
     const auto owner = context_.requireSignedIn(request, response);
     if (!owner) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <httplib.h>
+#include "cloud/http/api_request.hpp"
+#include "cloud/http/api_response.hpp"
 
 #include "cloud/http/api_context.hpp"
 
@@ -12,7 +13,7 @@ class MessageApi final {
 public:
     explicit MessageApi(ApiContext& context) : context_(context) {}
 
-    void poll(const httplib::Request& request, httplib::Response& response);
+    void poll(const ApiRequest& request, ApiResponse& response);
 
 private:
     ApiContext& context_;
