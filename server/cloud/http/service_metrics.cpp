@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <iterator>
 
 namespace leap::cloud {
@@ -12,6 +13,12 @@ std::string number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.9g", value);
     return text;
+}
+
+void append(std::string& text, std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view piece : pieces) {
+        text += piece;
+    }
 }
 
 }  // namespace
@@ -43,34 +50,31 @@ void ServiceMetrics::record(std::string_view route, std::string_view method, int
 
 std::string ServiceMetrics::render(const MetricGauges& gauges) const {
     std::string text;
-    text += "# HELP leapling_http_requests_total Requests answered, by route, method and status.\n";
-    text += "# TYPE leapling_http_requests_total counter\n";
+    append(text, {"# HELP leapling_http_requests_total Requests answered, by route, method and "
+                  "status.\n# TYPE leapling_http_requests_total counter\n"});
     std::lock_guard lock(mutex_);
     for (const auto& [key, count] : requests_) {
         const auto& [route, method, status] = key;
-        text += "leapling_http_requests_total{route=\"" + route + "\",method=\"" + method +
-                "\",status=\"" + std::to_string(status) + "\"} " + std::to_string(count) + "\n";
+        append(text, {"leapling_http_requests_total{route=\"", route, "\",method=\"", method,
+                      "\",status=\"", std::to_string(status), "\"} ", std::to_string(count), "\n"});
     }
-    text +=
-        "# HELP leapling_http_request_duration_seconds Time from a request's last byte to "
-        "its answer.\n";
-    text += "# TYPE leapling_http_request_duration_seconds histogram\n";
+    append(text, {"# HELP leapling_http_request_duration_seconds Time from a request's head to "
+                  "its written answer.\n# TYPE leapling_http_request_duration_seconds "
+                  "histogram\n"});
+    constexpr std::string_view kSeries = "leapling_http_request_duration_seconds";
     for (const auto& [route, latency] : latency_) {
-        const std::string label = "route=\"" + route + "\"";
         for (std::size_t i = 0; i < kBucketSeconds.size(); ++i) {
-            text += "leapling_http_request_duration_seconds_bucket{" + label + ",le=\"" +
-                    number(kBucketSeconds[i]) + "\"} " + std::to_string(latency.buckets[i]) + "\n";
+            append(text, {kSeries, "_bucket{route=\"", route, "\",le=\"", number(kBucketSeconds[i]),
+                          "\"} ", std::to_string(latency.buckets[i]), "\n"});
         }
-        text += "leapling_http_request_duration_seconds_bucket{" + label + ",le=\"+Inf\"} " +
-                std::to_string(latency.count) + "\n";
-        text += "leapling_http_request_duration_seconds_sum{" + label + "} " + number(latency.sum) +
-                "\n";
-        text += "leapling_http_request_duration_seconds_count{" + label + "} " +
-                std::to_string(latency.count) + "\n";
+        append(text, {kSeries, "_bucket{route=\"", route, R"(",le="+Inf"} )",
+                      std::to_string(latency.count), "\n", kSeries, "_sum{route=\"", route, "\"} ",
+                      number(latency.sum), "\n", kSeries, "_count{route=\"", route, "\"} ",
+                      std::to_string(latency.count), "\n"});
     }
-    const auto gauge = [&text](const char* name, const char* help, std::size_t value) {
-        text += std::string("# HELP ") + name + " " + help + "\n# TYPE " + name + " gauge\n" +
-                name + " " + std::to_string(value) + "\n";
+    const auto gauge = [&text](std::string_view name, std::string_view help, std::size_t value) {
+        append(text, {"# HELP ", name, " ", help, "\n# TYPE ", name, " gauge\n", name, " ",
+                      std::to_string(value), "\n"});
     };
     gauge("leapling_http_open_connections", "Client connections open now.", gauges.openConnections);
     gauge("leapling_request_workers_busy", "Requests the store workers are handling now.",
