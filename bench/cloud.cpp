@@ -51,9 +51,11 @@ void BM_RawDurableCommit_PostgreSQL(benchmark::State& state) {
 }
 BENCHMARK(BM_RawDurableCommit_PostgreSQL)->UseRealTime()->MinTime(2)->Threads(1)->Threads(64);
 
-// 64 signed-in players write their coins as fast as the service answers, each on its own
-// keep-alive connection, for a few seconds; every answer comes after the write is durable.
-void BM_ProfileWrites(benchmark::State& state, Backend backend) {
+// 64 signed-in players write their coins (or their best distance) as fast as the service
+// answers, each on its own keep-alive connection, for a few seconds; every answer comes
+// after the write is durable. The distances climb by one a write, all players in step: the
+// rank counts of equal values are shared, which is what the leaderboard must bear.
+void BM_ProfileWrites(benchmark::State& state, Backend backend, const char* field) {
     for (auto _ : state) {
         leap::bench::BenchService service(backend);
         service.serve();
@@ -76,7 +78,7 @@ void BM_ProfileWrites(benchmark::State& state, Backend backend) {
             clients.emplace_back([&, i] {
                 auto client = leap::bench::connect(service.port());
                 const auto& player = players[static_cast<std::size_t>(i)];
-                const std::string path = "/v1/db/users/" + player.uid + "/coins";
+                const std::string path = "/v1/db/users/" + player.uid + "/" + field;
                 const httplib::Headers headers = leap::bench::bearer(player);
                 for (int coins = 0; Clock::now() < deadline; ++coins) {
                     const auto sent = Clock::now();
@@ -105,8 +107,16 @@ void BM_ProfileWrites(benchmark::State& state, Backend backend) {
         state.counters["failed"] = failures.load();
     }
 }
-BENCHMARK_CAPTURE(BM_ProfileWrites, SQLite, Backend::SQLITE)->Iterations(1)->UseRealTime();
-BENCHMARK_CAPTURE(BM_ProfileWrites, PostgreSQL, Backend::POSTGRESQL)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ProfileWrites, SQLite, Backend::SQLITE, "coins")->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ProfileWrites, PostgreSQL, Backend::POSTGRESQL, "coins")
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ProfileWrites, SQLite_score, Backend::SQLITE, "score")
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ProfileWrites, PostgreSQL_score, Backend::POSTGRESQL, "score")
+    ->Iterations(1)
+    ->UseRealTime();
 
 // A whole sign-in, as the game makes it at start: the code for a new device key, then the
 // session.

@@ -2,6 +2,7 @@
 
 #include <pqxx/pqxx>
 
+#include <cstdio>
 #include <random>
 #include <sstream>
 
@@ -47,23 +48,31 @@ void prepareStatements(pqxx::connection& connection) {
                        "INSERT INTO scores (account_id, board, value, rank_key)"
                        " VALUES ($1, $2, $3, $4) ON CONFLICT (account_id, board)"
                        " DO UPDATE SET value = excluded.value, rank_key = excluded.rank_key");
+    connection.prepare("counts_pending",
+                       "INSERT INTO rank_count_deltas (board, level, prefix, delta)"
+                       " SELECT $1, * FROM unnest($2::int[], $3::bigint[], $4::bigint[])");
+    connection.prepare("counts_take_pending",
+                       "WITH taken AS (DELETE FROM rank_count_deltas"
+                       " RETURNING board, level, prefix, delta)"
+                       " SELECT board, level, prefix, sum(delta) FROM taken"
+                       " GROUP BY board, level, prefix HAVING sum(delta) <> 0"
+                       " ORDER BY board, level, prefix");
     connection.prepare(
-        "counts_change",
+        "counts_fold",
         "INSERT INTO rank_counts (board, level, prefix, n)"
-        " SELECT $1, c.level, c.prefix, c.delta"
-        " FROM unnest($2::int[], $3::bigint[], $4::bigint[]) AS c(level, prefix, delta)"
-        " ORDER BY c.level, c.prefix"
+        " SELECT * FROM unnest($1::bigint[], $2::int[], $3::bigint[], $4::bigint[])"
         " ON CONFLICT (board, level, prefix) DO UPDATE SET n = rank_counts.n + excluded.n");
     connection.prepare("counts_tidy",
-                       "DELETE FROM rank_counts WHERE board = $1 AND n = 0 AND (level, prefix) IN"
-                       " (SELECT * FROM unnest($2::int[], $3::bigint[]))");
+                       "DELETE FROM rank_counts WHERE n = 0 AND (board, level, prefix) IN"
+                       " (SELECT * FROM unnest($1::bigint[], $2::int[], $3::bigint[]))");
     connection.prepare("top",
                        "SELECT s.account_id, s.value, a.display_name FROM scores s"
                        " JOIN accounts a ON a.id = s.account_id WHERE s.board = $1"
                        " ORDER BY s.rank_key DESC LIMIT $2");
     connection.prepare("own_score",
                        "SELECT rank_key, value FROM scores WHERE account_id = $1 AND board = $2");
-    connection.prepare("entries_ahead", entriesAheadSql(ParameterStyle::DOLLAR));
+    connection.prepare("entries_ahead",
+                       entriesAheadSql(ParameterStyle::DOLLAR, "rank_count_deltas"));
     connection.prepare("pending_messages",
                        "SELECT m.id, m.sender, m.body, m.sent_at FROM push_messages m, accounts a"
                        " WHERE a.id = $1 AND m.id > a.message_cursor ORDER BY m.id LIMIT $2");
@@ -155,12 +164,49 @@ void insertSeeded(pqxx::work& work, const SeedPlan& plan, const std::vector<Seed
     scores.complete();
 }
 
+/// How often the rank count changes of score writes are folded into rank_counts.
+constexpr std::chrono::milliseconds kFoldPeriod{100};
+
 }  // namespace
 
 PostgresCloudStore::PostgresCloudStore(const std::string& url, std::size_t connections,
                                        std::chrono::milliseconds timeout)
     : pool_(url, connections, timeout, prepareStatements) {
     pool_.use([](pqxx::connection& connection) { migrate(connection); });
+    folding_ = std::make_unique<PeriodicWork>(kFoldPeriod, [this] {
+        try {
+            foldRankCounts();
+        } catch (const StoreError& error) {
+            std::fprintf(stderr, "cloud: folding rank counts: %s\n", error.what());
+        }
+    });
+}
+
+void PostgresCloudStore::foldRankCounts() {
+    pool_.use([](pqxx::connection& connection) {
+        pqxx::work work(connection);
+        const pqxx::result pending = work.exec_prepared("counts_take_pending");
+        if (pending.empty()) {
+            work.commit();
+            return;
+        }
+        std::vector<std::int64_t> boards;
+        std::vector<int> levels;
+        std::vector<std::int64_t> prefixes;
+        std::vector<std::int64_t> sums;
+        for (const pqxx::row row : pending) {
+            boards.push_back(row[0].as<std::int64_t>());
+            levels.push_back(row[1].as<int>());
+            prefixes.push_back(row[2].as<std::int64_t>());
+            sums.push_back(row[3].as<std::int64_t>());
+        }
+        // In (board, level, prefix) order, as every fold and seed locks them.
+        work.exec_prepared("counts_fold", arrayLiteral(boards), arrayLiteral(levels),
+                           arrayLiteral(prefixes), arrayLiteral(sums));
+        work.exec_prepared("counts_tidy", arrayLiteral(boards), arrayLiteral(levels),
+                           arrayLiteral(prefixes));
+        work.commit();
+    });
 }
 
 std::optional<AccountRef> PostgresCloudStore::signIn(const std::string& deviceKeyHash,
@@ -344,10 +390,8 @@ void PostgresCloudStore::writeScore(std::int64_t accountId, const Board& board,
             deltas.push_back(change.delta);
         }
         if (!levels.empty()) {
-            work.exec_prepared("counts_change", boardId, arrayLiteral(levels),
+            work.exec_prepared("counts_pending", boardId, arrayLiteral(levels),
                                arrayLiteral(prefixes), arrayLiteral(deltas));
-            work.exec_prepared("counts_tidy", boardId, arrayLiteral(levels),
-                               arrayLiteral(prefixes));
         }
         work.commit();
     });

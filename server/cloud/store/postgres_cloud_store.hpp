@@ -1,9 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "cloud/store/cloud_store.hpp"
+#include "cloud/store/periodic_work.hpp"
 #include "cloud/store/postgres_pool.hpp"
 
 namespace leap::cloud {
@@ -11,6 +13,8 @@ namespace leap::cloud {
 /// The store in a PostgreSQL database, for several service processes behind a load
 /// balancer: they keep no state of their own, so any of them can answer any request.
 /// Opening brings the schema up to date (one process at a time, under an advisory lock).
+/// Score writes leave their rank count changes in a table of their own, which every
+/// process folds into the counts a few times a second; ranks add both, so they stay exact.
 class PostgresCloudStore final : public CloudStore {
 public:
     /// Connects to `url` (postgresql://...), keeping up to `connections` open; each call
@@ -55,7 +59,12 @@ public:
     void checkWritable() override;
 
 private:
+    /// Moves the pending rank count changes into rank_counts, in one transaction, so a
+    /// reader sees them on one side or the other.
+    void foldRankCounts();
+
     PostgresPool pool_;
+    std::unique_ptr<PeriodicWork> folding_;  ///< started once the schema is up to date
 };
 
 }  // namespace leap::cloud

@@ -113,7 +113,20 @@ CREATE TABLE store_probe (
 );
 )sql";
 
-constexpr std::array<Migration, 2> kMigrations{{{1, kVersion1}, {2, kVersion2}}};
+// Score writes append their rank count changes here instead of updating the shared
+// rows of rank_counts, which every write of a similar value would wait on; a fold moves
+// them over a few times a second.
+constexpr const char* kVersion3 = R"sql(
+CREATE TABLE rank_count_deltas (
+    board BIGINT NOT NULL,
+    level INTEGER NOT NULL,
+    prefix BIGINT NOT NULL,
+    delta BIGINT NOT NULL
+);
+CREATE INDEX rank_count_deltas_by_prefix ON rank_count_deltas (board, level, prefix);
+)sql";
+
+constexpr std::array<Migration, 3> kMigrations{{{1, kVersion1}, {2, kVersion2}, {3, kVersion3}}};
 
 }  // namespace
 

@@ -24,19 +24,25 @@ std::string profileSelectSql(ParameterStyle style) {
     return text;
 }
 
-std::string entriesAheadSql(ParameterStyle style) {
+std::string entriesAheadSql(ParameterStyle style, const char* pendingTable) {
     const std::string board = parameter(style, 1);
     std::string text = "SELECT (SELECT count(*) FROM scores WHERE board = " + board;
     text += " AND rank_key > " + parameter(style, 2);
     text += " AND rank_key <= " + parameter(style, 3) + ")";
-    for (int level = 1; level <= kCountedLevels; ++level) {
-        text += " + (SELECT coalesce(sum(n), 0) FROM rank_counts WHERE board = " + board;
-        text += " AND level = " + std::to_string(level);
-        text += " AND prefix > " + parameter(style, 2 + 2 * level);
-        if (level < kCountedLevels) {
-            text += " AND prefix <= " + parameter(style, 3 + 2 * level);
+    const auto addSums = [&](const std::string& table, const char* column) {
+        for (int level = 1; level <= kCountedLevels; ++level) {
+            text += " + (SELECT coalesce(sum(" + std::string(column) + "), 0) FROM " + table;
+            text += " WHERE board = " + board + " AND level = " + std::to_string(level);
+            text += " AND prefix > " + parameter(style, 2 + 2 * level);
+            if (level < kCountedLevels) {
+                text += " AND prefix <= " + parameter(style, 3 + 2 * level);
+            }
+            text += ")";
         }
-        text += ")";
+    };
+    addSums("rank_counts", "n");
+    if (pendingTable != nullptr) {
+        addSums(pendingTable, "delta");
     }
     return text;
 }

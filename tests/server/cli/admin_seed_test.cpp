@@ -14,7 +14,7 @@ using Clock = std::chrono::steady_clock;
 class AdminSeed : public ServiceTest {};
 
 TEST_P(AdminSeed, LiveWritesGoOnWhileThousandsOfPlayersAreSeeded) {
-    startService();
+    startService({"--rate-per-token", "100000:100000", "--rate-per-address", "100000:100000"});
     const PlayerSession player = client().signIn(deviceKey(1), "Player");
     std::atomic<bool> seeding = true;
     std::atomic<int> writesDuringSeed = 0;
