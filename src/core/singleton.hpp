@@ -21,7 +21,7 @@ public:
     /// The live instance; made on demand, so never null.
     static T& Instance() {
         if (!slot()) {
-            slot() = findObjectOfType<T>();
+            slot() = World::current().findObjectOfType<T>();
         }
         if (!slot()) {
             World& world = World::current();

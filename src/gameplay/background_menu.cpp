@@ -19,7 +19,7 @@ void BackgroundMenu::awake() {
 }
 
 void BackgroundMenu::update() {
-    scrollOffset += scrollSpeed * Time::deltaTime() / 10.0f;
+    scrollOffset += scrollSpeed * time().deltaTime() / 10.0f;
     if (materialOwner) {
         material->mainTextureOffset = {scrollOffset, 0.0f};
     }

@@ -11,7 +11,7 @@
 namespace leap {
 
 void BackgroundParallax::start() {
-    Camera* camera = Camera::main();
+    Camera* camera = Camera::main(world());
     if (camera == nullptr) {
         logWarning("background: no main camera; the parallax layer " + gameObject().path() +
                    " stays put");

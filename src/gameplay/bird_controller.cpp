@@ -25,7 +25,7 @@ void BirdController::update() {
     if (SceneHandler::Instance().isPause) {
         return;
     }
-    const Vec2 step = rotated({-kFlightSpeed * Time::deltaTime(), 0.0f}, transform().rotation());
+    const Vec2 step = rotated({-kFlightSpeed * time().deltaTime(), 0.0f}, transform().rotation());
     transform().translate(step);
 }
 

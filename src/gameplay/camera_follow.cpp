@@ -31,7 +31,7 @@ void CameraFollow::update() {
     // The interpolation turns the position about the world origin, which bends it off its
     // height a little each frame; over a long row and the swing back at a restart that
     // adds up to units, and the row leaves the view. The camera only moves sideways.
-    const Vec3 turned = slerpVector(current, target, followSpeed * Time::deltaTime());
+    const Vec3 turned = slerpVector(current, target, followSpeed * time().deltaTime());
     self.setPosition({turned.x, current.y, kCameraZ});
 }
 
@@ -101,7 +101,7 @@ Routine CameraFollow::hurdleSpawning(Hurdle hurdle) {
 }
 
 void CameraFollow::removeAirborneHurdles() {
-    const auto remove = [](Component& hazard) { destroy(hazard.gameObject()); };
+    const auto remove = [this](Component& hazard) { destroy(hazard.gameObject()); };
     World& scene = world();
     scene.forEachObjectOfType<BirdController>(remove);
     scene.forEachObjectOfType<eggController>(remove);

@@ -13,11 +13,11 @@ inline constexpr int kMainScene = 1;
 }  // namespace
 
 void GamePlayMenuController::PauseGame() {
-    Time::setTimeScale(kPausedTimeScale);
+    time().setTimeScale(kPausedTimeScale);
 }
 
 void GamePlayMenuController::ResumeGame() {
-    Time::setTimeScale(kRunTimeScale);
+    time().setTimeScale(kRunTimeScale);
 }
 
 void GamePlayMenuController::RestartGame() {

@@ -77,7 +77,7 @@ void GameplayUIHandler::update() {
         return;
     }
     if (moveSlider) {
-        const float step = sliderSpeed * Time::unscaledDeltaTime() * kBarReferenceFramesPerSecond;
+        const float step = sliderSpeed * time().unscaledDeltaTime() * kBarReferenceFramesPerSecond;
         if (increaseSlider) {
             powerSlider->setValue(powerSlider->value() + step);
             if (powerSlider->value() >= sliderMaxValue) {
@@ -176,7 +176,7 @@ void GameplayUIHandler::onClickPause() {
         logWarning("menu: pause: no menu handler; the pause screen is not shown");
     }
     moveSlider = false;
-    Time::setTimeScale(kPausedTimeScale);
+    time().setTimeScale(kPausedTimeScale);
 }
 
 void GameplayUIHandler::onClickMoveRightButton() {

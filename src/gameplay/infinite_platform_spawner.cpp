@@ -50,7 +50,7 @@ void InfinitePlatformSpawner::update() {
     const Vec3 target{player->position().x + xOffset, current.y, current.z};
     // The interpolation turns the position about the world origin, which would bend the
     // zone off the row's height a little each frame; like the camera, it moves sideways only.
-    const Vec3 turned = slerpVector(current, target, followSpeed * Time::deltaTime());
+    const Vec3 turned = slerpVector(current, target, followSpeed * time().deltaTime());
     self.setPosition({turned.x, current.y, current.z});
 }
 

@@ -218,10 +218,10 @@ void PlayerController::update() {
     if (isGrounded) {
         float step = 0.0f;
         if (isWalkingRight) {
-            step += kWalkSpeed * Time::deltaTime();
+            step += kWalkSpeed * time().deltaTime();
         }
         if (isWalkingLeft) {
-            step -= kWalkSpeed * Time::deltaTime();
+            step -= kWalkSpeed * time().deltaTime();
         }
         if (step != 0.0f) {
             transform().translate(rotated({step, 0.0f}, transform().rotation()));

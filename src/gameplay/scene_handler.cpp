@@ -104,7 +104,7 @@ void SceneHandler::startLevel() {
         return;
     }
     screens->enterGameplayState();
-    Time::setTimeScale(kRunTimeScale);
+    time().setTimeScale(kRunTimeScale);
     isGamePlay = true;
     Lives = 3;
 
@@ -156,7 +156,7 @@ void SceneHandler::StartInifiniteMode() {
         return;
     }
     screens->enterGameplayState();
-    Time::setTimeScale(kRunTimeScale);
+    time().setTimeScale(kRunTimeScale);
     isGamePlay = true;
     Lives = 3;
 
@@ -226,7 +226,7 @@ void SceneHandler::backToMenu() {
 }
 
 void SceneHandler::revivePlayer() {
-    Time::setTimeScale(kRunTimeScale);
+    time().setTimeScale(kRunTimeScale);
     RunScreens* screens = world().system<Services>().screens<RunScreens>();
     if (screens != nullptr) {
         screens->hideLevelFailScreens();

@@ -151,7 +151,7 @@ Routine MainMenu::staticBackground() {
     float elapsed = 0.0f;
     while (!backgroundVideoPlaying() && elapsed <= kStaticBackgroundMaxSeconds) {
         co_await endOfFrame();
-        elapsed += Time::deltaTime();
+        elapsed += time().deltaTime();
     }
     if (backgroundVideoPlaying()) {
         setActive(StaticBG, false);

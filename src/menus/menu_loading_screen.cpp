@@ -73,7 +73,7 @@ Routine MenuHandler::loadingBarOnLoadingScreen() {
             sound.bg->clip = sound.bgMusicHome;
             sound.bg->play();
         }
-        Time::setTimeScale(kRunTimeScale);
+        time().setTimeScale(kRunTimeScale);
     }
 }
 

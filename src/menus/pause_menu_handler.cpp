@@ -24,8 +24,8 @@ namespace {
 
 /// The first steps Restart and Home share: the run goes on at run speed with the timed
 /// effects that would outlive it stopped.
-SceneHandler* leaveRun(std::string_view caller) {
-    Time::setTimeScale(kRunTimeScale);
+SceneHandler* leaveRun(Time& clock, std::string_view caller) {
+    clock.setTimeScale(kRunTimeScale);
     if (GameplayUIHandler* hud = liveHud(caller)) {
         hud->stopPowerupRoutine(PowerupKind::Invincibility);
         hud->isInvincible = false;
@@ -46,7 +46,7 @@ SceneHandler* leaveRun(std::string_view caller) {
 }  // namespace
 
 void PauseMenuHandler::onClickResume() {
-    Time::setTimeScale(kRunTimeScale);
+    time().setTimeScale(kRunTimeScale);
     if (SceneHandler* run = liveRunController("resume")) {
         run->isPause = false;
     }
@@ -59,7 +59,7 @@ void PauseMenuHandler::onClickResume() {
 }
 
 void PauseMenuHandler::onClickRestart() {
-    if (SceneHandler* run = leaveRun("pause restart")) {
+    if (SceneHandler* run = leaveRun(time(), "pause restart")) {
         run->endRun();
     }
     playButtonClick();
@@ -71,7 +71,7 @@ void PauseMenuHandler::onClickRestart() {
 }
 
 void PauseMenuHandler::onClickHome() {
-    SceneHandler* run = leaveRun("pause home");
+    SceneHandler* run = leaveRun(time(), "pause home");
     playButtonClick();
     reportDesignEvent(events::kPauseHomeButton);
     if (run != nullptr) {

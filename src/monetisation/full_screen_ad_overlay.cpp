@@ -56,8 +56,8 @@ void FullScreenAdOverlay::present(const AdCreative& creative, Listener listener)
     setShown(closeButton, format_ == AdFormat::Rewarded);
     setShown(continueButton, format_ == AdFormat::AppOpen);
     setStatus("");
-    timeScaleBefore_ = Time::timeScale();
-    Time::setTimeScale(0.0f);
+    timeScaleBefore_ = time().timeScale();
+    time().setTimeScale(0.0f);
     gameObject().setActive(true);
     if (listener_.opened) {
         listener_.opened();
@@ -97,7 +97,7 @@ void FullScreenAdOverlay::onClickClose() {
     if (format_ == AdFormat::Rewarded && !rewardEarned_) {
         logDebug("ads: the rewarded ad was closed before its end; no reward");
     }
-    Time::setTimeScale(timeScaleBefore_);
+    time().setTimeScale(timeScaleBefore_);
     const Listener listener = std::move(listener_);
     listener_ = {};
     gameObject().setActive(false);

@@ -469,10 +469,10 @@ void GoogleAdsManager::SetTimeScaleWithDelay() {
     const bool pausedRun = world().scenes().activeSceneIndex() != kSplashSceneIndex &&
                            screens != nullptr && screens->isPauseScreenShowing();
     if (!pausedRun) {
-        Time::setTimeScale(kPlayingTimeScale);
+        time().setTimeScale(kPlayingTimeScale);
         return;
     }
-    Time::setTimeScale(0.0f);
+    time().setTimeScale(0.0f);
     const RunScreens* run = services.screens<RunScreens>();
     if (GameplayUIHandler* hud = run != nullptr ? run->hud() : nullptr) {
         hud->moveSlider = false;

@@ -32,10 +32,10 @@ Routine FirebaseInit::listen() {
                 logDebug("Received Registration Token: ");
             }
         }
-        if (token.empty() || Time::unscaledTime() < pollAt) {
+        if (token.empty() || time().unscaledTime() < pollAt) {
             continue;
         }
-        pollAt = Time::unscaledTime() + pollSeconds;
+        pollAt = time().unscaledTime() + pollSeconds;
         const Task<std::vector<CloudMessage>> request = client.receiveMessages();
         co_await untilCompleted(request);
         if (request.isFaulted()) {

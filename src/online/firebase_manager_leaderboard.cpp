@@ -49,7 +49,7 @@ void removeRows(const Ref<GameObject>& content) {
     // Hidden at once, so the list lays out without them in this frame already.
     for (Transform* row : content->transform().children()) {
         row->gameObject().setActive(false);
-        destroy(row->gameObject());
+        row->world().destroy(row->gameObject());
     }
 }
 

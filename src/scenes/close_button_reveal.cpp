@@ -22,7 +22,7 @@ Routine CloseButtonReveal::reveal() {
     const float start = close ? close->transform().localScale().x : 1.0f;
     for (float grown = 0.0f; close && grown < growSeconds;) {
         co_await nextFrame();
-        grown += Time::deltaTime();
+        grown += time().deltaTime();
         const float scale = start + (1.0f - start) * std::min(grown / growSeconds, 1.0f);
         if (close) {
             close->transform().setLocalScale({scale, scale, 1.0f});

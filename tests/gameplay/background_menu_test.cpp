@@ -19,7 +19,7 @@ TEST(BackgroundMenu, OffsetGrowsByScrollSpeedTimesGameTimeOverTen) {
 
     float expected = 0.0f;
     for (const float timeScale : {1.0f, 0.5f, 0.0f}) {
-        Time::setTimeScale(timeScale);
+        world.time().setTimeScale(timeScale);
         for (int i = 0; i < 32; ++i) {
             world.step(kFrame);
             expected += 2.0f * kFrame * timeScale / 10.0f;

@@ -60,7 +60,7 @@ TEST_P(StartPlatformView, ShowsTheWholeFirstPlatform) {
     ASSERT_TRUE(game.startLevel(start.level, start.environment));
     ASSERT_TRUE(game.settle());
     game.gameSeconds(3.0);
-    const Camera& camera = *Camera::main();
+    const Camera& camera = *Camera::main(game.world());
     const Vec3 centre = camera.transform().position();
     const Input& input = game.world().system<Input>();
     const float halfHeight = camera.orthographicSize;

@@ -263,7 +263,7 @@ TEST_F(PowerupTest, PauseFreezesTheBarTimeAndARunningUseUntilResume) {
     useFrames(8);
     const float fillBefore = fill(game.hud().powerup(PowerupKind::Invincibility).button);
     ASSERT_TRUE(game.press("Canvas/GamePlayScreen/PauseButton"));
-    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_FLOAT_EQ(game.world().time().timeScale(), 0.0f);
     EXPECT_TRUE(game.run().isPause);
     EXPECT_FALSE(game.hud().moveSlider);
     EXPECT_TRUE(game.isShown("Canvas/PauseScreen"));
@@ -275,7 +275,7 @@ TEST_F(PowerupTest, PauseFreezesTheBarTimeAndARunningUseUntilResume) {
     EXPECT_TRUE(isOn(PowerupKind::Invincibility));
 
     ASSERT_TRUE(game.press("Canvas/PauseScreen/Panel/ResumeButton"));
-    EXPECT_FLOAT_EQ(Time::timeScale(), 2.0f);
+    EXPECT_FLOAT_EQ(game.world().time().timeScale(), 2.0f);
     EXPECT_FALSE(game.run().isPause);
     EXPECT_TRUE(game.hud().moveSlider);
     EXPECT_FALSE(game.isShown("Canvas/PauseScreen"));

@@ -39,7 +39,7 @@ void startWithoutCharacter(test::GameHarness& game, int level, int environment) 
     game.spawner().environmentNumber = environment;
     game.run().startLevel();
     if (game.run().spawnedPlayer) {
-        destroy(*game.run().spawnedPlayer);
+        game.world().destroy(*game.run().spawnedPlayer);
     }
 }
 
@@ -49,16 +49,16 @@ TEST_P(HazardTiming, FirstSpawnAndIntervalsFollowTheEnvironment) {
     const HazardCase& c = GetParam();
     test::GameHarness game;
     startWithoutCharacter(game, 10, c.environment);
-    const double laidOut = Time::time();
+    const double laidOut = game.world().time().time();
 
     std::vector<double> spawns;
     Ref<GameObject> current;
-    while (spawns.size() < 3 && Time::time() - laidOut < 60.0) {
+    while (spawns.size() < 3 && game.world().time().time() - laidOut < 60.0) {
         game.frames();
         GameObject* found = game.world().findPath(c.name);
         if (found != nullptr && found != current.get()) {
             current = found;
-            spawns.push_back(Time::time() - laidOut);
+            spawns.push_back(game.world().time().time() - laidOut);
         }
     }
     ASSERT_EQ(spawns.size(), 3u);
@@ -92,7 +92,7 @@ TEST(HazardTiming, PausedSecondsDoNotCount) {
     startWithoutCharacter(game, 10, 2);
     ASSERT_TRUE(game.frameUntil([&] { return game.world().findPath("FireBall") != nullptr; }));
     const Ref<GameObject> first = game.world().findPath("FireBall");
-    const double firstAt = Time::time();
+    const double firstAt = game.world().time().time();
     game.run().isPause = true;
     game.frames(90);
     game.run().isPause = false;
@@ -103,7 +103,8 @@ TEST(HazardTiming, PausedSecondsDoNotCount) {
             return next != nullptr && next != first.get();
         },
         2000));
-    EXPECT_TRUE(withinInterval(Time::time() - firstAt, 15)) << Time::time() - firstAt;
+    EXPECT_TRUE(withinInterval(game.world().time().time() - firstAt, 15))
+        << game.world().time().time() - firstAt;
 }
 
 TEST(HazardTiming, NoHazardOnOtherLevels) {
@@ -135,9 +136,9 @@ TEST(CameraFollow, RestartingTheBirdRoutineRestartsItsFirstDelay) {
     game.run().startLevel();
     game.frames(15);
     game.follower().spawnBirdHurdle();
-    const double restarted = Time::time();
+    const double restarted = game.world().time().time();
     ASSERT_TRUE(game.frameUntil([&] { return game.world().findPath("Bird") != nullptr; }));
-    EXPECT_GE(Time::time() - restarted, 1.0 - 1e-3);
+    EXPECT_GE(game.world().time().time() - restarted, 1.0 - 1e-3);
 }
 
 TEST(BirdController, FliesLeftAndDropsOneEggThatExpires) {
@@ -149,21 +150,21 @@ TEST(BirdController, FliesLeftAndDropsOneEggThatExpires) {
     game.run().startLevel();
     ASSERT_TRUE(game.frameUntil([&] { return game.world().findPath("Bird") != nullptr; }));
     const Ref<GameObject> bird = game.world().findPath("Bird");
-    const double spawnedAt = Time::time();
+    const double spawnedAt = game.world().time().time();
     const float startX = bird->transform().position().x;
 
     ASSERT_TRUE(game.frameUntil([&] { return game.world().findPath("Egg") != nullptr; }, 400));
-    const double eggAfter = Time::time() - spawnedAt;
+    const double eggAfter = game.world().time().time() - spawnedAt;
     // The egg comes 1 s plus 2–6 counted seconds after the bird, each quarter-second wait
     // ending on a frame.
     EXPECT_GE(eggAfter, 3.0);
     EXPECT_LE(eggAfter, 7.0 + 25 * kGameFrame);
     const Ref<GameObject> egg = game.world().findPath("Egg");
-    const double droppedAt = Time::time();
+    const double droppedAt = game.world().time().time();
     ASSERT_TRUE(game.frameUntil([&] { return !egg; }, 400));
-    EXPECT_NEAR(Time::time() - droppedAt, 4.0, 2 * kGameFrame);
+    EXPECT_NEAR(game.world().time().time() - droppedAt, 4.0, 2 * kGameFrame);
 
-    const double flown = Time::time() - spawnedAt;
+    const double flown = game.world().time().time() - spawnedAt;
     EXPECT_NEAR(startX - bird->transform().position().x, 0.8 * flown, 0.1);
     ASSERT_TRUE(
         game.frameUntil([&] { return game.world().findPath("Bird") != bird.get(); }, 20 * 30));

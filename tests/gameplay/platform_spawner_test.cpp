@@ -69,7 +69,7 @@ float templateCoinScale(World& world, const PlatformSpawner& spawner, const Game
         templates[static_cast<std::size_t>(templateIndex(spawner, platform))], nullptr);
     const Transform* coin = copy.transform().find("coin");
     const float scale = coin != nullptr ? coin->localScale().x : 0.0f;
-    destroy(copy);
+    world.destroy(copy);
     return scale;
 }
 
@@ -240,7 +240,7 @@ TEST(PlatformSpawner, ClearSkipsPlatformsAlreadyDestroyed) {
     test::GameHarness game;
     game.storeLevel(3);
     game.spawner().spawnPlatformForLevel();
-    destroy(*game.spawner().allSpawnedPlatforms[2]);
+    game.world().destroy(*game.spawner().allSpawnedPlatforms[2]);
     game.frames();
     game.spawner().clearAllPlatforms();
     game.frames();

@@ -50,7 +50,7 @@ TEST(SceneHandler, NormalStartLaysOutSpawnsAndReportsTheStart) {
     test::GameHarness game;
     startSettled(game, 7);
     EXPECT_EQ(game.menu().currentState, MenuStates::GAMEPLAY);
-    EXPECT_FLOAT_EQ(Time::timeScale(), 2.0f);
+    EXPECT_FLOAT_EQ(game.world().time().timeScale(), 2.0f);
     EXPECT_TRUE(game.run().isGamePlay);
     EXPECT_EQ(game.run().Lives, 3);
     EXPECT_TRUE(game.hud().gameObject().activeSelf());
@@ -175,13 +175,13 @@ TEST(PlayerController, LastLifeHidesTheHudAndOpensTheFailScreenTwoGameSecondsLat
     game.run().Lives = 1;
     pushIntoGap(game);
     ASSERT_TRUE(game.frameUntil([&] { return game.run().Lives == 0; }));
-    const double fellAt = Time::time();
+    const double fellAt = game.world().time().time();
     EXPECT_EQ(game.hud().LivesText->text(), "0");
     EXPECT_FALSE(game.hud().gameObject().activeSelf());
     EXPECT_TRUE(game.run().isGamePlay);
 
     ASSERT_TRUE(game.frameUntil([&] { return game.levelFail().gameObject().activeSelf(); }));
-    const double opened = Time::time() - fellAt;
+    const double opened = game.world().time().time() - fellAt;
     EXPECT_GE(opened, 2.0 - 1e-6);
     EXPECT_LT(opened, 2.0 + 1.5 / 30.0);
     EXPECT_EQ(game.progressionEvents().back(), "3:Level_7:Level_Progress");
@@ -206,7 +206,7 @@ TEST(SceneHandler, ReviveAddsExactlyOneLifeOncePerRun) {
         EXPECT_FALSE(game.levelFail().reviveBtn->interactable());
         EXPECT_FALSE(game.levelFail().gameObject().activeSelf());
         EXPECT_TRUE(game.hud().gameObject().activeSelf());
-        EXPECT_FLOAT_EQ(Time::timeScale(), 2.0f);
+        EXPECT_FLOAT_EQ(game.world().time().timeScale(), 2.0f);
     }
     EXPECT_EQ(game.hud().LivesText->text(), "0");
 }
@@ -215,7 +215,7 @@ TEST(PlayerController, HazardHitBlocksCompletionAndEndsInTheFallZone) {
     test::GameHarness game;
     startSettled(game, 7);
     const Ref<PlayerController> hit = game.player();
-    instantiate(makeEggPrefab(), hit->transform().position());
+    game.world().instantiate(makeEggPrefab(), hit->transform().position());
     game.frames(2);
     ASSERT_TRUE(hit->hasTouchedFlyingHurdle);
 
@@ -272,11 +272,11 @@ TEST(PlayerController, WalksWhileGroundedAndHoldingBothButtonsStands) {
         startSettled(game, 7);
         PlayerController& player = *game.player();
         const float startX = player.transform().position().x;
-        const double startTime = Time::time();
+        const double startTime = game.world().time().time();
         player.isWalkingRight = c.right;
         player.isWalkingLeft = c.left;
         game.frames(30);
-        const double walked = 0.5 * (Time::time() - startTime);
+        const double walked = 0.5 * (game.world().time().time() - startTime);
         EXPECT_NEAR(player.transform().position().x - startX, c.direction * walked, 0.03)
             << c.right << c.left;
     }

@@ -28,7 +28,7 @@ std::optional<float> drawnCharacterX(GameHarness& game) {
         const auto* quad = std::get_if<QuadCommand>(&command);
         if (quad != nullptr && quad->texture == texture) {
             const Vec2 centre = quad->transform.apply({0.5f, 0.5f});
-            return Camera::main()->screenToWorldPoint(centre, kWidth, kHeight).x;
+            return Camera::main(game.world())->screenToWorldPoint(centre, kWidth, kHeight).x;
         }
     }
     return std::nullopt;

@@ -18,11 +18,11 @@ TEST(ThrobberRotation, TurnsClockwisePerPhysicsStepAndHoldsAtTimeScaleZero) {
     // Five physics steps of 0.02 s in 0.1 s of game time, at any frame length.
     world.step(0.1f);
     EXPECT_NEAR(throbber.transform().rotation(), -30.0f, 1e-4f);
-    Time::setTimeScale(2.0f);
+    world.time().setTimeScale(2.0f);
     world.step(0.05f);
     EXPECT_NEAR(throbber.transform().rotation(), -60.0f, 1e-4f);
 
-    Time::setTimeScale(0.0f);
+    world.time().setTimeScale(0.0f);
     for (int i = 0; i < 10; ++i) {
         world.step(0.1f);
     }

@@ -75,16 +75,16 @@ TEST_P(HeldWalkButton, WalksAlongThePlatformAtWalkingSpeedAndStopsOnRelease) {
     game.frames(1);
     ASSERT_TRUE(player.isWalkingRight);
     const float startX = player.transform().position().x;
-    const double startTime = Time::time();
+    const double startTime = game.world().time().time();
     int airborneFrames = 0;
     int framesOffTheSlide = 0;
-    while (Time::time() - startTime < c.seconds) {
+    while (game.world().time().time() - startTime < c.seconds) {
         game.frames(1);
         ASSERT_EQ(game.player(), &player) << "the character was replaced after a fall";
         airborneFrames += player.isGrounded ? 0 : 1;
         framesOffTheSlide += slide != nullptr && player.transform().parent() != slide ? 1 : 0;
     }
-    const double walked = kWalkSpeed * (Time::time() - startTime);
+    const double walked = kWalkSpeed * (game.world().time().time() - startTime);
     EXPECT_EQ(airborneFrames, 0);
     EXPECT_EQ(framesOffTheSlide, 0);
     EXPECT_NEAR(player.transform().position().x - startX, walked, 0.03);

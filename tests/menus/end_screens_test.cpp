@@ -174,7 +174,7 @@ TEST_F(EndScreenTest, PauseRestartStopsInvincibilityAndRestartsTheLevel) {
     ASSERT_TRUE(game.press("Canvas/GamePlayScreen/PauseButton"));
     ASSERT_TRUE(game.press("Canvas/PauseScreen/Panel/RestartButton"));
     game.frames(2);
-    EXPECT_FLOAT_EQ(Time::timeScale(), 2.0f);
+    EXPECT_FLOAT_EQ(game.world().time().timeScale(), 2.0f);
     EXPECT_FALSE(game.run().isPause);
     EXPECT_FALSE(game.hud().isInvincible);
     EXPECT_FALSE(game.hud().powerup(PowerupKind::Invincibility).use);

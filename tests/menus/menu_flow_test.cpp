@@ -298,7 +298,7 @@ TEST_F(MenuFlowTest, TheLoadingBarTakes125StepsAndStandsStillWhileAnAdIsLoadingO
     float last = loadingBar.value();
     EXPECT_EQ(last, 0.0f);
     while (game.isShown("Canvas/LoadingScreen")) {
-        ASSERT_LT(Time::frameCount(), 100000u);
+        ASSERT_LT(game.world().time().frameCount(), 100000u);
         if (steps == 40 && framesCovered == 0) {
             adLoadingScreen.setActive(true);
         }
@@ -319,7 +319,7 @@ TEST_F(MenuFlowTest, TheLoadingBarTakes125StepsAndStandsStillWhileAnAdIsLoadingO
     EXPECT_EQ(framesCovered, 90);
     EXPECT_FLOAT_EQ(loadingBar.value(), 10.0f);
     EXPECT_FALSE(game.isShown("Canvas/LoadingScreenWithNativeAd"));
-    EXPECT_EQ(Time::timeScale(), 2.0f);
+    EXPECT_EQ(game.world().time().timeScale(), 2.0f);
     EXPECT_EQ(game.music().clip, game.sound().bgMusicHome);
     EXPECT_TRUE(game.music().isPlaying());
 }
@@ -618,7 +618,7 @@ TEST_F(MenuFlowTest, PlayGoesThroughCharactersAndEnvironmentsAndStartsTheRunFive
     EXPECT_EQ(game.menu().currentState, MenuStates::GAMEPLAY);
     EXPECT_TRUE(game.run().isGamePlay);
     EXPECT_EQ(game.spawner().environmentNumber, 0);
-    EXPECT_EQ(Time::timeScale(), 2.0f);
+    EXPECT_EQ(game.world().time().timeScale(), 2.0f);
 }
 
 TEST_F(MenuFlowTest, ALockedCharacterCannotBeSelected) {

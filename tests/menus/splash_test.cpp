@@ -67,7 +67,7 @@ public:
     void frame() { game.frames(); }
     /// Steps frames until `seconds` of game time have passed since the world started.
     void until(double seconds) {
-        while (Time::time() < seconds - 1e-6) {
+        while (game.world().time().time() < seconds - 1e-6) {
             frame();
         }
     }
@@ -114,20 +114,21 @@ TEST(Splash, WaitsForTheStoreAtMostTenSecondsThenLoadsTheMainScene) {
                        .storeSeconds = c.storeSeconds,
                        .ownsRemoveAds = true});
         double goAhead = -1.0;
-        while (Time::time() < 20.0 && !w.inMainScene()) {
+        while (w.game.world().time().time() < 20.0 && !w.inMainScene()) {
             w.frame();
             if (goAhead < 0.0 && w.splash->canLoadNextScene) {
-                goAhead = Time::time();
+                goAhead = w.game.world().time().time();
             }
             if (goAhead < 0.0) {
                 ASSERT_EQ(w.mainSceneBuilds, 0)
-                    << "loaded without the go-ahead at " << Time::time();
+                    << "loaded without the go-ahead at " << w.game.world().time().time();
             }
         }
         // The listener starts on the first frame, one frame of 0.05 s in.
         EXPECT_NEAR(goAhead - SplashWorld::kFrame, c.goAheadAt, 1e-4);
         ASSERT_TRUE(w.inMainScene());
-        EXPECT_LT(Time::time() - goAhead, 1.0) << "the main scene follows the go-ahead";
+        EXPECT_LT(w.game.world().time().time() - goAhead, 1.0)
+            << "the main scene follows the go-ahead";
         EXPECT_EQ(w.game.world().system<Services>().purchases().isInappsDataLoaded, c.loaded);
         EXPECT_EQ(w.game.world().system<Services>().purchases().nonConsumableItemsUnlocked[0],
                   c.loaded)
@@ -209,7 +210,7 @@ TEST(Splash, EndOfSplashInterstitialOnlyForPlayersWithAdsAndOnlyWhenSwitchedOn) 
         w.switches.canPlayAd_AutoAtEnd_SplashScreen = c.switchOn;
         w.untilMainScene();
         ASSERT_TRUE(w.inMainScene());
-        w.until(Time::time() + 1.0);
+        w.until(w.game.world().time().time() + 1.0);
         EXPECT_EQ(w.interstitialsBeforeMainScene, c.interstitials);
         EXPECT_EQ(w.refreshesBeforeMainScene, c.refreshes);
         EXPECT_EQ(w.ads.interstitials, c.interstitials) << "no interstitial comes later";

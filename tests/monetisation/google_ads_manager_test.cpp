@@ -173,7 +173,7 @@ TEST_F(AdsTest, ARewardedAdArrivingBehindTheLoadingScreenPlaysAtOnceAndPaysAfter
     ASSERT_TRUE(game3.press("Canvas/MainMenu/FreeCoinsButton"));
     ASSERT_TRUE(test::watchRewardedAdToTheEnd(game3));
     EXPECT_EQ(game3.pref(keys::kCoins), 540);
-    const float timeScaleBefore = Time::timeScale();
+    const float timeScaleBefore = game3.world().time().timeScale();
     ASSERT_TRUE(game3.press("Canvas/MainMenu/FreeCoinsButton"));
     EXPECT_TRUE(game3.isShown(test::kAdLoadingScreen));
     EXPECT_TRUE(test::adsManager().isAdCalledRewarded);
@@ -186,10 +186,10 @@ TEST_F(AdsTest, ARewardedAdArrivingBehindTheLoadingScreenPlaysAtOnceAndPaysAfter
     FullScreenAdOverlay& overlay = test::adOverlay(game3);
     ASSERT_TRUE(game3.frameUntil([&overlay] { return overlay.rewardEarned(); }, 1200));
     EXPECT_EQ(game3.adEvents().back(), "RewardReceived RewardedVideo " + units().rewarded);
-    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f) << "the game stands still under the ad";
+    EXPECT_FLOAT_EQ(game3.world().time().timeScale(), 0.0f) << "the game stands still under the ad";
     EXPECT_EQ(game3.pref(keys::kCoins), 540);
     ASSERT_TRUE(game3.press(test::kAdCloseButton));
-    EXPECT_FLOAT_EQ(Time::timeScale(), timeScaleBefore);
+    EXPECT_FLOAT_EQ(game3.world().time().timeScale(), timeScaleBefore);
     EXPECT_TRUE(game3.gameSeconds(0.15));
     EXPECT_EQ(game3.pref(keys::kCoins), 540) << "the grant comes 0.2 game seconds later";
     EXPECT_TRUE(game3.gameSeconds(0.1));
@@ -231,11 +231,11 @@ TEST_F(AdsTest, TheLoadingScreenGivesUpAfterThirtyGameSecondsAndTellsAPlayerWhoW
     ASSERT_TRUE(never.isShown(test::kAdLoadingScreen));
     EXPECT_EQ(never.adEvents().back(), "FailedShow RewardedVideo " + units().rewarded);
     // At a time scale of 0 the wait stands still.
-    const float scale = Time::timeScale();
-    Time::setTimeScale(0.0f);
+    const float scale = never.world().time().timeScale();
+    never.world().time().setTimeScale(0.0f);
     never.frames(3000);
     EXPECT_TRUE(never.isShown(test::kAdLoadingScreen));
-    Time::setTimeScale(scale);
+    never.world().time().setTimeScale(scale);
     ASSERT_TRUE(never.gameSeconds(29.5));
     EXPECT_TRUE(never.isShown(test::kAdLoadingScreen));
     ASSERT_TRUE(never.gameSeconds(0.6));
@@ -258,19 +258,19 @@ TEST_F(AdsTest, TheAppOpenAdLeavesAPausedRunPausedAndEverywhereElseSetsTheRunnin
     ASSERT_TRUE(game.isShown(test::kAdContinueButton));
     ASSERT_TRUE(game.press(test::kAdContinueButton));
     EXPECT_TRUE(game.gameSeconds(GoogleAdsManager::kTimeScaleDelaySeconds + 0.05));
-    EXPECT_FLOAT_EQ(Time::timeScale(), GoogleAdsManager::kPlayingTimeScale);
+    EXPECT_FLOAT_EQ(game.world().time().timeScale(), GoogleAdsManager::kPlayingTimeScale);
 
     ASSERT_TRUE(game.playLevel(7, true));
     ASSERT_TRUE(game.settle());
     ASSERT_TRUE(game.frameUntil([] { return test::adsManager().appOpenAd != nullptr; }, 600));
     ASSERT_TRUE(game.press("Canvas/GamePlayScreen/PauseButton"));
-    ASSERT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    ASSERT_FLOAT_EQ(game.world().time().timeScale(), 0.0f);
     app.setInBackground(true);
     app.setInBackground(false);
     game.frames(1);
     ASSERT_TRUE(game.press(test::kAdContinueButton));
     game.frames(600);
-    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_FLOAT_EQ(game.world().time().timeScale(), 0.0f);
     EXPECT_FALSE(game.hud().moveSlider);
     EXPECT_TRUE(game.isShown("Canvas/PauseScreen"));
 }

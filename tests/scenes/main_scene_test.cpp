@@ -110,7 +110,7 @@ TEST(MainScene, PauseFreezesTheRunAndResumeGoesOn) {
     ASSERT_TRUE(game.settle());
     ASSERT_TRUE(game.press("Canvas/GamePlayScreen/PauseButton"));
     EXPECT_TRUE(game.isShown("Canvas/PauseScreen"));
-    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(game.world().time().timeScale(), 0.0f);
     const double pausedAt = game.world().timeState().time;
     game.frames(20);
     EXPECT_EQ(game.world().timeState().time, pausedAt);
@@ -120,7 +120,7 @@ TEST(MainScene, PauseFreezesTheRunAndResumeGoesOn) {
 
     ASSERT_TRUE(game.press("Canvas/PauseScreen/Panel/ResumeButton"));
     EXPECT_FALSE(game.isShown("Canvas/PauseScreen"));
-    EXPECT_EQ(Time::timeScale(), 2.0f);
+    EXPECT_EQ(game.world().time().timeScale(), 2.0f);
     const float value = game.hud().powerSlider->value();
     game.frames(3);
     EXPECT_NE(game.hud().powerSlider->value(), value);

@@ -213,7 +213,7 @@ TEST(WorldArt, BackdropAndLayersShowOneTexelPerPixel) {
             return;
         }
         const Vec2 drawn = (renderer.size.x > 0.0f ? renderer.size : renderer.sprite->worldSize()) *
-                           Camera::main()->pixelsPerUnit(960.0f);
+                           Camera::main(game.world())->pixelsPerUnit(960.0f);
         const Texture& texture = *renderer.sprite->texture();
         EXPECT_NEAR(static_cast<float>(texture.width()), drawn.x, 0.5f) << name;
         EXPECT_NEAR(static_cast<float>(texture.height()), drawn.y, 0.5f) << name;
@@ -265,7 +265,7 @@ TEST_P(ParallaxTiles, MeetWithoutASeam) {
     ASSERT_TRUE(game.startLevel(7));
     ASSERT_TRUE(game.settle());
     GameObject* layer = game.find(std::string("Environment0/") + GetParam());
-    Camera* camera = Camera::main();
+    Camera* camera = Camera::main(game.world());
     ASSERT_TRUE(layer != nullptr && layer->activeInHierarchy() && camera != nullptr);
     const SpriteRenderer* tile = layer->getComponent<SpriteRenderer>();
     game.world().forEachObjectOfType<SpriteRenderer>(

@@ -133,7 +133,7 @@ void Animator::lateUpdate() {
     if (current_ < 0) {
         return;
     }
-    const float delta = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
+    const float delta = ignoreTimeScale ? time().unscaledDeltaTime() : time().deltaTime();
     elapsed_ += delta * std::max(speed, 0.0f);
     const AnimationClip& clip = states_[current_].clip;
     if (!clip.loop && elapsed_ >= clip.duration) {

@@ -37,7 +37,7 @@ void Tween::update() {
     if (!playing_) {
         return;
     }
-    float delta = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
+    float delta = ignoreTimeScale ? time().unscaledDeltaTime() : time().deltaTime();
     if (waited_ < delay) {
         waited_ += delta;
         if (waited_ < delay) {

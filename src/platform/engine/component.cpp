@@ -10,6 +10,19 @@ Transform& Component::transform() const {
 World& Component::world() const {
     return owner_->world();
 }
+Time& Component::time() const {
+    return owner_->world().time();
+}
+GameObject& Component::instantiate(const Prefab& prefab, Vec3 position, float rotation,
+                                   Transform* parent) const {
+    return world().instantiate(prefab, position, rotation, parent);
+}
+void Component::destroy(GameObject& object, float seconds) const {
+    world().destroy(object, seconds);
+}
+void Component::destroy(Component& component, float seconds) const {
+    world().destroy(component, seconds);
+}
 const PooledString& Component::name() const {
     return owner_->name();
 }

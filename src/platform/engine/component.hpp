@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/contact_hooks.hpp"
+#include "platform/engine/math.hpp"
 #include "platform/engine/pool_allocator.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/routine.hpp"
@@ -15,6 +16,8 @@
 namespace leap {
 
 class GameObject;
+class Prefab;
+class Time;
 class Transform;
 class World;
 class Collider2D;
@@ -36,13 +39,13 @@ public:
     virtual void onDisable() {}
     /// Called once before the first `update`.
     virtual void start() {}
-    /// Called every frame; `Time::deltaTime()` is the scaled frame time in seconds.
+    /// Called every frame; `time().deltaTime()` is the scaled frame time in seconds.
     /// The empty defaults of `update`, `lateUpdate` and `fixedUpdate` tell the world that the
     /// class has no such hook, and it stops calling it: an override must never call them.
     virtual void update() { missingHooks_ |= kNoUpdate; }
     /// Called every frame after all `update` calls and due routines.
     virtual void lateUpdate() { missingHooks_ |= kNoLateUpdate; }
-    /// Called before each physics step of `Time::fixedDeltaTime()` game seconds.
+    /// Called before each physics step of `time().fixedDeltaTime()` game seconds.
     virtual void fixedUpdate() { missingHooks_ |= kNoFixedUpdate; }
     /// Called when the component or its object is destroyed, if `awake` ran.
     virtual void onDestroy() {}
@@ -59,6 +62,8 @@ public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     World& world() const;
+    /// The clock of this component's world.
+    Time& time() const;
     const PooledString& name() const;
     bool compareTag(std::string_view tag) const;
 
@@ -77,6 +82,15 @@ public:
     T* getComponentInChildren(bool includeInactive = false) const;
     template <class T>
     T* getComponentInParent() const;
+
+    /// Shorthands on this component's world, in the words the game's components use: see
+    /// `World::instantiate`, `World::destroy` and `World::findObjectOfType`.
+    GameObject& instantiate(const Prefab& prefab, Vec3 position, float rotation = 0.0f,
+                            Transform* parent = nullptr) const;
+    void destroy(GameObject& object, float seconds = 0.0f) const;
+    void destroy(Component& component, float seconds = 0.0f) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const;
 
     /// Starts a routine owned by this component; it runs at once up to its first wait.
     /// Starting one on an inactive object logs a warning and does nothing.

@@ -1,32 +1,30 @@
 #include "platform/engine/routine.hpp"
 
-#include "platform/engine/world.hpp"
+#include "platform/engine/routine_scheduler.hpp"
 
 namespace leap {
 
 namespace {
 
-detail::WaitAwaiter makeWait(RoutineWait::Kind kind) {
-    const TimeState& time = World::current().timeState();
+detail::WaitAwaiter makeWait(RoutineWait::Kind kind, float seconds = 0.0f) {
     detail::WaitAwaiter awaiter;
     awaiter.wait.kind = kind;
-    awaiter.wait.frame = time.frameCount;
-    awaiter.wait.fixedStep = time.fixedStepCount;
+    awaiter.wait.seconds = seconds;
     return awaiter;
 }
 
 }  // namespace
 
+void detail::WaitAwaiter::await_suspend(Routine::Handle handle) {
+    handle.promise().scheduler->suspend(handle.promise(), std::move(wait));
+}
+
 detail::WaitAwaiter waitForSeconds(float seconds) {
-    detail::WaitAwaiter awaiter = makeWait(RoutineWait::Kind::GameSeconds);
-    awaiter.wait.wakeAt = World::current().timeState().gameTimerOrigin() + seconds;
-    return awaiter;
+    return makeWait(RoutineWait::Kind::GameSeconds, seconds);
 }
 
 detail::WaitAwaiter waitForSecondsRealtime(float seconds) {
-    detail::WaitAwaiter awaiter = makeWait(RoutineWait::Kind::RealSeconds);
-    awaiter.wait.wakeAt = World::current().timeState().realTimerOrigin() + seconds;
-    return awaiter;
+    return makeWait(RoutineWait::Kind::RealSeconds, seconds);
 }
 
 detail::WaitAwaiter waitUntil(std::function<bool()> predicate) {

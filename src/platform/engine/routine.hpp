@@ -11,6 +11,7 @@
 namespace leap {
 
 class Component;
+class RoutineScheduler;
 
 /// What a suspended routine is waiting for. Each kind is checked in its own phase of the
 /// frame: game and real-time waits, predicates and next-frame waits after `update`,
@@ -28,6 +29,9 @@ struct RoutineWait {
         Child
     };
     Kind kind = Kind::None;
+    /// The length of a timed wait as asked; `wakeAt` is set from it when the routine
+    /// suspends.
+    float seconds = 0.0f;
     double wakeAt = 0.0;
     std::function<bool()> predicate;
     std::uint64_t frame = 0;
@@ -44,6 +48,8 @@ public:
     struct promise_type {
         RoutineWait wait;
         std::uint64_t id = 0;
+        /// The scheduler that runs the routine, set when it is started.
+        RoutineScheduler* scheduler = nullptr;
 
         // Routine frames are made and dropped all the time; their memory is recycled.
         static void* operator new(std::size_t bytes) { return SmallObjectPool::allocate(bytes); }
@@ -107,10 +113,11 @@ struct RoutineHandle {
 
 namespace detail {
 
+/// Hands its wait to the routine's scheduler, which fills in the due time and frame.
 struct WaitAwaiter {
     RoutineWait wait;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle handle) { handle.promise().wait = std::move(wait); }
+    void await_suspend(Routine::Handle handle);
     void await_resume() const noexcept {}
 };
 

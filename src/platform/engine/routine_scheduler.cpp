@@ -11,7 +11,6 @@ namespace leap {
 
 namespace {
 
-RoutineScheduler* gActive = nullptr;
 // Frame times are summed in floats; a wait of exactly n frames must not slip by one.
 constexpr double kTimeTolerance = 1e-6;
 
@@ -28,32 +27,13 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 bool Routine::ChildAwaiter::await_ready() {
-    return !child || RoutineScheduler::active() == nullptr;
+    return !child;
 }
 
 bool Routine::ChildAwaiter::await_suspend(Handle parent) {
-    RoutineScheduler* scheduler = RoutineScheduler::active();
-    parent.promise().wait = RoutineWait{};
-    parent.promise().wait.kind = RoutineWait::Kind::Child;
-    const RoutineHandle started =
-        scheduler->start(*RoutineScheduler::runningOwner(), child, parent.promise().id);
-    parent.promise().wait.child = started.id;
-    // A child that finished at once lets the parent go straight on.
-    return static_cast<bool>(started);
+    return parent.promise().scheduler->awaitChild(parent, child);
 }
 
-namespace {
-
-Component* gRunningOwner = nullptr;
-
-}  // namespace
-
-Component* RoutineScheduler::runningOwner() {
-    return gRunningOwner;
-}
-RoutineScheduler* RoutineScheduler::active() {
-    return gActive;
-}
 RoutineScheduler::~RoutineScheduler() {
     for (auto& entry : entries_) {
         if (entry->handle) {
@@ -74,11 +54,31 @@ RoutineHandle RoutineScheduler::start(Component& owner, Routine::Handle routine,
     entry->ownerToken = owner.lifeToken();
     entry->parent = parent;
     routine.promise().id = entry->id;
+    routine.promise().scheduler = this;
     const std::uint64_t id = entry->id;
     entries_.push_back(std::move(entry));
     // A routine started while a timer is served counts from that timer's due time too.
     run(*entries_.back(), {time_.servingGameDue, time_.servingRealDue});
     return find(id) != nullptr ? RoutineHandle{id} : RoutineHandle{};
+}
+
+void RoutineScheduler::suspend(Routine::promise_type& promise, RoutineWait wait) const {
+    wait.frame = time_.frameCount;
+    wait.fixedStep = time_.fixedStepCount;
+    if (wait.kind == RoutineWait::Kind::GameSeconds) {
+        wait.wakeAt = time_.gameTimerOrigin() + wait.seconds;
+    } else if (wait.kind == RoutineWait::Kind::RealSeconds) {
+        wait.wakeAt = time_.realTimerOrigin() + wait.seconds;
+    }
+    promise.wait = std::move(wait);
+}
+
+bool RoutineScheduler::awaitChild(Routine::Handle parent, Routine::Handle child) {
+    parent.promise().wait = RoutineWait{};
+    parent.promise().wait.kind = RoutineWait::Kind::Child;
+    const RoutineHandle started = start(*runningOwner_, child, parent.promise().id);
+    parent.promise().wait.child = started.id;
+    return static_cast<bool>(started);
 }
 
 RoutineScheduler::Entry* RoutineScheduler::find(std::uint64_t id) const {
@@ -151,11 +151,9 @@ bool RoutineScheduler::ready(const Entry& entry, Phase phase) const {
 }
 
 void RoutineScheduler::run(Entry& entry, TimerOrigin origin) {
-    RoutineScheduler* outerScheduler = gActive;
-    Component* outerOwner = gRunningOwner;
+    Component* outerOwner = runningOwner_;
     const TimerOrigin outerOrigin{time_.servingGameDue, time_.servingRealDue};
-    gActive = this;
-    gRunningOwner = entry.owner;
+    runningOwner_ = entry.owner;
     time_.servingGameDue = origin.gameDue;
     time_.servingRealDue = origin.realDue;
     ++depth_;
@@ -166,8 +164,7 @@ void RoutineScheduler::run(Entry& entry, TimerOrigin origin) {
     entry.running = false;
     entry.suspendedInPass = pass_;
     --depth_;
-    gActive = outerScheduler;
-    gRunningOwner = outerOwner;
+    runningOwner_ = outerOwner;
     time_.servingGameDue = outerOrigin.gameDue;
     time_.servingRealDue = outerOrigin.realDue;
     if (handle.done()) {

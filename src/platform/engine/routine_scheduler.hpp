@@ -35,10 +35,13 @@ public:
     bool isRunning(RoutineHandle handle) const;
     std::size_t count() const;
 
-    /// The scheduler of the routine being run, for child routines started by `co_await`.
-    static RoutineScheduler* active();
-    /// The owner of the routine being run.
-    static Component* runningOwner();
+    /// Suspends the routine of `promise` on `wait`, stamping it with the frame, the fixed
+    /// step and, for a timed wait, its due time. Called from the awaitables only.
+    void suspend(Routine::promise_type& promise, RoutineWait wait) const;
+    /// Suspends the running routine `parent` until `child`, started now as its child with the
+    /// same owner, has finished; false when the child finished at once, so the parent goes
+    /// straight on. Called from `co_await` of a routine only.
+    bool awaitChild(Routine::Handle parent, Routine::Handle child);
 
 private:
     struct Entry {
@@ -72,6 +75,8 @@ private:
 
     TimeState& time_;
     std::vector<std::unique_ptr<Entry>> entries_;
+    // The owner of the routine being run, for the children it starts.
+    Component* runningOwner_ = nullptr;
     std::uint64_t nextId_ = 1;
     std::uint64_t pass_ = 1;
     int depth_ = 0;

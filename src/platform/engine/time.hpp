@@ -5,30 +5,7 @@
 
 namespace leap {
 
-/// Frame timing of the current world. Game time is real time times the time scale.
-class Time final {
-public:
-    /// Game seconds of a physics step.
-    static constexpr float kFixedStepSeconds = 0.02f;
-    /// Longest real frame time counted, in seconds; a longer stall is cut to this.
-    static constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
-
-    static float timeScale();
-    /// Sets the global time scale (0 freezes game time; negative values are refused).
-    static void setTimeScale(float scale);
-    /// Game seconds of this frame; inside `fixedUpdate`, the physics step length.
-    static float deltaTime();
-    /// Real seconds of this frame (capped like `deltaTime`).
-    static float unscaledDeltaTime();
-    static float fixedDeltaTime();
-    /// Game seconds since the world started.
-    static double time();
-    /// Real seconds since the world started.
-    static double unscaledTime();
-    static std::uint64_t frameCount();
-};
-
-/// The time bookkeeping a world keeps; read it through `Time`.
+/// The time bookkeeping a world keeps; read it through the world's `Time`.
 struct TimeState {
     float timeScale = 1.0f;
     float deltaTime = 0.0f;
@@ -49,6 +26,38 @@ struct TimeState {
     double gameTimerOrigin() const { return servingGameDue.value_or(time); }
     /// Where a new real-time timer counts from.
     double realTimerOrigin() const { return servingRealDue.value_or(unscaledTime); }
+};
+
+/// Frame timing of one world, reached as `world.time()` (from a component, `time()`).
+/// Game time is real time times the time scale.
+class Time final {
+public:
+    /// Game seconds of a physics step.
+    static constexpr float kFixedStepSeconds = 0.02f;
+    /// Longest real frame time counted, in seconds; a longer stall is cut to this.
+    static constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
+
+    /// A view of `state`, which must outlive it.
+    explicit Time(TimeState& state) : state_(state) {}
+    Time(const Time&) = delete;
+    Time& operator=(const Time&) = delete;
+
+    float timeScale() const { return state_.timeScale; }
+    /// Sets the world's time scale (0 freezes game time; negative values are refused).
+    void setTimeScale(float scale);
+    /// Game seconds of this frame; inside `fixedUpdate`, the physics step length.
+    float deltaTime() const { return state_.inFixedStep ? kFixedStepSeconds : state_.deltaTime; }
+    /// Real seconds of this frame (capped like `deltaTime`).
+    float unscaledDeltaTime() const { return state_.unscaledDeltaTime; }
+    float fixedDeltaTime() const { return kFixedStepSeconds; }
+    /// Game seconds since the world started.
+    double time() const { return state_.time; }
+    /// Real seconds since the world started.
+    double unscaledTime() const { return state_.unscaledTime; }
+    std::uint64_t frameCount() const { return state_.frameCount; }
+
+private:
+    TimeState& state_;
 };
 
 }  // namespace leap

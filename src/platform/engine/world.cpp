@@ -41,10 +41,6 @@ World& World::current() {
     return *gCurrentWorld;
 }
 
-World* World::currentOrNull() {
-    return gCurrentWorld;
-}
-
 GameObject& World::createObject(std::string_view name, Transform* parent) {
     auto object = std::make_unique<GameObject>(*this, name);
     GameObject& created = *object;
@@ -171,7 +167,7 @@ void World::removeRoot(Transform& transform) {
 
 void World::destroy(GameObject& object, float seconds) {
     if (seconds > 0.0f) {
-        timedDestroys_.push_back({&object, nullptr, time_.gameTimerOrigin() + seconds});
+        timedDestroys_.push_back({&object, nullptr, timeState_.gameTimerOrigin() + seconds});
         return;
     }
     if (object.destroyRequested_) {
@@ -187,7 +183,7 @@ void World::destroy(Component& component, float seconds) {
         return;
     }
     if (seconds > 0.0f) {
-        timedDestroys_.push_back({nullptr, &component, time_.gameTimerOrigin() + seconds});
+        timedDestroys_.push_back({nullptr, &component, timeState_.gameTimerOrigin() + seconds});
         return;
     }
     if (!component.destroyRequested_) {
@@ -261,17 +257,17 @@ void World::runHook(HookList& list, unsigned missing, void (Component::*hook)())
 }
 
 void World::step(float realSeconds) {
-    time_.unscaledDeltaTime = std::clamp(realSeconds, 0.0f, Time::kMaxFrameSeconds);
-    time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;
-    time_.time += time_.deltaTime;
-    time_.unscaledTime += time_.unscaledDeltaTime;
-    ++time_.frameCount;
+    timeState_.unscaledDeltaTime = std::clamp(realSeconds, 0.0f, Time::kMaxFrameSeconds);
+    timeState_.deltaTime = timeState_.unscaledDeltaTime * timeState_.timeScale;
+    timeState_.time += timeState_.deltaTime;
+    timeState_.unscaledTime += timeState_.unscaledDeltaTime;
+    ++timeState_.frameCount;
 
     forEachSystem([&](WorldSystem& system) { system.beginFrame(); });
     runStarts();
 
     for (std::size_t i = 0; i < timedDestroys_.size(); ++i) {
-        if (timedDestroys_[i].dueAt <= time_.time) {
+        if (timedDestroys_[i].dueAt <= timeState_.time) {
             if (GameObject* object = timedDestroys_[i].object.get()) {
                 destroy(*object);
             } else if (Component* component = timedDestroys_[i].component.get()) {
@@ -282,22 +278,22 @@ void World::step(float realSeconds) {
     }
     std::erase_if(timedDestroys_, [](const TimedDestroy& entry) { return entry.dueAt < 0.0; });
 
-    time_.fixedAccumulator += time_.deltaTime;
+    timeState_.fixedAccumulator += timeState_.deltaTime;
     constexpr double kStepTolerance = 1e-9;
-    while (time_.fixedAccumulator + kStepTolerance >= Time::kFixedStepSeconds) {
-        time_.fixedAccumulator -= Time::kFixedStepSeconds;
-        time_.inFixedStep = true;
+    while (timeState_.fixedAccumulator + kStepTolerance >= Time::kFixedStepSeconds) {
+        timeState_.fixedAccumulator -= Time::kFixedStepSeconds;
+        timeState_.inFixedStep = true;
         runHook(fixedUpdating_, Component::kNoFixedUpdate, &Component::fixedUpdate);
         forEachSystem([&](WorldSystem& system) { system.physicsStep(Time::kFixedStepSeconds); });
-        ++time_.fixedStepCount;
-        time_.inFixedStep = false;
+        ++timeState_.fixedStepCount;
+        timeState_.inFixedStep = false;
         routines_.resume(RoutineScheduler::Phase::AfterFixedStep);
     }
     runStarts();
 
     runHook(updating_, Component::kNoUpdate, &Component::update);
     routines_.resume(RoutineScheduler::Phase::AfterUpdate);
-    delayedCalls_.runDue(time_);
+    delayedCalls_.runDue(timeState_);
     runHook(lateUpdating_, Component::kNoLateUpdate, &Component::lateUpdate);
     forEachSystem([&](WorldSystem& system) { system.render(); });
     routines_.resume(RoutineScheduler::Phase::EndOfFrame);
@@ -402,18 +398,6 @@ void World::destroyEverything() {
         destroy(root->gameObject());
     }
     flushDestroyed();
-}
-
-GameObject& instantiate(const Prefab& prefab, Vec3 position, float rotation, Transform* parent) {
-    return World::current().instantiate(prefab, position, rotation, parent);
-}
-
-void destroy(GameObject& object, float seconds) {
-    World::current().destroy(object, seconds);
-}
-
-void destroy(Component& component, float seconds) {
-    World::current().destroy(component, seconds);
 }
 
 }  // namespace leap

@@ -22,9 +22,8 @@
 namespace leap {
 
 /// Everything that lives in one running game: its objects, time, routines, delayed calls,
-/// scenes and subsystems, and the frame loop that drives them. Constructing a world makes
-/// it the current one (for `Time`, `instantiate` and the find functions) until it is
-/// destroyed. Single-threaded: call it only from the thread that made it.
+/// scenes and subsystems, and the frame loop that drives them. Single-threaded: call it
+/// only from the thread that made it; worlds on other threads are independent of it.
 class World final {
 public:
     World();
@@ -32,9 +31,9 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    /// The current world; it is a programmer error to ask when there is none.
+    /// The newest world alive on this thread. Kept only for `Services::current` and
+    /// `Singleton`, until they reach their world from a component; do not add callers.
     static World& current();
-    static World* currentOrNull();
 
     /// Creates an empty active object under `parent` (null: at the scene root).
     GameObject& createObject(std::string_view name, Transform* parent = nullptr);
@@ -60,8 +59,11 @@ public:
     /// Runs one frame of `realSeconds` wall time, in the engine's fixed order.
     void step(float realSeconds);
 
-    TimeState& timeState() { return time_; }
-    const TimeState& timeState() const { return time_; }
+    /// This world's clock: frame times, game time and the time scale.
+    Time& time() { return clock_; }
+    const Time& time() const { return clock_; }
+    TimeState& timeState() { return timeState_; }
+    const TimeState& timeState() const { return timeState_; }
     RoutineScheduler& routines() { return routines_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     SceneManager& scenes() { return scenes_; }
@@ -81,6 +83,7 @@ public:
         systems_.push_back(std::move(made));
         return result;
     }
+    /// The subsystem of kind S, or null when this world has none.
     template <class S>
     S* findSystem() const {
         auto it = systemIndex_.find(typeid(S));
@@ -165,8 +168,9 @@ private:
     void destroyNow(GameObject& object);
     void destroyEverything();
 
-    TimeState time_;
-    RoutineScheduler routines_{time_};
+    TimeState timeState_;
+    Time clock_{timeState_};
+    RoutineScheduler routines_{timeState_};
     DelayedCalls delayedCalls_;
     SceneManager scenes_{*this};
     Random random_;
@@ -196,14 +200,9 @@ private:
     World* previous_ = nullptr;
 };
 
-/// Shorthands on the current world, in the words the game's components use.
-GameObject& instantiate(const Prefab& prefab, Vec3 position, float rotation = 0.0f,
-                        Transform* parent = nullptr);
-void destroy(GameObject& object, float seconds = 0.0f);
-void destroy(Component& component, float seconds = 0.0f);
 template <class T>
-T* findObjectOfType(bool includeInactive = false) {
-    return World::current().findObjectOfType<T>(includeInactive);
+T* Component::findObjectOfType(bool includeInactive) const {
+    return world().findObjectOfType<T>(includeInactive);
 }
 
 }  // namespace leap

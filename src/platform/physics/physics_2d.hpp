@@ -22,7 +22,7 @@ class Rigidbody2D;
 /// Units: positions and sizes in metres (one world unit), velocities in metres per
 /// second, angles in degrees counter-clockwise, masses in kilograms, time in game seconds.
 ///
-/// Each step (once per `Time::fixedDeltaTime()` of game time, so none while the time scale
+/// Each step (once per `Time::kFixedStepSeconds` of game time, so none while the time scale
 /// is 0) first copies to the bodies every transform that game code moved, steps the
 /// simulation, writes dynamic and kinematic bodies back to their transforms and then
 /// delivers the contact hooks queued during the step: Enter on the first touching step,

@@ -4,14 +4,10 @@
 
 namespace leap {
 
-Camera* Camera::main() {
-    World* world = World::currentOrNull();
-    if (world == nullptr) {
-        return nullptr;
-    }
+Camera* Camera::main(const World& world) {
     Camera* first = nullptr;
     Camera* tagged = nullptr;
-    world->forEachObjectOfType<Camera>([&](Camera& camera) {
+    world.forEachObjectOfType<Camera>([&](Camera& camera) {
         if (!camera.enabled()) {
             return;
         }

@@ -14,9 +14,9 @@ public:
     float orthographicSize = 5.0f;
     Color backgroundColor{0.53f, 0.81f, 0.98f, 1.0f};
 
-    /// The camera the world is drawn with: the first active one tagged "MainCamera",
-    /// else the first active camera; null when there is none.
-    static Camera* main();
+    /// The camera `world` is drawn with: the first active one tagged "MainCamera", else the
+    /// first active camera; null when there is none.
+    static Camera* main(const World& world);
 
     /// Converts between world units and target pixels (origin top left, y down) for a
     /// target of `width` × `height` pixels.

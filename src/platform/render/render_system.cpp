@@ -37,7 +37,7 @@ void RenderSystem::render() {
 }
 
 void RenderSystem::drawFrame(RenderTarget& target) {
-    const Camera* camera = Camera::main();
+    const Camera* camera = Camera::main(world());
     target.clear(camera != nullptr ? camera->backgroundColor : Color::black());
     target.execute(
         buildFrame(static_cast<float>(target.width()), static_cast<float>(target.height())));
@@ -59,7 +59,7 @@ bool RenderSystem::screenshot(const std::filesystem::path& path, int width, int 
 }
 
 void RenderSystem::drawWorld(float width, float height) {
-    const Camera* camera = Camera::main();
+    const Camera* camera = Camera::main(world());
     if (camera == nullptr) {
         return;
     }

@@ -93,10 +93,6 @@ Selectable* enabledSelectable(const GameObject& object) {
 
 EventSystem::EventSystem(World& world) : WorldSystem(world), input_(world.system<Input>()) {}
 
-EventSystem& EventSystem::current() {
-    return World::current().system<EventSystem>();
-}
-
 Graphic* EventSystem::raycast(Vec2 windowPosition) {
     Graphic* top = nullptr;
     for (Canvas* canvas : world().system<CanvasRegistry>().canvases()) {

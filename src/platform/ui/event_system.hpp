@@ -32,9 +32,6 @@ class EventSystem final : public WorldSystem {
 public:
     explicit EventSystem(World& world);
 
-    /// The event system of the current world (made on first use).
-    static EventSystem& current();
-
     void beginFrame() override;
 
     /// True when pointer 0 (the mouse or first finger) is over a raycast target now.

@@ -8,6 +8,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/time.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/ui/image.hpp"
@@ -99,7 +100,7 @@ void VideoPlayer::update() {
     if (!isPlaying()) {
         return;
     }
-    time_ += ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
+    time_ += ignoreTimeScale ? world().time().unscaledDeltaTime() : world().time().deltaTime();
     const double length = prepared_->length();
     const int last = prepared_->frameCount() - 1;
     if (time_ >= length) {

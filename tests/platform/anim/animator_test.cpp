@@ -118,7 +118,7 @@ TEST_F(AnimatorTest, FollowsGameTimeUnlessToldToIgnoreIt) {
         spin.ignoreTimeScale = ignoreTimeScale;
         ASSERT_TRUE(spin.addState("Spin", AnimationClip::spin(-360.0f, 2.0f)));
         own.step(kFrame);
-        Time::setTimeScale(0.0f);
+        own.time().setTimeScale(0.0f);
         for (int i = 0; i < 8; ++i) {
             own.step(kFrame);
         }

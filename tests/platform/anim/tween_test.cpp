@@ -72,11 +72,11 @@ TEST_F(TweenTest, FreezesAtTimeScaleZeroUnlessItIgnoresTimeScale) {
     for (const bool ignoreTimeScale : {false, true}) {
         SCOPED_TRACE(ignoreTimeScale);
         tween.ignoreTimeScale = ignoreTimeScale;
-        Time::setTimeScale(1.0f);
+        world.time().setTimeScale(1.0f);
         tween.resetToBeginning();
         tween.playForward();
         frames(2);
-        Time::setTimeScale(0.0f);
+        world.time().setTimeScale(0.0f);
         frames(4);
         EXPECT_FLOAT_EQ(
             x(), ignoreTimeScale ? lerp(kFrom.x, kTo.x, 0.75f) : lerp(kFrom.x, kTo.x, 0.25f));

@@ -107,7 +107,7 @@ TEST(Destruction, HandlesTurnFalseAtTheEndOfTheFrame) {
     public:
         void update() override {
             if (victim) {
-                leap::destroy(*victim);
+                destroy(*victim);
                 stillThere = static_cast<bool>(victim);
             }
         }

@@ -16,7 +16,7 @@ public:
     Routine waitThenMark(float seconds) {
         co_await waitForSeconds(seconds);
         done = true;
-        doneAtFrame = Time::frameCount();
+        doneAtFrame = time().frameCount();
     }
     Routine countFrames() {
         for (;;) {
@@ -92,20 +92,20 @@ private:
             co_await waitForSeconds(seconds);
         }
         if (last) {
-            finishedAt = Time::time();
+            finishedAt = time().time();
         }
     }
     Routine realtimeSteps(int count, float seconds) {
         for (int i = 0; i < count; ++i) {
             co_await waitForSecondsRealtime(seconds);
         }
-        finishedAt = Time::unscaledTime();
+        finishedAt = time().unscaledTime();
     }
     void chainedCall() {
         if (++calls_ < 40) {
             invoke(&Timers::chainedCall, 0.25f, "chainedCall");
         } else {
-            finishedAt = Time::time();
+            finishedAt = time().time();
         }
     }
     void startSteps() { startRoutine(steps(8, 0.25f)); }
@@ -113,14 +113,14 @@ private:
         co_await waitForSeconds(0.25f);
         co_await steps(3, 0.25f, false);
         co_await waitForSeconds(0.25f);
-        finishedAt = Time::time();
+        finishedAt = time().time();
     }
     Routine waitThenNextFrame(int count) {
         for (int i = 0; i < count; ++i) {
             co_await waitForSeconds(0.25f);
             co_await nextFrame();
         }
-        finishedAt = Time::time();
+        finishedAt = time().time();
     }
 
     int calls_ = 0;
@@ -219,6 +219,29 @@ TEST(Routines, AwaitingAChildResumesTheParentWhenItEnds) {
     EXPECT_EQ(waiter.log, (std::vector<std::string>{"parent-begin", "child", "parent-end"}));
 }
 
+TEST(Routines, FollowTheClockOfTheirOwnWorldWhileAnotherWorldLives) {
+    World first;
+    for (int i = 0; i < 60; ++i) {
+        first.step(kFrame);
+    }
+    World second;
+    auto& waiter = first.createObject("w").addComponent<Waiter>();
+    waiter.startRoutine(waiter.waitThenMark(0.5f));
+    waiter.startRoutine(waiter.parent());
+    waiter.time().setTimeScale(2.0f);
+    EXPECT_FLOAT_EQ(second.time().timeScale(), 1.0f);
+    for (int i = 0; i < 10; ++i) {
+        second.step(kFrame);
+    }
+    EXPECT_FALSE(waiter.done);
+    EXPECT_EQ(waiter.log, (std::vector<std::string>{"parent-begin"}));
+    for (int i = 0; i < 30 && !waiter.done; ++i) {
+        first.step(kFrame);
+    }
+    EXPECT_EQ(waiter.doneAtFrame, 75u) << "half a second at double speed after the 60th frame";
+    EXPECT_EQ(waiter.log, (std::vector<std::string>{"parent-begin", "child", "parent-end"}));
+}
+
 TEST(Routines, WaitUntilAndRealtimeIgnoreTheTimeScale) {
     World world;
     world.timeState().timeScale = 0.0f;
@@ -262,7 +285,7 @@ TEST(Routines, WaitWhileEndOfFrameAndFixedStepResumeInTheirPhases) {
         }
         Routine afterStep() {
             co_await fixedStep();
-            steppedAt = Time::frameCount();
+            steppedAt = time().frameCount();
         }
         bool held = true;
         std::uint64_t steppedAt = 0;

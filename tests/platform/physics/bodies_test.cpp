@@ -102,7 +102,7 @@ TEST_P(TimeScale, PhysicsFollowsGameTime) {
     PhysicsScene scene;
     GameObject& box = scene.crate("box", {0.0f, 50.0f});
     box.transform().setPosition({0.0f, 50.0f, 3.0f});
-    Time::setTimeScale(GetParam().timeScale);
+    scene.world.time().setTimeScale(GetParam().timeScale);
     scene.runFrames(60);
     EXPECT_EQ(scene.fixedSteps(), GetParam().expectedSteps);
     const float drop = 50.0f - box.transform().position().y;

@@ -37,7 +37,7 @@ Flight fly(RigidbodyInterpolation2D interpolation) {
     body.setInterpolation(interpolation);
     GameObject& picture = scene.world.createObject("picture", &ball.transform());
     picture.transform().setLocalPosition({0.0f, 0.5f, 0.0f});
-    Time::setTimeScale(2.0f);
+    scene.world.time().setTimeScale(2.0f);
     Flight flight;
     PoseInterpolation& poses = scene.world.system<PoseInterpolation>();
     for (int i = 0; i < kFrames; ++i) {
@@ -113,7 +113,7 @@ TEST(Interpolation, ABodyOutOfTheSimulationIsDrawnWhereItIs) {
     auto& body = ball.addComponent<Rigidbody2D>();
     body.setVelocity({kSpeed, 0.0f});
     body.setInterpolation(RigidbodyInterpolation2D::Interpolate);
-    Time::setTimeScale(2.0f);
+    scene.world.time().setTimeScale(2.0f);
     scene.runFrames(7);
     PoseInterpolation& poses = scene.world.system<PoseInterpolation>();
     ASSERT_NE(poses.drawnPose(ball.transform()).position, ball.transform().position());

@@ -93,7 +93,7 @@ class RequestPoller final : public Component {
 public:
     Routine poll(Task<nlohmann::json> request) {
         co_await untilCompleted(request);
-        resumedAtFrame = Time::frameCount();
+        resumedAtFrame = time().frameCount();
         if (request.isDone()) {
             value = request.result();
         }
@@ -114,7 +114,7 @@ TEST(Task, ARoutineOnTheFrameLoopPicksUpAnAnswerFromAWorkerThread) {
 
     std::thread worker([&completion] { completion.succeed(nlohmann::json{{"coins", 120}}); });
     worker.join();
-    const std::uint64_t answeredBefore = Time::frameCount();
+    const std::uint64_t answeredBefore = world.time().frameCount();
     world.step(kFrame);
     EXPECT_EQ(poller.resumedAtFrame, answeredBefore + 1);
     EXPECT_EQ(poller.value["coins"], 120);

@@ -122,11 +122,11 @@ TEST_F(VideoPlayerTest, FollowsRealTimeUnlessToldToFollowGameTime) {
     for (const bool ignoreTimeScale : {true, false}) {
         SCOPED_TRACE(ignoreTimeScale);
         player->ignoreTimeScale = ignoreTimeScale;
-        Time::setTimeScale(1.0f);
+        world.time().setTimeScale(1.0f);
         player->stop();
         player->play();
         frames(1);
-        Time::setTimeScale(0.0f);
+        world.time().setTimeScale(0.0f);
         frames(4);
         EXPECT_EQ(player->frame(), ignoreTimeScale ? 2 : 0);
     }
