@@ -95,6 +95,59 @@ TEST(Services, EachWorldHasItsOwnServices) {
     EXPECT_EQ(PrefStore::getInt("LevelNumber", 1), 7) << "a store handed on keeps its data";
 }
 
+/// Two interfaces a lower folder might declare for the screens above it.
+class RunReports {
+public:
+    virtual ~RunReports() = default;
+    virtual int lives() const = 0;
+};
+class RewardReports {
+public:
+    virtual ~RewardReports() = default;
+    virtual int claimed() const = 0;
+};
+
+/// Screens that implement both, after a base of their own, so each interface sits at an
+/// offset inside the component.
+class BothScreens final : public Component, public RunReports, public RewardReports {
+public:
+    int lives() const override { return 3; }
+    int claimed() const override { return 7; }
+};
+class RunOnlyScreens final : public Component, public RunReports {
+public:
+    int lives() const override { return 1; }
+};
+
+TEST(Services, BoundScreensAnswerForEachInterfaceWhileTheyLive) {
+    World world;
+    Services& services = world.system<Services>();
+    EXPECT_EQ(services.screens<RunReports>(), nullptr) << "no screens are bound at first";
+
+    GameObject& object = world.createObject("Screens");
+    BothScreens& both = object.addComponent<BothScreens>();
+    services.useScreens<RunReports>(both);
+    services.useScreens<RewardReports>(both);
+    ASSERT_EQ(services.screens<RunReports>(), static_cast<RunReports*>(&both));
+    ASSERT_EQ(services.screens<RewardReports>(), static_cast<RewardReports*>(&both));
+    EXPECT_EQ(services.screens<RunReports>()->lives(), 3);
+    EXPECT_EQ(services.screens<RewardReports>()->claimed(), 7);
+
+    RunOnlyScreens& other = world.createObject("Other").addComponent<RunOnlyScreens>();
+    services.useScreens<RunReports>(other);
+    EXPECT_EQ(services.screens<RunReports>()->lives(), 1) << "a later binding replaces";
+    EXPECT_EQ(services.screens<RewardReports>()->claimed(), 7) << "the other one stays";
+
+    world.destroy(object);
+    world.step(1.0f / 60.0f);
+    EXPECT_EQ(services.screens<RewardReports>(), nullptr) << "destroyed screens are forgotten";
+    EXPECT_EQ(services.screens<RunReports>()->lives(), 1);
+
+    World elsewhere;
+    EXPECT_EQ(elsewhere.system<Services>().screens<RunReports>(), nullptr)
+        << "each world binds its own screens";
+}
+
 /// A store in memory that notes how many writes it had taken at each wait for the disk.
 class DurabilityRecordingStore final : public KeyValueStore {
 public:
