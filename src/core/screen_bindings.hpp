@@ -1,7 +1,5 @@
 #pragma once
 
-#include <typeindex>
-#include <typeinfo>
 #include <vector>
 
 #include "core/manager_binding.hpp"
@@ -9,6 +7,13 @@
 #include "platform/engine/ref.hpp"
 
 namespace leap {
+namespace detail {
+
+/// One per interface: its address is the interface's key among the bindings.
+template <class Screens>
+inline constexpr char kScreensKey = 0;
+
+}  // namespace detail
 
 /// The live components that implement the interfaces a lower folder declares for the
 /// screens above it: the run tells its outcomes to the screens, the rewards return to
@@ -21,7 +26,7 @@ public:
     template <class Screens>
     Screens* find() const {
         for (const Binding& binding : bindings_) {
-            if (binding.type == typeid(Screens)) {
+            if (binding.key == &detail::kScreensKey<Screens>) {
                 return binding.component ? static_cast<Screens*>(binding.target) : nullptr;
             }
         }
@@ -34,19 +39,19 @@ public:
     void bind(C& component) {
         Screens& screens = component;
         for (Binding& binding : bindings_) {
-            if (binding.type == typeid(Screens)) {
+            if (binding.key == &detail::kScreensKey<Screens>) {
                 binding.component = Ref<Component>(static_cast<Component&>(component));
                 binding.target = &screens;
                 return;
             }
         }
-        bindings_.push_back(
-            {typeid(Screens), Ref<Component>(static_cast<Component&>(component)), &screens});
+        bindings_.push_back({&detail::kScreensKey<Screens>,
+                             Ref<Component>(static_cast<Component&>(component)), &screens});
     }
 
 private:
     struct Binding {
-        std::type_index type;
+        const void* key = nullptr;
         Ref<Component> component;
         void* target = nullptr;
     };

@@ -50,15 +50,6 @@ constexpr float kPreviewVelocityY = 2.5f / 17.5f;
 constexpr float kPreviewRadius = 0.2f;
 constexpr float kDeathDelaySeconds = 2.0f;
 
-RunScreens* screens() {
-    return Services::current().screens<RunScreens>();
-}
-
-GameplayUIHandler* hud() {
-    RunScreens* run = screens();
-    return run != nullptr ? run->hud() : nullptr;
-}
-
 /// Lets the power bar swing again once the character touches a platform. A paused run keeps
 /// it still: the frame in which the pause button is pressed may still run a physics step.
 void freeTheBar(GameplayUIHandler& ui) {
@@ -131,6 +122,18 @@ void stopAllPowerups(GameplayUIHandler& ui) {
 }
 
 }  // namespace
+
+RunScreens* PlayerController::screens() {
+    if (services_ == nullptr) {
+        services_ = &world().system<Services>();
+    }
+    return services_->screens<RunScreens>();
+}
+
+GameplayUIHandler* PlayerController::hud() {
+    RunScreens* run = screens();
+    return run != nullptr ? run->hud() : nullptr;
+}
 
 void PlayerController::onEnable() {
     anim = getComponentInChildren<Animator>(true);

@@ -12,8 +12,11 @@
 namespace leap {
 
 class Animator;
+class GameplayUIHandler;
 class LineRenderer;
 class Rigidbody2D;
+class RunScreens;
+class Services;
 
 /// The character of a run: a body that stands on platforms, jumps rightwards with the power
 /// bar's power, walks, collects coins and draws the trajectory preview. Its contacts decide
@@ -104,7 +107,13 @@ private:
     void showLevelComplete();
     void showInappOffer();
     void showLives();
+    /// The world's run screens, or null. The services are looked up once: the HUD is asked
+    /// for several times a frame.
+    RunScreens* screens();
+    /// The HUD of the run screens, or null.
+    GameplayUIHandler* hud();
 
+    Services* services_ = nullptr;
     /// The preview's colliders, measured each frame it is drawn; kept for its storage.
     TrajectoryReach previewReach_;
 };
