@@ -48,8 +48,8 @@ protected:
     AccountRef newAccount(int n) {
         const std::string tag = std::to_string(n);
         return *store_->signIn("key-hash-" + tag, "Player-" + tag,
-                              NewAccount{"uid" + tag, "push" + tag, {}}, "code-" + tag, 4102444800,
-                              1700000000);
+                               NewAccount{"uid" + tag, "push" + tag, {}}, "code-" + tag, 4102444800,
+                               1700000000);
     }
 
     test::TempDir dir_;

@@ -53,7 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"InnerSpace", "Sky Hopper", "Sky Hopper"},
                       NameCase{"Kana", "\xe3\x81\x99\xe3\x81\x9a\xe3\x81\x8d",
                                "\xe3\x81\x99\xe3\x81\x9a\xe3\x81\x8d"},
-                      NameCase{"Emoji", "\xf0\x9f\x90\xb8" "Frog", "\xf0\x9f\x90\xb8" "Frog"},
+                      NameCase{"Emoji",
+                               "\xf0\x9f\x90\xb8"
+                               "Frog",
+                               "\xf0\x9f\x90\xb8"
+                               "Frog"},
                       NameCase{"DecomposedBecomesComposed", "Ren" + kAcuteE, "Ren" + kComposedE},
                       NameCase{"AngstromSignBecomesLetter", "\xe2\x84\xab", "\xc3\x85"},
                       NameCase{"TwentyFourAfterComposing", repeat(kAcuteE, 24),
