@@ -1,5 +1,6 @@
 #include "menus/menu_handler.hpp"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "menus/screen_variant_rule.hpp"
 #include "menus/settings_menu.hpp"
 #include "menus/shop_menu.hpp"
+#include "menus/variant_screens.hpp"
 #include "monetisation/native_ad_display.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
@@ -79,36 +81,12 @@ void MenuHandler::switchMenu(MenuStates state) {
         case MenuStates::MAINMENU:
             showMainMenu();
             break;
-        case MenuStates::SETTINGS:
-            showByVariantRule(objectOf(settingsMenu), objectOf(settingsMenuWithNativeAd),
-                              panelOf(settingsMenuWithNativeAd),
-                              &CloudManager::canPlayNativeAd_SettingsScreen,
-                              isNativeAdAlreadyLoadedOnSettingsScreen);
-            break;
-        case MenuStates::SHOP:
-            showByVariantRule(
-                objectOf(shopMenu), objectOf(shopMenuWithNativeAd), panelOf(shopMenuWithNativeAd),
-                &CloudManager::canPlayNativeAd_ShopScreen, isNativeAdAlreadyLoadedOnShopScreen);
-            break;
         case MenuStates::GAMEPLAY:
             if (gamePlayUIHandler) {
                 gamePlayUIHandler->gameObject().setActive(true);
             } else {
                 logWarning("menu: no HUD to show; set MenuHandler.gamePlayUIHandler");
             }
-            break;
-        case MenuStates::CHARACTERSELECTION:
-            showByVariantRule(objectOf(characterSelectioncreen),
-                              objectOf(characterSelectioncreenWithNativeAd),
-                              panelOf(characterSelectioncreenWithNativeAd),
-                              &CloudManager::canPlayNativeAd_CharacterSelectionScreen,
-                              isNativeAdAlreadyLoadedOnCharacterSelectionScreen);
-            break;
-        case MenuStates::ENVIRONMENTSELECTION:
-            showByVariantRule(environmentSelectioncreen, environmentSelectioncreenWithNativeAd,
-                              panelUnder(environmentSelectioncreenWithNativeAd),
-                              &CloudManager::canPlayNativeAd_EnvironmentSelectionScreen,
-                              isNativeAdAlreadyLoadedOnEnvironmentSelectionScreen);
             break;
         case MenuStates::DAILYREWARDS:
             showDailyRewards();
@@ -125,14 +103,17 @@ void MenuHandler::switchMenu(MenuStates state) {
         case MenuStates::LEADERBOARD:
             showScreen(LeaderboardScreen, "LeaderboardScreen");
             break;
+        default:
+            if (const VariantScreen* screen = variantScreenOf(state)) {
+                showVariantScreen(screen->id);
+            }
+            break;
     }
     currentState = state;
 }
 
 void MenuHandler::showMainMenu() {
-    showByVariantRule(objectOf(mainMenu), objectOf(mainMenuWithNativeAd),
-                      panelOf(mainMenuWithNativeAd), &CloudManager::canPlayNativeAd_MainMenuScreen,
-                      isNativeAdAlreadyLoadedOnMainMenuScreen);
+    showVariantScreen(VariantScreenId::MainMenu);
     updateBothMainMenus();
 }
 
@@ -145,17 +126,16 @@ void MenuHandler::updateBothMainMenus() {
 }
 
 void MenuHandler::setAllMenusActiveFalse() {
-    setActive(objectOf(mainMenu), false);
-    setActive(objectOf(mainMenuWithNativeAd), false);
-    setActive(objectOf(shopMenu), false);
-    setActive(objectOf(shopMenuWithNativeAd), false);
-    setActive(objectOf(settingsMenu), false);
-    setActive(objectOf(settingsMenuWithNativeAd), false);
+    const auto hideBoth = [this](std::initializer_list<VariantScreenId> ids) {
+        for (const VariantScreenId id : ids) {
+            for (const Variant variant : kVariants) {
+                setActive(variantScreen(id).object(*this, variant), false);
+            }
+        }
+    };
+    hideBoth({VariantScreenId::MainMenu, VariantScreenId::Shop, VariantScreenId::Settings});
     setActive(objectOf(gamePlayUIHandler), false);
-    setActive(objectOf(characterSelectioncreen), false);
-    setActive(objectOf(characterSelectioncreenWithNativeAd), false);
-    setActive(environmentSelectioncreen, false);
-    setActive(environmentSelectioncreenWithNativeAd, false);
+    hideBoth({VariantScreenId::CharacterSelection, VariantScreenId::EnvironmentSelection});
     setActive(DailyRewardsScreen, false);
     setActive(powerupsScreen, false);
     setActive(tutorialScreen, false);
@@ -258,37 +238,41 @@ void MenuHandler::onClickCloseInappPopup() {
     levelCompleteScreenTemp->setActive(true);
 }
 
+Ref<GameObject> MenuHandler::showVariantScreen(VariantScreenId id) {
+    const VariantScreen& screen = variantScreen(id);
+    return showByVariantRule(screen.object(*this, Variant::Plain),
+                             screen.object(*this, Variant::WithNativeAd), screen.panel(*this),
+                             screen.canPlayNativeAd, this->*screen.nativeAdShown);
+}
+
+Ref<GameObject> MenuHandler::showingVariant(VariantScreenId id) const {
+    const VariantScreen& screen = variantScreen(id);
+    return firstShowing(screen.object(*this, Variant::Plain),
+                        screen.object(*this, Variant::WithNativeAd));
+}
+
 void MenuHandler::showPauseScreen() {
-    showByVariantRule(objectOf(pauseMenuHandler), objectOf(pauseMenuHandlerWithNativeAd),
-                      panelOf(pauseMenuHandlerWithNativeAd),
-                      &CloudManager::canPlayNativeAd_PauseScreen,
-                      isNativeAdAlreadyLoadedOnPauseScreen);
+    showVariantScreen(VariantScreenId::Pause);
 }
 
 void MenuHandler::showLevelCompleteScreen() {
-    showByVariantRule(objectOf(levelCompleteHandler), objectOf(levelCompleteHandlerWithNativeAd),
-                      panelOf(levelCompleteHandlerWithNativeAd),
-                      &CloudManager::canPlayNativeAd_LevelCompleteScreen,
-                      isNativeAdAlreadyLoadedOnLevelCompleteScreen);
+    showVariantScreen(VariantScreenId::LevelComplete);
 }
 
 void MenuHandler::showLevelFailScreen() {
-    showByVariantRule(objectOf(levelFailHandler), objectOf(levelFailHandlerWithNativeAd),
-                      panelOf(levelFailHandlerWithNativeAd),
-                      &CloudManager::canPlayNativeAd_LevelFailScreen,
-                      isNativeAdAlreadyLoadedOnLevelFailScreen);
+    showVariantScreen(VariantScreenId::LevelFail);
 }
 
 Ref<GameObject> MenuHandler::activeLevelCompleteScreen() const {
-    return firstShowing(objectOf(levelCompleteHandler), objectOf(levelCompleteHandlerWithNativeAd));
+    return showingVariant(VariantScreenId::LevelComplete);
 }
 
 Ref<GameObject> MenuHandler::activeLevelFailScreen() const {
-    return firstShowing(objectOf(levelFailHandler), objectOf(levelFailHandlerWithNativeAd));
+    return showingVariant(VariantScreenId::LevelFail);
 }
 
 Ref<GameObject> MenuHandler::activePauseScreen() const {
-    return firstShowing(objectOf(pauseMenuHandler), objectOf(pauseMenuHandlerWithNativeAd));
+    return showingVariant(VariantScreenId::Pause);
 }
 
 void MenuHandler::showInappOfferPopup(bool coverLevelComplete) {

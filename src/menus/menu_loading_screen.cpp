@@ -3,7 +3,7 @@
 #include "gameplay/sound_manager.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/menu_screen_access.hpp"
-#include "menus/screen_variant_rule.hpp"
+#include "menus/variant_screens.hpp"
 #include "platform/app/application.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/time.hpp"
@@ -39,9 +39,7 @@ Routine MenuHandler::loadingBarOnLoadingScreen() {
     }
     resetBar(loadingBar);
     resetBar(loadingBarOnLoadingScreenWithNativeAd);
-    showByVariantRule(
-        loadingScreen, loadingScreenWithNativeAd, panelUnder(loadingScreenWithNativeAd),
-        &CloudManager::canPlayNativeAd_LoadingScreen, isNativeAdAlreadyLoadedOnLoadingScreen);
+    showVariantScreen(VariantScreenId::Loading);
 
     Ref<Slider> bar;
     if (isShowing(loadingScreen)) {
@@ -84,10 +82,7 @@ void MenuHandler::update() {
 }
 
 void MenuHandler::quitConfiration() {
-    showByVariantRule(ExitConfirmationPopup, ExitConfirmationPopupWithNativeAd,
-                      ExitConfirmationPopupNativeAd,
-                      &CloudManager::canPlayNativeAd_ExitConfirmationScreen,
-                      isNativeAdAlreadyLoadedOnExitConfirmationScreen);
+    showVariantScreen(VariantScreenId::ExitConfirmation);
 }
 
 void MenuHandler::onClickYesExit() {
