@@ -31,8 +31,8 @@ SeededBoard& seededBoard(Backend backend) {
     }
     board.service = std::make_unique<leap::bench::BenchService>(backend);
     const auto start = std::chrono::steady_clock::now();
-    board.service->admin(
-        {"seed", "--players", std::to_string(kSeededPlayers), "--event", std::to_string(kEventId)});
+    board.service->admin({"seed", "--create", "--players", std::to_string(kSeededPlayers),
+                          "--event", std::to_string(kEventId)});
     board.seedSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     board.service->serve();

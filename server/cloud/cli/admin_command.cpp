@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "cloud/cli/store_copy_command.hpp"
 #include "cloud/store/unix_time.hpp"
 #include "cloud/tree/board.hpp"
 #include "cloud/tree/closing_date.hpp"
@@ -144,8 +145,20 @@ Command parseSwitch(CommandArguments& arguments, std::string& error) {
 }
 
 Command parseUser(CommandArguments& arguments, std::string& error) {
-    if (arguments.words.size() != 3 || arguments.words[1] != "show") {
-        error = "admin user: use show UID|NAME";
+    const std::string action = arguments.words.size() > 1 ? arguments.words[1] : "";
+    if (arguments.words.size() == 3 && (action == "ban" || action == "unban")) {
+        return [uid = arguments.words[2], ban = action == "ban"](CloudStore& store) {
+            if (!store.setBanned(uid, ban)) {
+                std::fprintf(stderr, "leapling-cloud: no player has the user id \"%s\"\n",
+                             uid.c_str());
+                return kExitFailed;
+            }
+            std::printf("user %s %s\n", uid.c_str(), ban ? "banned" : "unbanned");
+            return kExitOk;
+        };
+    }
+    if (arguments.words.size() != 3 || action != "show") {
+        error = "admin user: use show UID|NAME, ban UID or unban UID";
         return {};
     }
     return [who = arguments.words[2]](CloudStore& store) {
@@ -161,8 +174,33 @@ Command parseUser(CommandArguments& arguments, std::string& error) {
                         isoUtc(account.createdAt).c_str(),
                         static_cast<long long>(account.activeSessions),
                         account.activeSessions == 1 ? "" : "s", account.pushToken.c_str());
+            if (account.banned) {
+                std::printf("  banned: off every board, and refused any write\n");
+            }
             std::printf("%s\n", account.profile.dump(2).c_str());
         }
+        return kExitOk;
+    };
+}
+
+Command parseScore(CommandArguments& arguments, std::string& error) {
+    const std::string boardText = arguments.takeOption("--board").value_or("score");
+    const auto board = Board::parse(boardText);
+    if (arguments.words.size() != 3 || arguments.words[1] != "remove") {
+        error = "admin score: use remove UID [--board score|EventScoreData/ID/score]";
+        return {};
+    }
+    if (!board) {
+        error = "score remove: --board must be score or EventScoreData/ID/score";
+        return {};
+    }
+    return [uid = arguments.words[2], board = *board](CloudStore& store) {
+        if (!store.removeScore(uid, board)) {
+            std::fprintf(stderr, "leapling-cloud: \"%s\" has no value on %s\n", uid.c_str(),
+                         board.path().c_str());
+            return kExitFailed;
+        }
+        std::printf("removed the value of %s on %s\n", uid.c_str(), board.path().c_str());
         return kExitOk;
     };
 }
@@ -240,10 +278,14 @@ Command parseSeed(CommandArguments& arguments, std::string& error) {
 }  // namespace
 
 int runAdmin(CommandArguments& arguments) {
+    const bool create = arguments.takeFlag("--create");
     if (!arguments.error.empty()) {
         return usageError(arguments.error);
     }
     const std::string topic = arguments.words.empty() ? "" : arguments.words[0];
+    if (topic == "backup" || topic == "restore") {
+        return runStoreCopy(arguments);
+    }
     std::string error;
     Command command;
     if (topic == "event") {
@@ -256,11 +298,20 @@ int runAdmin(CommandArguments& arguments) {
         command = parseMessage(arguments, error);
     } else if (topic == "seed") {
         command = parseSeed(arguments, error);
+    } else if (topic == "score") {
+        command = parseScore(arguments, error);
     } else {
-        error = "admin: use event, switch, user, message or seed";
+        error = "admin: use event, switch, user, score, message, seed, backup or restore";
     }
     if (!error.empty() || !arguments.error.empty()) {
         return usageError(error.empty() ? arguments.error : error);
+    }
+    if (!create && !storeExists(arguments.store)) {
+        std::fprintf(stderr,
+                     "leapling-cloud: no store at %s; check --data-dir and --db, or give --create "
+                     "to make a new one\n",
+                     arguments.store.describe().c_str());
+        return kExitFailed;
     }
     try {
         const std::unique_ptr<CloudStore> store = openStore(arguments.store);

@@ -112,6 +112,11 @@ std::optional<StoreLocation> parseStoreLocation(const std::string& db,
     return std::nullopt;
 }
 
+bool storeExists(const StoreLocation& location) {
+    return location.kind == StoreLocation::Kind::POSTGRESQL ||
+           std::filesystem::exists(location.sqliteFile);
+}
+
 std::unique_ptr<CloudStore> openStore(const StoreLocation& location) {
     if (location.kind == StoreLocation::Kind::POSTGRESQL) {
         return std::make_unique<PostgresCloudStore>(

@@ -37,6 +37,10 @@ std::filesystem::path defaultDataDir();
 std::optional<StoreLocation> parseStoreLocation(const std::string& db,
                                                 const std::filesystem::path& dataDir);
 
+/// True when there is a store to open: a SQLite file that exists, or any PostgreSQL
+/// database (its schema is made by the first open).
+bool storeExists(const StoreLocation& location);
+
 /// Opens the store there, making the data directory (mode 0700) when it is missing.
 /// Throws StoreError when it cannot.
 std::unique_ptr<CloudStore> openStore(const StoreLocation& location);

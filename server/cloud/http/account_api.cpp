@@ -108,6 +108,10 @@ void AccountApi::rename(const ApiRequest& request, ApiResponse& response) {
     if (!owner) {
         return;
     }
+    if (owner->banned) {
+        sendError(response, 403, kBannedRefused);
+        return;
+    }
     const auto body = readJsonObject(request, response);
     if (!body) {
         return;

@@ -96,6 +96,10 @@ void DbApi::write(const std::string& path, const ApiRequest& request, ApiRespons
     if (!allowOwner(target, request, response, owner)) {
         return;
     }
+    if (owner.banned) {
+        sendError(response, 403, kBannedRefused);
+        return;
+    }
     if (!target.leaf) {
         sendError(response, 400, "\"" + path + "\" is a node; only single values can be written");
         return;

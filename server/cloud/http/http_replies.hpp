@@ -9,6 +9,9 @@
 
 namespace leap::cloud {
 
+/// The answer to a write of an account an operator banned.
+inline constexpr const char* kBannedRefused = "this account is banned and cannot change anything";
+
 /// A JSON answer with its status.
 void sendJson(ApiResponse& response, int status, const nlohmann::json& body);
 

@@ -85,6 +85,12 @@ public:
     /// of kSeedBatchPlayers: live requests wait for one batch at most, never for the run.
     virtual void seedPlayers(const SeedPlan& plan) = 0;
 
+    /// Bans or unbans the account of a user id; false when there is none. A banned
+    /// account's scores leave every board (and the rank counts) until it is unbanned.
+    virtual bool setBanned(const std::string& uid, bool banned) = 0;
+    /// Removes a user's value on a board, counts included; false when there was none.
+    virtual bool removeScore(const std::string& uid, const Board& board) = 0;
+
     /// Commits a small write, as every request's writes would be committed: throws
     /// StoreError while the store cannot write (unreachable, read-only, disk full).
     virtual void checkWritable() = 0;

@@ -30,7 +30,7 @@ std::string updateFieldName(std::size_t field) {
 /// Every statement a connection prepares, by name.
 void prepareStatements(pqxx::connection& connection) {
     connection.prepare("find_session",
-                       "SELECT s.account_id, a.uid FROM sessions s"
+                       "SELECT s.account_id, a.uid, a.banned FROM sessions s"
                        " JOIN accounts a ON a.id = s.account_id"
                        " WHERE s.token_hash = $1 AND s.expires_at > $2");
     connection.prepare("profile", profileSelectSql(ParameterStyle::DOLLAR));
@@ -42,6 +42,7 @@ void prepareStatements(pqxx::connection& connection) {
                                                    " = $1 WHERE account_id = $2");
     }
     connection.prepare("lock_account", "SELECT 1 FROM accounts WHERE id = $1 FOR UPDATE");
+    connection.prepare("lock_writer", "SELECT banned FROM accounts WHERE id = $1 FOR UPDATE");
     connection.prepare("score_key",
                        "SELECT rank_key FROM scores WHERE account_id = $1 AND board = $2");
     connection.prepare("score_upsert",
@@ -162,6 +163,23 @@ void insertSeeded(pqxx::work& work, const SeedPlan& plan, const std::vector<Seed
         }
     }
     scores.complete();
+}
+
+/// Leaves an entry's count changes for the fold.
+void pendCountChanges(pqxx::work& work, std::int64_t boardId,
+                      const std::vector<CountChange>& changes) {
+    std::vector<int> levels;
+    std::vector<std::int64_t> prefixes;
+    std::vector<std::int64_t> deltas;
+    for (const CountChange& change : changes) {
+        levels.push_back(change.level);
+        prefixes.push_back(change.prefix);
+        deltas.push_back(change.delta);
+    }
+    if (!levels.empty()) {
+        work.exec_prepared("counts_pending", boardId, arrayLiteral(levels), arrayLiteral(prefixes),
+                           arrayLiteral(deltas));
+    }
 }
 
 /// How often the rank count changes of score writes are folded into rank_counts.
@@ -299,7 +317,8 @@ std::optional<SessionOwner> PostgresCloudStore::findSession(const std::string& t
         pqxx::nontransaction read(connection);
         const pqxx::result found = read.exec_prepared("find_session", tokenHash, now);
         if (!found.empty()) {
-            owner = SessionOwner{found[0][0].as<std::int64_t>(), found[0][1].as<std::string>()};
+            owner = SessionOwner{found[0][0].as<std::int64_t>(), found[0][1].as<std::string>(),
+                                 found[0][2].as<bool>()};
         }
     });
     return owner;
@@ -371,8 +390,12 @@ void PostgresCloudStore::writeScore(std::int64_t accountId, const Board& board,
     const std::int64_t key = rankKey(value, accountId);
     pool_.use([&](pqxx::connection& connection) {
         pqxx::work work(connection);
-        // One writer per account at a time, so the old key read here stays the old key.
-        work.exec_prepared("lock_account", accountId);
+        // One writer per account at a time, so the old key read here stays the old key; a
+        // ban that came after the request was let in is seen here.
+        if (work.exec_prepared("lock_writer", accountId)[0][0].as<bool>()) {
+            work.commit();
+            return;
+        }
         const pqxx::result old = work.exec_prepared("score_key", accountId, boardId);
         const auto before =
             old.empty() ? std::nullopt : std::optional(old[0][0].as<std::int64_t>());
@@ -381,18 +404,7 @@ void PostgresCloudStore::writeScore(std::int64_t accountId, const Board& board,
             return;
         }
         work.exec_prepared("score_upsert", accountId, boardId, value, key);
-        std::vector<int> levels;
-        std::vector<std::int64_t> prefixes;
-        std::vector<std::int64_t> deltas;
-        for (const CountChange& change : countChanges(before, key)) {
-            levels.push_back(change.level);
-            prefixes.push_back(change.prefix);
-            deltas.push_back(change.delta);
-        }
-        if (!levels.empty()) {
-            work.exec_prepared("counts_pending", boardId, arrayLiteral(levels),
-                               arrayLiteral(prefixes), arrayLiteral(deltas));
-        }
+        pendCountChanges(work, boardId, countChanges(before, key));
         work.commit();
     });
 }
@@ -548,12 +560,12 @@ std::vector<AccountSummary> PostgresCloudStore::findAccounts(const std::string& 
         for (const pqxx::row row :
              read.exec_params("SELECT uid, display_name, push_token, created_at,"
                               " (SELECT count(*) FROM sessions s WHERE s.account_id = a.id"
-                              " AND s.expires_at > $2) FROM accounts a"
+                              " AND s.expires_at > $2), banned FROM accounts a"
                               " WHERE a.uid = $1 OR a.display_name = $1 ORDER BY a.id LIMIT 50",
                               uidOrName, now)) {
             found.push_back({row[0].as<std::string>(), row[1].as<std::string>(),
                              row[2].as<std::string>(), row[3].as<std::int64_t>(),
-                             row[4].as<std::int64_t>(), nullptr});
+                             row[4].as<std::int64_t>(), row[5].as<bool>(), nullptr});
         }
     });
     for (AccountSummary& account : found) {
@@ -604,6 +616,74 @@ void PostgresCloudStore::checkWritable() {
                 " VALUES (1, extract(epoch FROM now())::bigint) ON CONFLICT (singleton)"
                 " DO UPDATE SET checked_at = excluded.checked_at");
     });
+}
+
+bool PostgresCloudStore::setBanned(const std::string& uid, bool banned) {
+    bool found = false;
+    pool_.use([&](pqxx::connection& connection) {
+        pqxx::work work(connection);
+        const pqxx::result account =
+            work.exec_params("SELECT id, banned FROM accounts WHERE uid = $1 FOR UPDATE", uid);
+        found = !account.empty();
+        if (!found || account[0][1].as<bool>() == banned) {
+            work.commit();
+            return;
+        }
+        const auto accountId = account[0][0].as<std::int64_t>();
+        work.exec_params("UPDATE accounts SET banned = $1 WHERE id = $2", banned, accountId);
+        const pqxx::result moved =
+            banned ? work.exec_params(
+                         "WITH gone AS (DELETE FROM scores WHERE account_id = $1"
+                         " RETURNING account_id, board, value)"
+                         " INSERT INTO banned_scores SELECT * FROM gone"
+                         " RETURNING board, value",
+                         accountId)
+                   : work.exec_params(
+                         "DELETE FROM banned_scores WHERE account_id = $1"
+                         " RETURNING board, value",
+                         accountId);
+        for (const pqxx::row row : moved) {
+            const auto boardId = row[0].as<std::int64_t>();
+            const auto value = row[1].as<std::int32_t>();
+            const std::int64_t key = rankKey(value, accountId);
+            if (banned) {
+                pendCountChanges(work, boardId, countChanges(key, std::nullopt));
+                continue;
+            }
+            work.exec_prepared("score_upsert", accountId, boardId, value, key);
+            pendCountChanges(work, boardId, countChanges(std::nullopt, key));
+        }
+        work.commit();
+    });
+    return found;
+}
+
+bool PostgresCloudStore::removeScore(const std::string& uid, const Board& board) {
+    bool removed = false;
+    pool_.use([&](pqxx::connection& connection) {
+        pqxx::work work(connection);
+        const pqxx::result account =
+            work.exec_params("SELECT id FROM accounts WHERE uid = $1 FOR UPDATE", uid);
+        removed = false;
+        if (account.empty()) {
+            work.commit();
+            return;
+        }
+        const auto accountId = account[0][0].as<std::int64_t>();
+        const pqxx::result gone = work.exec_params(
+            "DELETE FROM scores WHERE account_id = $1 AND board = $2 RETURNING rank_key", accountId,
+            board.storeId());
+        if (!gone.empty()) {
+            pendCountChanges(work, board.storeId(),
+                             countChanges(gone[0][0].as<std::int64_t>(), std::nullopt));
+        }
+        const auto held =
+            work.exec_params("DELETE FROM banned_scores WHERE account_id = $1 AND board = $2",
+                             accountId, board.storeId());
+        removed = !gone.empty() || held.affected_rows() > 0;
+        work.commit();
+    });
+    return removed;
 }
 
 }  // namespace leap::cloud

@@ -56,6 +56,8 @@ public:
     std::vector<AccountSummary> findAccounts(const std::string& uidOrName,
                                              UnixSeconds now) override;
     void seedPlayers(const SeedPlan& plan) override;
+    bool setBanned(const std::string& uid, bool banned) override;
+    bool removeScore(const std::string& uid, const Board& board) override;
     void checkWritable() override;
 
 private:

@@ -126,7 +126,19 @@ CREATE TABLE rank_count_deltas (
 CREATE INDEX rank_count_deltas_by_prefix ON rank_count_deltas (board, level, prefix);
 )sql";
 
-constexpr std::array<Migration, 3> kMigrations{{{1, kVersion1}, {2, kVersion2}, {3, kVersion3}}};
+// A banned account's scores wait here, off every board and out of the rank counts, until
+// it is unbanned.
+constexpr const char* kVersion4 = R"sql(
+CREATE TABLE banned_scores (
+    account_id BIGINT NOT NULL REFERENCES accounts (id),
+    board BIGINT NOT NULL,
+    value INTEGER NOT NULL,
+    PRIMARY KEY (account_id, board)
+);
+)sql";
+
+constexpr std::array<Migration, 4> kMigrations{
+    {{1, kVersion1}, {2, kVersion2}, {3, kVersion3}, {4, kVersion4}}};
 
 }  // namespace
 

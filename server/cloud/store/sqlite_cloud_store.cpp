@@ -146,6 +146,79 @@ void insertSeeded(SqliteDb& db, const SeedPlan& plan, const SeededPlayer& player
     }
 }
 
+void applyCountChanges(SqliteDb& db, std::int64_t boardId,
+                       const std::vector<CountChange>& changes) {
+    for (const CountChange& change : changes) {
+        SqliteQuery(db,
+                    "INSERT INTO rank_counts (board, level, prefix, n) VALUES (?1, ?2, ?3, ?4)"
+                    " ON CONFLICT (board, level, prefix) DO UPDATE SET n = n + excluded.n")
+            .bind(1, boardId)
+            .bind(2, change.level)
+            .bind(3, change.prefix)
+            .bind(4, change.delta)
+            .run();
+        if (change.delta < 0) {
+            SqliteQuery(db,
+                        "DELETE FROM rank_counts WHERE board = ?1 AND level = ?2"
+                        " AND prefix = ?3 AND n = 0")
+                .bind(1, boardId)
+                .bind(2, change.level)
+                .bind(3, change.prefix)
+                .run();
+        }
+    }
+}
+
+/// The account of a user id and whether it is banned; nothing when there is none.
+std::optional<std::pair<std::int64_t, bool>> accountOf(SqliteDb& db, const std::string& uid) {
+    SqliteQuery query(db, "SELECT id, banned FROM accounts WHERE uid = ?1");
+    query.bind(1, uid);
+    if (!query.next()) {
+        return std::nullopt;
+    }
+    return std::pair{query.integer(0), query.integer(1) != 0};
+}
+
+/// Takes an account's scores off the boards into banned_scores, or puts them back.
+void moveScores(SqliteDb& db, std::int64_t accountId, bool toBanned) {
+    std::vector<std::pair<std::int64_t, std::int32_t>> entries;
+    {
+        SqliteQuery query(db, toBanned ? "SELECT board, value FROM scores WHERE account_id = ?1"
+                                       : "SELECT board, value FROM banned_scores"
+                                         " WHERE account_id = ?1");
+        query.bind(1, accountId);
+        while (query.next()) {
+            entries.emplace_back(query.integer(0), static_cast<std::int32_t>(query.integer(1)));
+        }
+    }
+    for (const auto& [board, value] : entries) {
+        const std::int64_t key = rankKey(value, accountId);
+        if (toBanned) {
+            SqliteQuery(db,
+                        "INSERT INTO banned_scores (account_id, board, value) VALUES (?1, ?2, ?3)")
+                .bind(1, accountId)
+                .bind(2, board)
+                .bind(3, value)
+                .run();
+            applyCountChanges(db, board, countChanges(key, std::nullopt));
+        } else {
+            SqliteQuery(db,
+                        "INSERT INTO scores (account_id, board, value, rank_key)"
+                        " VALUES (?1, ?2, ?3, ?4)")
+                .bind(1, accountId)
+                .bind(2, board)
+                .bind(3, value)
+                .bind(4, key)
+                .run();
+            applyCountChanges(db, board, countChanges(std::nullopt, key));
+        }
+    }
+    SqliteQuery(db, toBanned ? "DELETE FROM scores WHERE account_id = ?1"
+                             : "DELETE FROM banned_scores WHERE account_id = ?1")
+        .bind(1, accountId)
+        .run();
+}
+
 /// Free space below which the store does not call itself ready, in bytes.
 constexpr unsigned long long kMinFreeBytes = 256 * 1024;
 
@@ -255,14 +328,14 @@ std::optional<SessionOwner> SqliteCloudStore::findSession(const std::string& tok
                                                           UnixSeconds now) {
     auto db = readers_.lend();
     SqliteQuery query(*db,
-                      "SELECT s.account_id, a.uid FROM sessions s"
+                      "SELECT s.account_id, a.uid, a.banned FROM sessions s"
                       " JOIN accounts a ON a.id = s.account_id"
                       " WHERE s.token_hash = ?1 AND s.expires_at > ?2");
     query.bind(1, tokenHash).bind(2, now);
     if (!query.next()) {
         return std::nullopt;
     }
-    return SessionOwner{query.integer(0), query.text(1)};
+    return SessionOwner{query.integer(0), query.text(1), query.integer(2) != 0};
 }
 
 void SqliteCloudStore::rename(std::int64_t accountId, const std::string& displayName) {
@@ -322,6 +395,14 @@ void SqliteCloudStore::writeScore(std::int64_t accountId, const Board& board, st
     const std::int64_t boardId = board.storeId();
     const std::int64_t key = rankKey(value, accountId);
     writer_.run([&](SqliteDb& db) {
+        {
+            // A ban that came after the request was let in.
+            SqliteQuery banned(db, "SELECT banned FROM accounts WHERE id = ?1");
+            banned.bind(1, accountId);
+            if (!banned.next() || banned.integer(0) != 0) {
+                return;
+            }
+        }
         std::optional<std::int64_t> before;
         {
             SqliteQuery old(db, "SELECT rank_key FROM scores WHERE account_id = ?1 AND board = ?2");
@@ -342,25 +423,7 @@ void SqliteCloudStore::writeScore(std::int64_t accountId, const Board& board, st
             .bind(3, value)
             .bind(4, key)
             .run();
-        for (const CountChange& change : countChanges(before, key)) {
-            SqliteQuery(db,
-                        "INSERT INTO rank_counts (board, level, prefix, n) VALUES (?1, ?2, ?3, ?4)"
-                        " ON CONFLICT (board, level, prefix) DO UPDATE SET n = n + excluded.n")
-                .bind(1, boardId)
-                .bind(2, change.level)
-                .bind(3, change.prefix)
-                .bind(4, change.delta)
-                .run();
-            if (change.delta < 0) {
-                SqliteQuery(db,
-                            "DELETE FROM rank_counts WHERE board = ?1 AND level = ?2"
-                            " AND prefix = ?3 AND n = 0")
-                    .bind(1, boardId)
-                    .bind(2, change.level)
-                    .bind(3, change.prefix)
-                    .run();
-            }
-        }
+        applyCountChanges(db, boardId, countChanges(before, key));
     });
 }
 
@@ -535,12 +598,12 @@ std::vector<AccountSummary> SqliteCloudStore::findAccounts(const std::string& ui
         SqliteQuery query(*db,
                           "SELECT uid, display_name, push_token, created_at,"
                           " (SELECT count(*) FROM sessions s WHERE s.account_id = a.id"
-                          " AND s.expires_at > ?2) FROM accounts a"
+                          " AND s.expires_at > ?2), banned FROM accounts a"
                           " WHERE a.uid = ?1 OR a.display_name = ?1 ORDER BY a.id LIMIT 50");
         query.bind(1, uidOrName).bind(2, now);
         while (query.next()) {
             found.push_back({query.text(0), query.text(1), query.text(2), query.integer(3),
-                             query.integer(4), nullptr});
+                             query.integer(4), query.integer(5) != 0, nullptr});
         }
     }
     for (AccountSummary& account : found) {
@@ -591,6 +654,52 @@ void SqliteCloudStore::checkWritable() {
             "INSERT INTO store_probe (singleton, checked_at) VALUES (1, unixepoch())"
             " ON CONFLICT (singleton) DO UPDATE SET checked_at = excluded.checked_at");
     });
+}
+
+bool SqliteCloudStore::setBanned(const std::string& uid, bool banned) {
+    bool found = false;
+    writer_.run([&](SqliteDb& db) {
+        const auto account = accountOf(db, uid);
+        found = account.has_value();
+        if (!account || account->second == banned) {
+            return;
+        }
+        SqliteQuery(db, "UPDATE accounts SET banned = ?1 WHERE id = ?2")
+            .bind(1, banned ? 1 : 0)
+            .bind(2, account->first)
+            .run();
+        moveScores(db, account->first, banned);
+    });
+    return found;
+}
+
+bool SqliteCloudStore::removeScore(const std::string& uid, const Board& board) {
+    bool removed = false;
+    writer_.run([&](SqliteDb& db) {
+        const auto account = accountOf(db, uid);
+        if (!account) {
+            return;
+        }
+        std::optional<std::int64_t> key;
+        {
+            SqliteQuery query(db,
+                              "DELETE FROM scores WHERE account_id = ?1 AND board = ?2"
+                              " RETURNING rank_key");
+            query.bind(1, account->first).bind(2, board.storeId());
+            if (query.next()) {
+                key = query.integer(0);
+            }
+        }
+        if (key) {
+            applyCountChanges(db, board.storeId(), countChanges(key, std::nullopt));
+        }
+        SqliteQuery(db, "DELETE FROM banned_scores WHERE account_id = ?1 AND board = ?2")
+            .bind(1, account->first)
+            .bind(2, board.storeId())
+            .run();
+        removed = key.has_value() || db.changes() > 0;
+    });
+    return removed;
 }
 
 }  // namespace leap::cloud

@@ -35,17 +35,8 @@ int waitBriefly(void*, int tries) {
 
 }  // namespace
 
-SqliteDb::SqliteDb(const std::filesystem::path& file) {
-    const int rc =
-        sqlite3_open_v2(file.c_str(), &db_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw StoreError("sqlite: cannot open " + file.string() + ": " + message);
-    }
-    sqlite3_busy_handler(db_, waitBriefly, nullptr);
+SqliteDb::SqliteDb(const std::filesystem::path& file)
+    : SqliteDb(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
     exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
     // The log is folded into the file every kCheckpointPages and cut back to
     // kJournalLimitBytes when it starts over, so it never takes more than a few hundred
@@ -53,6 +44,21 @@ SqliteDb::SqliteDb(const std::filesystem::path& file) {
     exec(("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages) +
           "; PRAGMA journal_size_limit = " + std::to_string(kJournalLimitBytes))
              .c_str());
+}
+
+std::unique_ptr<SqliteDb> SqliteDb::openReadOnly(const std::filesystem::path& file) {
+    return std::unique_ptr<SqliteDb>(new SqliteDb(file, SQLITE_OPEN_READONLY));
+}
+
+SqliteDb::SqliteDb(const std::filesystem::path& file, int flags) {
+    const int rc = sqlite3_open_v2(file.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw StoreError("sqlite: cannot open " + file.string() + ": " + message);
+    }
+    sqlite3_busy_handler(db_, waitBriefly, nullptr);
 }
 
 SqliteDb::~SqliteDb() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,7 +20,10 @@ namespace leap::cloud {
 /// StoreError.
 class SqliteDb final {
 public:
+    /// Opens (or creates) the file for reading and writing.
     explicit SqliteDb(const std::filesystem::path& file);
+    /// Opens a file that must exist for reading only, leaving its journal mode alone.
+    static std::unique_ptr<SqliteDb> openReadOnly(const std::filesystem::path& file);
     ~SqliteDb();
     SqliteDb(const SqliteDb&) = delete;
     SqliteDb& operator=(const SqliteDb&) = delete;
@@ -35,6 +39,8 @@ public:
     sqlite3* handle() { return db_; }
 
 private:
+    SqliteDb(const std::filesystem::path& file, int flags);
+
     sqlite3* db_ = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> statements_;
 };

@@ -122,7 +122,18 @@ CREATE TABLE store_probe (
 );
 )sql";
 
-constexpr std::array<Migration, 2> kMigrations{{{1, kVersion1}, {2, kVersion2}}};
+// A banned account's scores wait here, off every board and out of the rank counts, until
+// it is unbanned.
+constexpr const char* kVersion3 = R"sql(
+CREATE TABLE banned_scores (
+    account_id INTEGER NOT NULL REFERENCES accounts (id),
+    board INTEGER NOT NULL,
+    value INTEGER NOT NULL,
+    PRIMARY KEY (account_id, board)
+) WITHOUT ROWID;
+)sql";
+
+constexpr std::array<Migration, 3> kMigrations{{{1, kVersion1}, {2, kVersion2}, {3, kVersion3}}};
 
 }  // namespace
 

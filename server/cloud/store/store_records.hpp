@@ -43,6 +43,7 @@ struct SessionInfo {
 struct SessionOwner {
     std::int64_t accountId = 0;
     std::string uid;
+    bool banned = false;  ///< an operator banned the account: it may not write
 };
 
 /// "EventData": the event an operator published.
@@ -90,6 +91,7 @@ struct AccountSummary {
     std::string pushToken;
     UnixSeconds createdAt = 0;
     std::int64_t activeSessions = 0;
+    bool banned = false;
     nlohmann::json profile;  ///< the document GET users/<uid> answers
 };
 

@@ -165,7 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommand{"UserWithoutWho", {"admin", "user", "show"}},
         BadCommand{"MessageWithoutSender", {"admin", "message", "send", "hello"}},
         BadCommand{"SeedWithoutCount", {"admin", "seed"}},
-        BadCommand{"SeedZero", {"admin", "seed", "--players", "0"}}),
+        BadCommand{"SeedZero", {"admin", "seed", "--players", "0"}},
+        BadCommand{"BanWithoutUid", {"admin", "user", "ban"}},
+        BadCommand{"ScoreRemoveWithoutUid", {"admin", "score", "remove"}},
+        BadCommand{"ScoreRemoveBadBoard",
+                   {"admin", "score", "remove", "abc", "--board", "EventScoreData/x/score"}},
+        BadCommand{"BackupWithoutFile", {"admin", "backup"}},
+        BadCommand{"RestoreWithoutFile", {"admin", "restore", "--to", "x"}}),
     [](const auto& item) { return std::string(item.param.name); });
 
 }  // namespace
