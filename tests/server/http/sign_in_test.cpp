@@ -56,7 +56,8 @@ TEST_P(SignIn, TheSameDeviceKeyComesBackToTheSameAccountAndItsName) {
 }
 
 TEST_P(SignIn, ACodeExpiresAndASessionEndsAtItsTime) {
-    startService({"--code-ttl", "1", "--session-ttl", "2"});
+    // Both last two whole seconds: a code made late in a second still lives a full second.
+    startService({"--code-ttl", "2", "--session-ttl", "2"});
     const Reply code = client().post("/v1/account/signin",
                                      {{"deviceKey", deviceKey(1)}, {"displayName", "Player-1"}});
     const PlayerSession player = client().signIn(deviceKey(1), "Player-1");
