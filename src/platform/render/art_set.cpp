@@ -5,20 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/log.hpp"
-#include "platform/render/texture_cache.hpp"
 
 namespace leap {
 
-namespace {
-
-TextureCache& sharedTextures() {
-    static TextureCache cache;
-    return cache;
-}
-
-}  // namespace
-
-SpritePtr ArtSet::makeSprite(const Picture& picture, Vec2 texelsPerArtPixel) {
+SpritePtr ArtSet::makeSprite(const Picture& picture, Vec2 texelsPerArtPixel) const {
     // The sprite keeps the picture's exact size, so its world size is the art's own; the
     // texture rounds that to whole texels and the drawing fills it edge to edge.
     const float texelWidth = picture.width * texelsPerArtPixel.x;
@@ -27,8 +17,8 @@ SpritePtr ArtSet::makeSprite(const Picture& picture, Vec2 texelsPerArtPixel) {
     const int height = std::max(1, static_cast<int>(std::lround(texelHeight)));
     auto sprite = std::make_shared<Sprite>(
         picture.name, texelWidth, texelHeight,
-        [path = picture.path, width, height] {
-            return sharedTextures().get(path, width, height, SvgFit::Stretch);
+        [textures = textures_, path = picture.path, width, height] {
+            return textures->get(path, width, height, SvgFit::Stretch);
         },
         kReferencePixelsPerUnit * texelsPerArtPixel.y);
     sprite->borderLeft = picture.borderLeft * texelsPerArtPixel.x;
@@ -65,7 +55,7 @@ ArtSet ArtSet::load(const std::filesystem::path& artDir, float uiTexelScale,
             }
             const float scale =
                 entry.at("folder").get<std::string>() == "ui" ? uiTexelScale : worldTexelScale;
-            picture.sprite = makeSprite(picture, {scale, scale});
+            picture.sprite = set.makeSprite(picture, {scale, scale});
             set.pictures_.emplace(picture.name, std::move(picture));
         }
         for (const nlohmann::json& name : manifest.at("ui_order")) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -11,12 +12,14 @@
 #include <vector>
 
 #include "platform/render/sprite.hpp"
+#include "platform/render/texture_cache.hpp"
 
 namespace leap {
 
 /// The game's pictures, read from an art folder's manifest.json: the interface pictures in
 /// their listed order and the world sprites, each by name. Pictures are rasterized when
-/// first drawn, at the resolution the window needs, and shared between loads.
+/// first drawn, at the resolution the window needs, into textures of this set's own, so
+/// the worlds of one process never share a texture. Used on one thread at a time.
 class ArtSet final {
 public:
     /// Reference units of the interface (and pixels of the world art) per world unit.
@@ -57,9 +60,11 @@ private:
         SpritePtr sprite;
     };
 
-    static SpritePtr makeSprite(const Picture& picture, Vec2 texelsPerArtPixel);
+    SpritePtr makeSprite(const Picture& picture, Vec2 texelsPerArtPixel) const;
 
     std::string error_;
+    // Held by the sprites' loaders too, so a sprite that outlives its set still draws.
+    std::shared_ptr<TextureCache> textures_ = std::make_shared<TextureCache>();
     std::vector<SpritePtr> ui_;
     // Both are looked up by views, so finding a sprite makes no string.
     struct NameHash {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <mutex>
 
 #include "platform/engine/log.hpp"
 
@@ -14,6 +15,15 @@ namespace leap {
 namespace {
 
 constexpr int kMaxFontPixels = 1024;
+
+// SDL_ttf keeps one FreeType library for the whole process, counted by TTF_Init and
+// TTF_Quit without a lock, and FreeType asks that faces of one library be opened and closed
+// one at a time. Fonts of worlds on other threads take this lock for those calls; drawing
+// with an open face needs none.
+std::mutex& fontLibraryLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 // Byte length of the UTF-8 character starting at text[at].
 std::size_t charLength(std::string_view text, std::size_t at) {
@@ -56,6 +66,7 @@ void paste(SDL_Surface* line, std::vector<Rgba8>& pixels, int width, int height,
 }  // namespace
 
 Font::Font(std::string path) : path_(std::move(path)) {
+    const std::lock_guard library(fontLibraryLock());
     started_ = TTF_Init() == 0;
     if (!started_) {
         logError("art: cannot start the font renderer: " + std::string(TTF_GetError()));
@@ -64,6 +75,7 @@ Font::Font(std::string path) : path_(std::move(path)) {
 }
 
 Font::~Font() {
+    const std::lock_guard library(fontLibraryLock());
     for (auto& [size, font] : sizes_) {
         TTF_CloseFont(font);
     }
@@ -80,7 +92,11 @@ TTF_Font* Font::atSize(int pixelSize) {
     if (failed_) {
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFont(path_.c_str(), pixelSize);
+    TTF_Font* font = nullptr;
+    {
+        const std::lock_guard library(fontLibraryLock());
+        font = TTF_OpenFont(path_.c_str(), pixelSize);
+    }
     if (font == nullptr) {
         logError("art: cannot open font " + path_ + ": " + TTF_GetError());
         failed_ = true;

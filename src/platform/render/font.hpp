@@ -15,7 +15,8 @@ struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 namespace leap {
 
 /// A TrueType font file, rasterizing UTF-8 text to RGBA8 textures with SDL2_ttf. Opens the
-/// file once per pixel size, on first use. Needs no video subsystem. Not thread-safe.
+/// file once per pixel size, on first use. Needs no video subsystem. Used on one thread at a
+/// time; fonts of different threads may draw at once.
 class Font final {
 public:
     explicit Font(std::string path);
