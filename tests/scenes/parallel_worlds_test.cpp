@@ -92,6 +92,46 @@ TEST(ParallelWorlds, WorldsOnOneThreadDrawApartAndStartFromTheDefaultSeed) {
     EXPECT_EQ(secondDraws, expected);
 }
 
+// Each frame a routine awaits a chain of children that end at once, then the next frame.
+class NestedRoutines final : public Component {
+public:
+    static constexpr int kDepth = 3;
+
+    Routine everyFrame() {
+        for (;;) {
+            co_await nested(kDepth);
+            ++rounds;
+            co_await nextFrame();
+        }
+    }
+    Routine nested(int depth) {
+        if (depth > 0) {
+            co_await nested(depth - 1);
+        }
+        ++steps;
+    }
+
+    int rounds = 0;
+    int steps = 0;
+};
+
+TEST(ParallelWorlds, RoutinesOfWorldsOnTwoThreadsStartTheirChildrenAtHome) {
+    constexpr int kFrames = 3000;
+    std::array<std::size_t, kWorlds> running{};
+    onThreadsAtOnce([&](int index) {
+        World world;
+        auto& nester = world.createObject("Nester").addComponent<NestedRoutines>();
+        nester.startRoutine(nester.everyFrame());
+        for (int frame = 0; frame < kFrames; ++frame) {
+            world.step(1.0f / 60.0f);
+        }
+        running[static_cast<std::size_t>(index)] = world.routines().count();
+        EXPECT_EQ(nester.rounds, kFrames + 1);
+        EXPECT_EQ(nester.steps, (kFrames + 1) * (NestedRoutines::kDepth + 1));
+    });
+    EXPECT_EQ(running, (std::array<std::size_t, kWorlds>{1, 1}));
+}
+
 constexpr int kDrawnFrames = 3;
 constexpr int kGridColumns = 14;
 
