@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -178,23 +179,20 @@ std::vector<Rgba8> drawnArt(World& world) {
     return target.pixels();
 }
 
+// The worlds on threads draw first, so each loads the art itself.
 TEST(ParallelWorlds, WorldsOnTwoThreadsLoadAndDrawTheArtAsOneAloneDoes) {
-    std::vector<Rgba8> alone;
-    {
-        World world;
-        alone = drawnArt(world);
-    }
-    std::size_t shown = 0;
-    for (const Rgba8 pixel : alone) {
-        shown += pixel.a > 0 ? 1U : 0U;
-    }
-    ASSERT_EQ(shown, alone.size()) << "the backdrop covers the whole frame";
-
     std::array<std::vector<Rgba8>, kWorlds> drawn;
     onThreadsAtOnce([&drawn](int index) {
         World world;
         drawn[static_cast<std::size_t>(index)] = drawnArt(world);
     });
+    std::vector<Rgba8> alone;
+    {
+        World world;
+        alone = drawnArt(world);
+    }
+    const auto shown = std::ranges::count_if(alone, [](Rgba8 pixel) { return pixel.a > 0; });
+    ASSERT_EQ(static_cast<std::size_t>(shown), alone.size()) << "the backdrop covers the frame";
     for (const std::vector<Rgba8>& pixels : drawn) {
         EXPECT_TRUE(pixels == alone);
     }
