@@ -46,7 +46,7 @@ void BM_MenuFrameWithRequestsInFlight(benchmark::State& state) {
     game.steps(kToTheMainMenu);
     // The sign-in and the event record of the manager's start are in flight already.
     for (std::int64_t started = 2; started < state.range(0); ++started) {
-        FirebaseManager::Instance().GetEventClosingDate();
+        FirebaseManager::Instance(game.world()).GetEventClosingDate();
     }
     game.steps(2);
     measureFrames(state, game);

@@ -18,6 +18,7 @@
 #include "menus/inapp_popup_hnadler.hpp"
 #include "menus/level_complete_handler.hpp"
 #include "menus/menu_handler.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/physics_2d.hpp"
@@ -79,7 +80,7 @@ AutoplayBot::AutoplayBot(GameSession& session, int levels, std::FILE* out, std::
       out_(out),
       notes_(notes),
       levelsLeft_(levels),
-      diedBefore_(PrefStore::getInt(keys::kDiedToday)) {}
+      diedBefore_(PrefStore::of(session.world()).getInt(keys::kDiedToday)) {}
 
 AutoplayBot AutoplayBot::infiniteRun(GameSession& session) {
     AutoplayBot bot(session, 1);
@@ -152,7 +153,8 @@ void AutoplayBot::reportSaved() {
         return;
     }
     std::fprintf(stderr, "autoplay: saved level %d with %d coins\n",
-                 PrefStore::getInt(keys::kLevelNumber), PrefStore::getInt(keys::kCoins));
+                 PrefStore::of(session_.world()).getInt(keys::kLevelNumber),
+                 PrefStore::of(session_.world()).getInt(keys::kCoins));
 }
 
 bool AutoplayBot::beforeFrame() {
@@ -160,7 +162,7 @@ bool AutoplayBot::beforeFrame() {
     if (levelsLeft_ <= 0) {
         return false;
     }
-    MenuHandler* menu = MenuHandler::Instance.get();
+    MenuHandler* menu = MenuHandler::Instance(world);
     SceneHandler* run = world.findObjectOfType<SceneHandler>();
     if (menu == nullptr || run == nullptr || !run->levelHandler) {
         return true;
@@ -214,7 +216,7 @@ bool AutoplayBot::beforeFrame() {
         cooldownFrames_ = 10;
         return true;
     }
-    const int died = PrefStore::getInt(keys::kDiedToday);
+    const int died = PrefStore::of(session_.world()).getInt(keys::kDiedToday);
     if (died != diedBefore_) {
         livesLost_ += died - diedBefore_;
         hazardHits_ += lastTrouble_ == kHazardTrouble ? 1 : 0;
@@ -237,7 +239,7 @@ bool AutoplayBot::beforeFrame() {
 }
 
 bool AutoplayBot::pressTutorialControl() {
-    MenuHandler& menu = *MenuHandler::Instance;
+    MenuHandler& menu = *MenuHandler::Instance(session_.world());
     GameplayUIHandler* hud = menu.gamePlayUIHandler.get();
     if (hud == nullptr) {
         return false;
@@ -271,7 +273,7 @@ bool AutoplayBot::pressTutorialControl() {
 }
 
 void AutoplayBot::playRun(PlayerController& player) {
-    MenuHandler& menu = *MenuHandler::Instance;
+    MenuHandler& menu = *MenuHandler::Instance(session_.world());
     GameplayUIHandler* hud = menu.gamePlayUIHandler.get();
     if (player.hasTouchedFlyingHurdle) {
         lastTrouble_ = kHazardTrouble;
@@ -588,7 +590,7 @@ void AutoplayBot::holdWalk(int direction) {
     if (direction == walking_) {
         return;
     }
-    MenuHandler* menu = MenuHandler::Instance.get();
+    MenuHandler* menu = MenuHandler::Instance(session_.world());
     GameplayUIHandler* hud = menu != nullptr ? menu->gamePlayUIHandler.get() : nullptr;
     Input& input = session_.world().system<Input>();
     if (walking_ != 0) {

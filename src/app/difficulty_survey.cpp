@@ -18,6 +18,7 @@
 #include "gameplay/player_controller.hpp"
 #include "gameplay/scene_handler.hpp"
 #include "menus/menu_handler.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
 
@@ -207,8 +208,8 @@ SurveyedRun surveyBotRun(int environment, std::uint32_t seed, int levels) {
     SurveyedRun run;
     World& world = session.world();
     bot.onJump = [&run, &world](const AutoplayBot::JumpTaken& jump) {
-        const GameplayUIHandler* hud =
-            MenuHandler::Instance ? MenuHandler::Instance->gamePlayUIHandler.get() : nullptr;
+        const MenuHandler* menu = MenuHandler::Instance(world);
+        const GameplayUIHandler* hud = menu != nullptr ? menu->gamePlayUIHandler.get() : nullptr;
         const float barStep = hud != nullptr ? hud->sliderSpeed : 0.0f;
         SurveyedJump sample;
         sample.level = jump.level;
@@ -242,7 +243,7 @@ IdleRun idleOnLevel(int level, int environment, std::uint32_t seed, double gameS
     std::vector<AirborneHazard> inAir;
     std::vector<TrackedHazard> tracked;
     Ref<GameObject> hitCharacter;
-    const int diedBefore = PrefStore::getInt(keys::kDiedToday);
+    const int diedBefore = PrefStore::of(world).getInt(keys::kDiedToday);
     const double until = world.timeState().time + gameSeconds;
     while (world.timeState().time < until) {
         session.step(GameSession::kHeadlessFrameSeconds);
@@ -265,7 +266,7 @@ IdleRun idleOnLevel(int level, int environment, std::uint32_t seed, double gameS
             break;
         }
     }
-    idle.livesLost = PrefStore::getInt(keys::kDiedToday) - diedBefore;
+    idle.livesLost = PrefStore::of(world).getInt(keys::kDiedToday) - diedBefore;
     return idle;
 }
 

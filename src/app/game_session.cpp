@@ -63,9 +63,9 @@ GameSession::GameSession(const AppOptions& options, const std::function<void(Wor
         // for replaces it after that.
         world_->step(kHeadlessFrameSeconds);
         if (options.infinite) {
-            startInfiniteRun(options.environment.value_or(0));
+            startInfiniteRun(*world_, options.environment.value_or(0));
         } else {
-            startClassicLevel(*options.level, options.environment.value_or(0));
+            startClassicLevel(*world_, *options.level, options.environment.value_or(0));
         }
     }
 }

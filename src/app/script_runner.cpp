@@ -5,6 +5,7 @@
 
 #include "core/ad_switch_names.hpp"
 #include "core/services.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/ui/canvas.hpp"

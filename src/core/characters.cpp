@@ -3,26 +3,25 @@
 #include <cassert>
 
 #include "core/pref_keys.hpp"
-#include "core/pref_store.hpp"
 
 namespace leap {
 
-bool isCharacterOwned(int characterIndex) {
+bool isCharacterOwned(PrefStore prefs, int characterIndex) {
     assert(characterIndex >= 0 && characterIndex < kCharacterCount);
     if (characterIndex == 0) {
         return true;
     }
-    return PrefStore::getString(keys::characterFlag(characterIndex), keys::kCharacterFlagDefault) ==
+    return prefs.getString(keys::characterFlag(characterIndex), keys::kCharacterFlagDefault) ==
            keys::kTrue;
 }
 
-void setCharacterOwned(int characterIndex) {
-    PrefStore::setString(keys::characterFlag(characterIndex), keys::kTrue);
+void setCharacterOwned(PrefStore prefs, int characterIndex) {
+    prefs.setString(keys::characterFlag(characterIndex), keys::kTrue);
 }
 
-std::optional<int> firstCharacterNotOwned() {
+std::optional<int> firstCharacterNotOwned(PrefStore prefs) {
     for (int index = keys::kFirstFlaggedCharacter; index <= keys::kLastCharacter; ++index) {
-        if (PrefStore::getString(keys::characterFlag(index), keys::kCharacterFlagDefault) ==
+        if (prefs.getString(keys::characterFlag(index), keys::kCharacterFlagDefault) ==
             keys::kFalse) {
             return index;
         }

@@ -3,20 +3,23 @@
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
 #include "core/saved_count.hpp"
+#include "platform/engine/world.hpp"
 
 namespace leap {
 
 void LevelHandler::start() {
-    levelNumber = PrefStore::getInt(keys::kLevelNumber, keys::kLevelNumberDefault);
-    DifficultyNumber = PrefStore::getInt(keys::kDifficultyNumber, keys::kDifficultyNumberDefault);
+    const PrefStore prefs = PrefStore::of(world());
+    levelNumber = prefs.getInt(keys::kLevelNumber, keys::kLevelNumberDefault);
+    DifficultyNumber = prefs.getInt(keys::kDifficultyNumber, keys::kDifficultyNumberDefault);
 }
 
 void LevelHandler::increaseLevelNumber() {
+    const PrefStore prefs = PrefStore::of(world());
     levelNumber = saturated(std::int64_t{levelNumber} + 1);
-    addToSavedCount(keys::kLevelsCompletedToday, 1);
+    addToSavedCount(prefs, keys::kLevelsCompletedToday, 1);
     DifficultyNumber = levelNumber / 3 + 1;
-    PrefStore::setInt(keys::kLevelNumber, levelNumber);
-    PrefStore::setInt(keys::kDifficultyNumber, DifficultyNumber);
+    prefs.setInt(keys::kLevelNumber, levelNumber);
+    prefs.setInt(keys::kDifficultyNumber, DifficultyNumber);
 }
 
 }  // namespace leap

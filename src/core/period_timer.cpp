@@ -1,6 +1,6 @@
 #include "core/period_timer.hpp"
 
-#include "core/pref_store.hpp"
+#include "core/tick_text.hpp"
 
 namespace leap {
 
@@ -27,8 +27,8 @@ bool isPeriodOver(std::uint64_t startTicks, std::int64_t periodMs, std::uint64_t
     return periodRemainingSeconds(startTicks, periodMs, now) < 0.0F;
 }
 
-std::uint64_t savedPeriodStart(std::string_view key) {
-    return parseTickText(PrefStore::getString(key)).value_or(0);
+std::uint64_t savedPeriodStart(PrefStore prefs, std::string_view key) {
+    return parseTickText(prefs.getString(key)).value_or(0);
 }
 
 }  // namespace leap

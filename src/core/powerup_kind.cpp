@@ -10,12 +10,12 @@ float powerupUseSeconds(std::int32_t upgradeLevel) {
     return static_cast<float>(saturated((5 * std::int64_t{upgradeLevel} + 5) * 2));
 }
 
-std::int32_t powerupCount(PowerupKind kind) {
-    return PrefStore::getInt(powerupInfo(kind).countKey);
+std::int32_t powerupCount(PrefStore prefs, PowerupKind kind) {
+    return prefs.getInt(powerupInfo(kind).countKey);
 }
 
-std::int32_t powerupUpgradeLevel(PowerupKind kind) {
-    return PrefStore::getInt(powerupInfo(kind).upgradeKey, keys::kPowerupUpgradeDefault);
+std::int32_t powerupUpgradeLevel(PrefStore prefs, PowerupKind kind) {
+    return prefs.getInt(powerupInfo(kind).upgradeKey, keys::kPowerupUpgradeDefault);
 }
 
 }  // namespace leap

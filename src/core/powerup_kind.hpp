@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/pref_keys.hpp"
+#include "core/pref_store.hpp"
 
 namespace leap {
 
@@ -97,8 +98,8 @@ static_assert(
 float powerupUseSeconds(std::int32_t upgradeLevel);
 
 /// Saved count of the kind (read default 0).
-std::int32_t powerupCount(PowerupKind kind);
+std::int32_t powerupCount(PrefStore prefs, PowerupKind kind);
 /// Saved upgrade level of the kind (read default 1).
-std::int32_t powerupUpgradeLevel(PowerupKind kind);
+std::int32_t powerupUpgradeLevel(PrefStore prefs, PowerupKind kind);
 
 }  // namespace leap

@@ -1,11 +1,9 @@
 #include "core/saved_count.hpp"
 
-#include "core/pref_store.hpp"
-
 namespace leap {
 
-void addToSavedCount(std::string_view key, std::int64_t amount) {
-    PrefStore::setInt(key, saturated(std::int64_t{PrefStore::getInt(key)} + amount));
+void addToSavedCount(PrefStore prefs, std::string_view key, std::int64_t amount) {
+    prefs.setInt(key, saturated(std::int64_t{prefs.getInt(key)} + amount));
 }
 
 }  // namespace leap

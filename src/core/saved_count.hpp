@@ -5,6 +5,8 @@
 #include <limits>
 #include <string_view>
 
+#include "core/pref_store.hpp"
+
 // Saved numbers are 32-bit. Sums of them stop at the limits instead of wrapping: a large
 // balance or level that wrapped around would turn into a debt or a level below the first.
 namespace leap {
@@ -15,8 +17,7 @@ constexpr std::int32_t saturated(std::int64_t value) {
         value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-/// Adds `amount` to the saved integer at `key` (0 when absent), saturating. Frame-loop
-/// thread only, while a world is running.
-void addToSavedCount(std::string_view key, std::int64_t amount);
+/// Adds `amount` to the saved integer at `key` (0 when absent) of `prefs`, saturating.
+void addToSavedCount(PrefStore prefs, std::string_view key, std::int64_t amount);
 
 }  // namespace leap

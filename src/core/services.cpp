@@ -27,10 +27,6 @@ Services::Services(World& world) : WorldSystem(world) {
     });
 }
 
-Services& Services::current() {
-    return World::current().system<Services>();
-}
-
 void Services::beginFrame() {
     const double now = world().timeState().unscaledTime;
     adNetwork_->update(now);

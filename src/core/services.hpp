@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 
 #include "core/ad_manager.hpp"
 #include "core/cloud_manager.hpp"
+#include "core/live_instances.hpp"
 #include "core/manager_binding.hpp"
+#include "core/pref_store.hpp"
 #include "core/purchase_manager.hpp"
 #include "core/screen_bindings.hpp"
 #include "platform/engine/world_system.hpp"
@@ -20,8 +23,9 @@ namespace leap {
 
 /// The game's services for one world, and their one owner: the platform backends (saved
 /// data, analytics, clock, ad network, purchase store, cloud client) and the game's
-/// managers (cloud, ads, purchases). It lives as long as its world. Components reach it
-/// like any world system, `world().system<Services>()`; free functions use `current()`.
+/// managers (cloud, ads, purchases), and the live instance of each component type the game
+/// reaches by its type. It lives as long as its world. Components reach it like any world
+/// system, `world().system<Services>()`; free functions are handed it or what they need.
 ///
 /// Made on first use with the answers of a game that has nothing else: a fresh in-memory
 /// store, the real clock, no analytics, no ads, a store without products, no cloud, and the
@@ -33,19 +37,20 @@ class Services final : public WorldSystem {
 public:
     explicit Services(World& world);
 
-    /// The services of the current world; it is a programmer error to ask when there is no
-    /// world.
-    static Services& current();
-
     /// Gives the ad network and the purchase store their turn, with the world's real time.
     void beginFrame() override;
 
     /// The saved data behind `PrefStore`.
     KeyValueStore& store() const { return *store_; }
+    /// The saved data, in the game's words.
+    PrefStore prefs() const { return PrefStore(*store_); }
     /// Shares `store` as the saved data; null gives a fresh in-memory store.
     void useStore(std::shared_ptr<KeyValueStore> store);
 
     AnalyticsSink& analytics() const { return *analytics_; }
+    /// Events the analytics reports refill, one per kind of report, so that reporting takes
+    /// nothing from the heap once each kind has been sent.
+    std::array<AnalyticsEvent, 3>& reusedAnalyticsEvents() { return reusedAnalyticsEvents_; }
     /// Null drops the events again.
     void useAnalytics(std::shared_ptr<AnalyticsSink> sink);
 
@@ -107,6 +112,8 @@ public:
     void useScreens(C& component) {
         screens_.bind<Screens>(component);
     }
+    /// The live instance of each component type that has one (`Singleton` and the menus).
+    LiveInstances& instances() { return instances_; }
 
     /// Asks the main menus to show the stored balances again, through the hook the live
     /// menus set; nothing when there are none.
@@ -118,6 +125,7 @@ private:
     std::shared_ptr<const Clock> clock_;
     std::shared_ptr<KeyValueStore> store_;
     std::shared_ptr<AnalyticsSink> analytics_;
+    std::array<AnalyticsEvent, 3> reusedAnalyticsEvents_;
     std::shared_ptr<AdNetwork> adNetwork_;
     std::shared_ptr<PurchaseStore> purchaseStore_;
     std::shared_ptr<CloudClient> cloudClient_;
@@ -127,6 +135,7 @@ private:
     ManagerBinding<PurchaseManager> purchases_{std::make_unique<OfflinePurchaseManager>()};
     ScreenBindings screens_;
     std::function<void()> refreshMenus_;
+    LiveInstances instances_;
 };
 
 }  // namespace leap

@@ -7,50 +7,48 @@
 #include <string>
 #include <typeinfo>
 
+#include "core/services.hpp"
 #include "platform/engine/world.hpp"
 
 namespace leap {
 
-/// Gives a component type T one live instance. `Instance()` finds the instance in the
-/// loaded scenes, or makes a new object named after T carrying one. A second copy
-/// destroys its own scene object when it awakes. T derives as `class T : public
-/// Singleton<T>` and, if it overrides `awake`, calls `Singleton<T>::awake()` first.
+/// Gives a component type T one live instance per world, kept in the world's
+/// `Services::instances`. `Instance(world)` finds the instance in the world's loaded
+/// scenes, or makes a new object named after T carrying one. A second copy destroys its
+/// own scene object when it awakes. T derives as `class T : public Singleton<T>` and, if it
+/// overrides `awake`, calls `Singleton<T>::awake()` first.
 template <class T>
 class Singleton : public Component {
 public:
-    /// The live instance; made on demand, so never null.
-    static T& Instance() {
-        if (!slot()) {
-            slot() = World::current().findObjectOfType<T>();
+    /// The live instance of `world`; made on demand, so never null.
+    static T& Instance(World& world) {
+        LiveInstances& instances = world.system<Services>().instances();
+        if (T* live = instances.find<T>()) {
+            return *live;
         }
-        if (!slot()) {
-            World& world = World::current();
-            T& made = world.createObject(typeName()).template addComponent<T>();
-            slot() = &made;
+        T* found = world.findObjectOfType<T>();
+        if (found == nullptr) {
+            found = &world.createObject(typeName()).template addComponent<T>();
         }
-        return *slot();
+        instances.claim<T>(*found);
+        return *found;
     }
 
-    /// True while an instance is alive, without making one.
-    static bool exists() { return static_cast<bool>(slot()); }
+    /// True while `world` has a live instance, without making one.
+    static bool exists(World& world) {
+        return world.system<Services>().instances().find<T>() != nullptr;
+    }
 
     void awake() override {
-        if (slot() && slot().get() != this) {
-            destroy(gameObject());
-            return;
+        if (!world().system<Services>().instances().claim<T>(static_cast<T&>(*this))) {
+            world().destroy(gameObject());
         }
-        slot() = static_cast<T*>(this);
     }
 
 protected:
     Singleton() = default;
 
 private:
-    static Ref<T>& slot() {
-        static Ref<T> instance;
-        return instance;
-    }
-
     static std::string typeName() {
         int status = 0;
         std::unique_ptr<char, decltype(&std::free)> demangled(

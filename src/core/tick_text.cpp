@@ -20,12 +20,12 @@ std::optional<std::uint64_t> parseTickText(std::string_view text) {
     return ticks;
 }
 
-std::uint64_t nowTicks() {
-    return Services::current().clock().nowTicks();
+std::uint64_t nowTicks(const Services& services) {
+    return services.clock().nowTicks();
 }
 
-std::string tickTextNow() {
-    return tickText(nowTicks());
+std::string tickTextNow(const Services& services) {
+    return tickText(nowTicks(services));
 }
 
 }  // namespace leap

@@ -11,66 +11,62 @@ namespace leap {
 
 namespace {
 
-CloudManager& cloud() {
-    return Services::current().cloud();
-}
-
-void pushCoins() {
-    if (cloud().isSignedIn()) {
-        cloud().UpdateCoins(PrefStore::getInt(keys::kCoins));
+void pushCoins(Services& services) {
+    if (CloudManager& cloud = services.cloud(); cloud.isSignedIn()) {
+        cloud.UpdateCoins(services.prefs().getInt(keys::kCoins));
     }
 }
 
-void pushGems() {
-    if (cloud().isSignedIn()) {
-        cloud().UpdateGems(PrefStore::getInt(keys::kGems));
+void pushGems(Services& services) {
+    if (CloudManager& cloud = services.cloud(); cloud.isSignedIn()) {
+        cloud.UpdateGems(services.prefs().getInt(keys::kGems));
     }
 }
 
-void pushPowerupCount(PowerupKind kind) {
-    if (cloud().isSignedIn()) {
-        const PowerupKindInfo& info = powerupInfo(kind);
-        cloud().UpdatePowerupCount(info.cloudName, PrefStore::getInt(info.countKey));
+void pushPowerupCount(Services& services, PowerupKind kind) {
+    if (CloudManager& cloud = services.cloud(); cloud.isSignedIn()) {
+        const PowerupKindInfo& names = powerupInfo(kind);
+        cloud.UpdatePowerupCount(names.cloudName, services.prefs().getInt(names.countKey));
     }
 }
 
 }  // namespace
 
-void addCoins(std::int32_t n) {
-    addToSavedCount(keys::kCoins, n);
-    pushCoins();
+void addCoins(Services& services, std::int32_t n) {
+    addToSavedCount(services.prefs(), keys::kCoins, n);
+    pushCoins(services);
 }
 
-void addGems(std::int32_t n) {
-    addToSavedCount(keys::kGems, n);
-    pushGems();
+void addGems(Services& services, std::int32_t n) {
+    addToSavedCount(services.prefs(), keys::kGems, n);
+    pushGems(services);
 }
 
-void spendCoins(std::int32_t n) {
-    addToSavedCount(keys::kCoins, -std::int64_t{n});
-    addToSavedCount(keys::kCoinsSpentToday, n);
-    pushCoins();
+void spendCoins(Services& services, std::int32_t n) {
+    addToSavedCount(services.prefs(), keys::kCoins, -std::int64_t{n});
+    addToSavedCount(services.prefs(), keys::kCoinsSpentToday, n);
+    pushCoins(services);
 }
 
-void spendGems(std::int32_t n) {
-    addToSavedCount(keys::kGems, -std::int64_t{n});
-    addToSavedCount(keys::kGemsSpentToday, n);
-    pushGems();
+void spendGems(Services& services, std::int32_t n) {
+    addToSavedCount(services.prefs(), keys::kGems, -std::int64_t{n});
+    addToSavedCount(services.prefs(), keys::kGemsSpentToday, n);
+    pushGems(services);
 }
 
-void addPowerups(PowerupKind kind, std::int32_t n) {
-    addToSavedCount(powerupInfo(kind).countKey, n);
-    pushPowerupCount(kind);
+void addPowerups(Services& services, PowerupKind kind, std::int32_t n) {
+    addToSavedCount(services.prefs(), powerupInfo(kind).countKey, n);
+    pushPowerupCount(services, kind);
 }
 
-void usePowerup(PowerupKind kind) {
-    addToSavedCount(powerupInfo(kind).countKey, -1);
-    addToSavedCount(keys::kPowerupsUsedToday, 1);
-    pushPowerupCount(kind);
+void usePowerup(Services& services, PowerupKind kind) {
+    addToSavedCount(services.prefs(), powerupInfo(kind).countKey, -1);
+    addToSavedCount(services.prefs(), keys::kPowerupsUsedToday, 1);
+    pushPowerupCount(services, kind);
 }
 
-void refreshMenus() {
-    Services::current().refreshMenus();
+void refreshMenus(const Services& services) {
+    services.refreshMenus();
 }
 
 }  // namespace leap

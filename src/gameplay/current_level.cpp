@@ -4,14 +4,15 @@
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
 #include "gameplay/scene_handler.hpp"
+#include "platform/engine/world.hpp"
 
 namespace leap {
 
-int currentLevelNumber() {
-    if (SceneHandler::exists() && SceneHandler::Instance().levelHandler) {
-        return SceneHandler::Instance().levelHandler->levelNumber;
+int currentLevelNumber(World& world) {
+    if (SceneHandler::exists(world) && SceneHandler::Instance(world).levelHandler) {
+        return SceneHandler::Instance(world).levelHandler->levelNumber;
     }
-    return PrefStore::getInt(keys::kLevelNumber, keys::kLevelNumberDefault);
+    return PrefStore::of(world).getInt(keys::kLevelNumber, keys::kLevelNumberDefault);
 }
 
 }  // namespace leap

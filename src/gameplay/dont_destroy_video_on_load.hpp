@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/engine/component.hpp"
-#include "platform/engine/ref.hpp"
 
 namespace leap {
 
@@ -10,9 +9,9 @@ namespace leap {
 /// leaves its object to its scene.
 class DontDestroyVideoOnLoad final : public Component {
 public:
-    /// The one kept instance; empty until the first keeper awakes, and again once it is
-    /// destroyed.
-    static inline Ref<DontDestroyVideoOnLoad> videoBG;
+    /// The one kept instance of `world`; null until the first keeper awakes, and again once
+    /// it is destroyed.
+    static DontDestroyVideoOnLoad* videoBG(World& world);
 
     void awake() override;
 };

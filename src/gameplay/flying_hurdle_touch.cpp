@@ -9,7 +9,7 @@
 namespace leap {
 
 void flyingHurdleTouched(Collider2D& other) {
-    if (!other.compareTag("Player") || !SceneHandler::Instance().isGamePlay) {
+    if (!other.compareTag("Player") || !SceneHandler::Instance(other.world()).isGamePlay) {
         return;
     }
     PlayerController* player = other.getComponentInParent<PlayerController>();

@@ -5,6 +5,7 @@
 
 #include "analytics/analytics_events.hpp"
 #include "analytics/analytics_facade.hpp"
+#include "core/pref_store.hpp"
 #include "core/services.hpp"
 #include "core/wallet.hpp"
 #include "gameplay/checked_steps.hpp"
@@ -62,7 +63,8 @@ void GameplayUIHandler::onEnable() {
 
 void GameplayUIHandler::start() {
     for (PowerupKind kind : kPowerupKinds) {
-        setText(powerup(kind).countLabel, std::to_string(powerupCount(kind)));
+        setText(powerup(kind).countLabel,
+                std::to_string(powerupCount(PrefStore::of(world()), kind)));
     }
     for (const PowerupControls& controls : powerups) {
         setButtonState(controls.button, true, 1.0f);
@@ -91,7 +93,7 @@ void GameplayUIHandler::update() {
                 increaseSlider = true;
             }
         }
-        const int level = currentLevelNumber();
+        const int level = currentLevelNumber(world());
         if (level == 1 || (level == 2 && std::fabs(powerSlider->value()) <= kLessonStopBand)) {
             moveSlider = false;
             stopingSliderForTutorial = true;
@@ -163,13 +165,13 @@ void GameplayUIHandler::TurnOffTutorial5() {
 }
 
 void GameplayUIHandler::TapToPlayTutorial() {
-    SceneHandler::Instance().startLevel();
+    SceneHandler::Instance(world()).startLevel();
 }
 
 void GameplayUIHandler::onClickPause() {
-    SceneHandler::Instance().isPause = true;
-    SoundManager::Instance().playOnce(SoundEffects::BUTTONCLICK);
-    reportDesignEvent(events::kGameplayPauseButton);
+    SceneHandler::Instance(world()).isPause = true;
+    SoundManager::Instance(world()).playOnce(SoundEffects::BUTTONCLICK);
+    reportDesignEvent(world().system<Services>(), events::kGameplayPauseButton);
     if (RunScreens* screens = world().system<Services>().screens<RunScreens>()) {
         screens->showPauseScreen();
     } else {
@@ -213,13 +215,14 @@ void GameplayUIHandler::stopPowerupRoutine(PowerupKind kind) {
 
 void GameplayUIHandler::onClickPowerup(PowerupKind kind, const Ref<GameObject>& button) {
     stopPowerupRoutine(kind);
-    if (powerupCount(kind) > 0 || isTutorialUse(kind)) {
+    if (powerupCount(PrefStore::of(world()), kind) > 0 || isTutorialUse(kind)) {
         powerup(kind).use = startRoutine(powerupRoutine(kind, button));
     }
 }
 
 Routine GameplayUIHandler::powerupRoutine(PowerupKind kind, Ref<GameObject> button) {
-    SoundManager::Instance().playOnce(SoundEffects::BUTTONCLICK);
+    const PrefStore prefs = PrefStore::of(world());
+    SoundManager::Instance(world()).playOnce(SoundEffects::BUTTONCLICK);
     if (isTutorialUse(kind)) {
         TapToPlayTutorial();
         setActive(button, false);
@@ -227,15 +230,15 @@ Routine GameplayUIHandler::powerupRoutine(PowerupKind kind, Ref<GameObject> butt
         powerup(kind).use = {};
         co_return;
     }
-    usePowerup(kind);
-    setText(powerup(kind).countLabel, std::to_string(powerupCount(kind)));
+    usePowerup(world().system<Services>(), kind);
+    setText(powerup(kind).countLabel, std::to_string(powerupCount(PrefStore::of(world()), kind)));
     setButtonState(button, false, 1.0f);
     if (kind == PowerupKind::Shield) {
         moveShieldFloorToPlayer();
     }
     switchPowerup(kind, true);
 
-    const float total = powerupUseSeconds(powerupUpgradeLevel(kind));
+    const float total = powerupUseSeconds(powerupUpgradeLevel(prefs, kind));
     Image* fill = button ? button->getComponent<Image>() : nullptr;
     for (float left = total; left > 0.0f; left -= kUseStepSeconds) {
         co_await waitForSeconds(kUseStepSeconds);
@@ -273,7 +276,7 @@ void GameplayUIHandler::switchPowerup(PowerupKind kind, bool on) {
             }
             break;
         case PowerupKind::Shield:
-            if (PlatformSpawner* spawner = SceneHandler::Instance().platformSpawner.get();
+            if (PlatformSpawner* spawner = SceneHandler::Instance(world()).platformSpawner.get();
                 spawner != nullptr && spawner->shieldPowerUp) {
                 spawner->shieldPowerUp->setActive(on);
             } else {
@@ -295,7 +298,7 @@ void GameplayUIHandler::switchPowerup(PowerupKind kind, bool on) {
 }
 
 void GameplayUIHandler::moveShieldFloorToPlayer() {
-    PlatformSpawner* spawner = SceneHandler::Instance().platformSpawner.get();
+    PlatformSpawner* spawner = SceneHandler::Instance(world()).platformSpawner.get();
     PlayerController* player = currentPlayer();
     if (spawner == nullptr || !spawner->shieldPowerUp || player == nullptr) {
         return;
@@ -307,7 +310,7 @@ void GameplayUIHandler::moveShieldFloorToPlayer() {
 }
 
 void GameplayUIHandler::setShieldFloorVisible(bool visible) {
-    PlatformSpawner* spawner = SceneHandler::Instance().platformSpawner.get();
+    PlatformSpawner* spawner = SceneHandler::Instance(world()).platformSpawner.get();
     if (spawner == nullptr || !spawner->shieldPowerUp) {
         return;
     }
@@ -320,8 +323,8 @@ void GameplayUIHandler::setShieldFloorVisible(bool visible) {
 }
 
 bool GameplayUIHandler::isTutorialUse(PowerupKind kind) {
-    return SceneHandler::Instance().selectedMode == 0 &&
-           currentLevelNumber() == powerupInfo(kind).tutorialLevel;
+    return SceneHandler::Instance(world()).selectedMode == 0 &&
+           currentLevelNumber(world()) == powerupInfo(kind).tutorialLevel;
 }
 
 void GameplayUIHandler::setGroupActive(const std::vector<Ref<GameObject>>& group, bool active) {
@@ -331,7 +334,7 @@ void GameplayUIHandler::setGroupActive(const std::vector<Ref<GameObject>>& group
 }
 
 PlayerController* GameplayUIHandler::currentPlayer() {
-    const Ref<GameObject>& player = SceneHandler::Instance().spawnedPlayer;
+    const Ref<GameObject>& player = SceneHandler::Instance(world()).spawnedPlayer;
     return player ? player->getComponent<PlayerController>() : nullptr;
 }
 

@@ -120,9 +120,9 @@ private:
     void moveShieldFloorToPlayer();
     void setShieldFloorVisible(bool visible);
     /// Its tutorial level of a Classic run: the use is free and lasts the whole level.
-    static bool isTutorialUse(PowerupKind kind);
+    bool isTutorialUse(PowerupKind kind);
     static void setGroupActive(const std::vector<Ref<GameObject>>& group, bool active);
-    static PlayerController* currentPlayer();
+    PlayerController* currentPlayer();
 };
 
 }  // namespace leap

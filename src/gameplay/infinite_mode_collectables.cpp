@@ -3,22 +3,26 @@
 #include <string>
 
 #include "core/powerup_kind.hpp"
+#include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "core/wallet.hpp"
 #include "gameplay/checked_steps.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
 #include "gameplay/run_screens.hpp"
 #include "gameplay/scene_handler.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/physics/collider_2d.hpp"
 
 namespace leap {
 
 namespace {
 
-void grantPowerup(PowerupKind kind) {
-    addPowerups(kind, 1);
-    if (GameplayUIHandler* hud = liveHud("collectable")) {
-        setText(hud->powerup(kind).countLabel, std::to_string(powerupCount(kind)));
+void grantPowerup(World& world, PowerupKind kind) {
+    addPowerups(world.system<Services>(), kind, 1);
+    if (GameplayUIHandler* hud = liveHud(world, "collectable")) {
+        setText(hud->powerup(kind).countLabel,
+                std::to_string(powerupCount(PrefStore::of(world), kind)));
     }
 }
 
@@ -30,24 +34,24 @@ void InfiniteModeCollectables::onTriggerEnter2D(Collider2D& other) {
     }
     switch (collectableType) {
         case CollectableType::LIVE: {
-            SceneHandler& run = SceneHandler::Instance();
+            SceneHandler& run = SceneHandler::Instance(world());
             run.Lives += 1;
-            if (GameplayUIHandler* hud = liveHud("collectable")) {
+            if (GameplayUIHandler* hud = liveHud(world(), "collectable")) {
                 setText(hud->LivesText, std::to_string(run.Lives));
             }
             break;
         }
         case CollectableType::GEM:
-            addGems(1);
+            addGems(world().system<Services>(), 1);
             break;
         case CollectableType::INVINCIBILITY_POWERUP:
-            grantPowerup(PowerupKind::Invincibility);
+            grantPowerup(world(), PowerupKind::Invincibility);
             break;
         case CollectableType::SHIELD_POWERUP:
-            grantPowerup(PowerupKind::Shield);
+            grantPowerup(world(), PowerupKind::Shield);
             break;
         case CollectableType::PARABOLA_POWERUP:
-            grantPowerup(PowerupKind::Parabola);
+            grantPowerup(world(), PowerupKind::Parabola);
             break;
     }
     destroy(gameObject());

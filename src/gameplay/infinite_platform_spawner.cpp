@@ -65,7 +65,7 @@ void InfinitePlatformSpawner::onTriggerExit2D(Collider2D& other) {
         root->transform().position().x >= player->position().x) {
         return;
     }
-    SceneHandler& run = SceneHandler::Instance();
+    SceneHandler& run = SceneHandler::Instance(world());
     if (!run.platformSpawner) {
         logWarning("run: the run controller has no platform spawner; nothing is recycled");
         return;
@@ -79,7 +79,7 @@ void InfinitePlatformSpawner::onTriggerExit2D(Collider2D& other) {
 }
 
 void InfinitePlatformSpawner::startHazardWave(int distance) {
-    SceneHandler& run = SceneHandler::Instance();
+    SceneHandler& run = SceneHandler::Instance(world());
     CameraFollow* camera = follower(run);
     if (camera == nullptr) {
         logWarning("run: no camera follower; the hazard wave does not start");
@@ -96,7 +96,7 @@ void InfinitePlatformSpawner::startHazardWave(int distance) {
 }
 
 void InfinitePlatformSpawner::stopSpawnFlyingHurdle() {
-    if (CameraFollow* camera = follower(SceneHandler::Instance())) {
+    if (CameraFollow* camera = follower(SceneHandler::Instance(world()))) {
         camera->StopHurdleCoroutines();
     }
 }

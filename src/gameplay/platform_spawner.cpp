@@ -193,7 +193,7 @@ void PlatformSpawner::spawnPlatformForLevel() {
                    std::to_string(environmentNumber) + "; nothing laid out");
         return;
     }
-    const Ref<LevelHandler> levels = SceneHandler::Instance().levelHandler;
+    const Ref<LevelHandler> levels = SceneHandler::Instance(world()).levelHandler;
     if (!levels) {
         logWarning("run: the run controller has no level holder; nothing laid out");
         return;
@@ -285,7 +285,7 @@ void PlatformSpawner::spawnNewPlatformForInfiniteMode(int difficultyLevel) {
     if (index == kLoweredTemplate) {
         platform.transform().translate({0.0f, -infiniteLoweringOf(difficultyLevel), 0.0f});
     }
-    const int distance = SceneHandler::Instance().distanceCovered;
+    const int distance = SceneHandler::Instance(world()).distanceCovered;
     if (distance <= kLastScaledDistance) {
         const int steps = distance / kDistancePerScaleStep;  // whole steps only
         const float scale = kLargestPlatformScale - static_cast<float>(steps) / kScaleStepsPerUnit;
@@ -409,7 +409,7 @@ void PlatformSpawner::startHazardsOfLevel(int level) {
     if (level <= kLastLevelWithoutHazards || level % kHazardLevelInterval != 0) {
         return;
     }
-    const Ref<Camera>& cam = SceneHandler::Instance().cam;
+    const Ref<Camera>& cam = SceneHandler::Instance(world()).cam;
     CameraFollow* follower = cam ? cam->getComponent<CameraFollow>() : nullptr;
     if (follower == nullptr) {
         logWarning("run: no camera follower; the hazards of level " + std::to_string(level) +

@@ -52,20 +52,20 @@ constexpr float kDeathDelaySeconds = 2.0f;
 
 /// Lets the power bar swing again once the character touches a platform. A paused run keeps
 /// it still: the frame in which the pause button is pressed may still run a physics step.
-void freeTheBar(GameplayUIHandler& ui) {
-    if (!SceneHandler::Instance().isPause) {
+void freeTheBar(World& world, GameplayUIHandler& ui) {
+    if (!SceneHandler::Instance(world).isPause) {
         ui.moveSlider = true;
     }
 }
 
-CameraFollow* cameraFollower() {
-    const Ref<Camera>& cam = SceneHandler::Instance().cam;
+CameraFollow* cameraFollower(World& world) {
+    const Ref<Camera>& cam = SceneHandler::Instance(world).cam;
     return cam ? cam->getComponent<CameraFollow>() : nullptr;
 }
 
-void showCount(const Ref<Text>& label, std::string_view key) {
+void showCount(World& world, const Ref<Text>& label, std::string_view key) {
     if (label) {
-        label->setText(std::to_string(PrefStore::getInt(key)));
+        label->setText(std::to_string(PrefStore::of(world).getInt(key)));
     }
 }
 
@@ -107,10 +107,10 @@ bool isFinalPlatform(const GameObject& other) {
     return false;
 }
 
-void rememberRevivePlatform(const GameObject& other) {
+void rememberRevivePlatform(World& world, const GameObject& other) {
     platformHandler* platform = platformOf(other);
     if (platform != nullptr && platform->playerSpawnPosition) {
-        SceneHandler::Instance().revivePlatform = platform->gameObject();
+        SceneHandler::Instance(world).revivePlatform = platform->gameObject();
     }
 }
 
@@ -143,7 +143,7 @@ void PlayerController::onEnable() {
     GameplayUIHandler* ui = hud();
     if (ui != nullptr) {
         for (const PowerupKindInfo& kind : kPowerupTable) {
-            showCount(ui->powerup(kind.kind).countLabel, kind.countKey);
+            showCount(world(), ui->powerup(kind.kind).countLabel, kind.countKey);
         }
         // A running invincibility use outlives the character, and its button with it.
         for (const PowerupKind kind : kPowerupKinds) {
@@ -164,7 +164,8 @@ void PlayerController::onEnable() {
         setActive(InvincibilityVfx, false);
     }
 
-    if (const Ref<PlatformSpawner>& spawner = SceneHandler::Instance().platformSpawner; spawner) {
+    if (const Ref<PlatformSpawner>& spawner = SceneHandler::Instance(world()).platformSpawner;
+        spawner) {
         setActive(spawner->shieldPowerUp, false);
     }
     isWalkingRight = false;
@@ -176,7 +177,7 @@ void PlayerController::start() {
 }
 
 void PlayerController::update() {
-    SceneHandler& run = SceneHandler::Instance();
+    SceneHandler& run = SceneHandler::Instance(world());
     if (!run.isGamePlay) {
         return;
     }
@@ -201,7 +202,7 @@ void PlayerController::update() {
         // finger that touched, not about pointer 0.
         const bool overControl =
             world().system<EventSystem>().isPointerOverGameObject(input.getTouch(0).fingerId);
-        if (currentLevelNumber() > 2) {
+        if (currentLevelNumber(world()) > 2) {
             if (overControl) {
                 return;
             }
@@ -240,8 +241,8 @@ void PlayerController::jump() {
     if (!isGrounded) {
         return;
     }
-    SoundManager::Instance().playOnce(SoundEffects::JUMP);
-    addToSavedCount(keys::kJumpsDoneToday, 1);
+    SoundManager::Instance(world()).playOnce(SoundEffects::JUMP);
+    addToSavedCount(PrefStore::of(world()), keys::kJumpsDoneToday, 1);
     const float power = hud() != nullptr ? hud()->jumpPower : 0.0f;
     if (rb) {
         rb->addForce(jumpImpulse(power), ForceMode2D::Impulse);
@@ -319,11 +320,11 @@ void PlayerController::onCollisionEnter2D(const Collision2D& collision) {
                 completeByLanding();
             }
         } else if (GameplayUIHandler* ui = hud()) {
-            freeTheBar(*ui);
+            freeTheBar(world(), *ui);
         }
         return;
     }
-    if (other.compareTag("hurdle") && SceneHandler::Instance().isGamePlay && !HasFall) {
+    if (other.compareTag("hurdle") && SceneHandler::Instance(world()).isGamePlay && !HasFall) {
         loseLife();
     }
 }
@@ -331,7 +332,7 @@ void PlayerController::onCollisionEnter2D(const Collision2D& collision) {
 void PlayerController::onCollisionStay2D(const Collision2D& collision) {
     if (collision.gameObject->compareTag("platform")) {
         isGrounded = true;
-        rememberRevivePlatform(*collision.gameObject);
+        rememberRevivePlatform(world(), *collision.gameObject);
     }
 }
 
@@ -348,7 +349,7 @@ void PlayerController::onCollisionExit2D(const Collision2D& collision) {
 
 void PlayerController::onTriggerEnter2D(Collider2D& other) {
     GameObject& object = other.gameObject();
-    SceneHandler& run = SceneHandler::Instance();
+    SceneHandler& run = SceneHandler::Instance(world());
     if (object.compareTag("fall")) {
         if (run.isGamePlay && !HasFall) {
             loseLife();
@@ -360,7 +361,7 @@ void PlayerController::onTriggerEnter2D(Collider2D& other) {
     } else if (object.compareTag("platform")) {
         isGrounded = true;
         if (GameplayUIHandler* ui = hud()) {
-            freeTheBar(*ui);
+            freeTheBar(world(), *ui);
         }
         platformHandler* platform = platformOf(object);
         if (platform != nullptr) {
@@ -388,17 +389,17 @@ void PlayerController::onTriggerStay2D(Collider2D& other) {
     }
     isGrounded = true;
     if (GameplayUIHandler* ui = hud(); ui != nullptr && !ui->stopingSliderForTutorial) {
-        freeTheBar(*ui);
+        freeTheBar(world(), *ui);
     }
-    rememberRevivePlatform(object);
+    rememberRevivePlatform(world(), object);
 }
 
 void PlayerController::loseLife() {
     HasFall = true;
-    SceneHandler& run = SceneHandler::Instance();
+    SceneHandler& run = SceneHandler::Instance(world());
     if (!isInvincibilityPowerup) {
         run.Lives -= 1;
-        addToSavedCount(keys::kDiedToday, 1);
+        addToSavedCount(PrefStore::of(world()), keys::kDiedToday, 1);
     }
     showLives();
     if (run.Lives <= 0) {
@@ -409,7 +410,7 @@ void PlayerController::loseLife() {
 }
 
 void PlayerController::WentDown() {
-    SceneHandler& run = SceneHandler::Instance();
+    SceneHandler& run = SceneHandler::Instance(world());
     if (!run.isGamePlay) {
         return;
     }
@@ -420,7 +421,7 @@ void PlayerController::WentDown() {
 }
 
 void PlayerController::die() {
-    SceneHandler& run = SceneHandler::Instance();
+    SceneHandler& run = SceneHandler::Instance(world());
     if (!run.isGamePlay) {
         return;
     }
@@ -449,7 +450,8 @@ void PlayerController::knockOut() {
 
 Routine PlayerController::deathRoutine() {
     co_await waitForSeconds(kDeathDelaySeconds);
-    reportProgressionEvent(ProgressionStatus::Fail, events::levelProgression(currentLevelNumber()),
+    reportProgressionEvent(world().system<Services>(), ProgressionStatus::Fail,
+                           events::levelProgression(currentLevelNumber(world())),
                            events::kLevelProgress);
     if (GameplayUIHandler* ui = hud()) {
         ui->moveSlider = false;
@@ -457,44 +459,46 @@ Routine PlayerController::deathRoutine() {
     if (RunScreens* run = screens()) {
         run->showLevelFailScreen();
     }
-    if (CameraFollow* follower = cameraFollower()) {
+    if (CameraFollow* follower = cameraFollower(world())) {
         follower->StopHurdleCoroutines();
     }
     destroy(gameObject());
 }
 
 void PlayerController::completeByFinalPoint() {
-    SceneHandler::Instance().isGamePlay = false;
-    reportProgressionEvent(ProgressionStatus::Complete,
-                           events::levelProgression(currentLevelNumber()), events::kLevelProgress);
+    SceneHandler::Instance(world()).isGamePlay = false;
+    reportProgressionEvent(world().system<Services>(), ProgressionStatus::Complete,
+                           events::levelProgression(currentLevelNumber(world())),
+                           events::kLevelProgress);
     if (GameplayUIHandler* ui = hud()) {
         stopAllPowerups(*ui);
     }
-    SoundManager::Instance().playOnce(SoundEffects::LEVELCOMPLETE);
+    SoundManager::Instance(world()).playOnce(SoundEffects::LEVELCOMPLETE);
     if (RunScreens* run = screens()) {
         run->showLevelCompleteScreen();
-        if (currentLevelNumber() % 2 == 0) {
+        if (currentLevelNumber(world()) % 2 == 0) {
             run->showInappOfferPopup(true);
         }
     }
-    if (CameraFollow* follower = cameraFollower()) {
+    if (CameraFollow* follower = cameraFollower(world())) {
         follower->StopHurdleCoroutines();
     }
 }
 
 void PlayerController::completeByLanding() {
-    if (CameraFollow* follower = cameraFollower()) {
+    if (CameraFollow* follower = cameraFollower(world())) {
         follower->StopHurdleCoroutines();
     }
     if (RunScreens* run = screens()) {
         run->showLevelCompleteScreen();
     }
-    reportProgressionEvent(ProgressionStatus::Complete,
-                           events::levelProgression(currentLevelNumber()), events::kLevelProgress);
+    reportProgressionEvent(world().system<Services>(), ProgressionStatus::Complete,
+                           events::levelProgression(currentLevelNumber(world())),
+                           events::kLevelProgress);
     if (GameplayUIHandler* ui = hud()) {
         stopAllPowerups(*ui);
     }
-    if (RunScreens* run = screens(); run != nullptr && currentLevelNumber() % 2 == 0) {
+    if (RunScreens* run = screens(); run != nullptr && currentLevelNumber(world()) % 2 == 0) {
         run->showInappOfferPopup(false);
     }
 }
@@ -527,7 +531,7 @@ void PlayerController::showLives() {
     if (ui == nullptr || !ui->LivesText) {
         return;
     }
-    const int lives = SceneHandler::Instance().Lives;
+    const int lives = SceneHandler::Instance(world()).Lives;
     ui->LivesText->setText(lives <= 0 ? "0" : std::to_string(lives));
 }
 

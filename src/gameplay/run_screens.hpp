@@ -5,6 +5,7 @@
 namespace leap {
 
 class GameplayUIHandler;
+class World;
 
 /// What a run tells the screens around it: its outcomes (pause, level complete, level
 /// fail, the in-app offer over a completed level), the menu states it moves to, and the
@@ -44,8 +45,8 @@ public:
     virtual bool showPurchaseErrorPopup() = 0;
 };
 
-/// The HUD of the live run screens, or null (logged as a warning naming `caller`) when
-/// there are no screens or they have no HUD.
-GameplayUIHandler* liveHud(std::string_view caller);
+/// The HUD of `world`'s live run screens, or null (logged as a warning naming `caller`)
+/// when there are no screens or they have no HUD.
+GameplayUIHandler* liveHud(World& world, std::string_view caller);
 
 }  // namespace leap

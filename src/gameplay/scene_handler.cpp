@@ -36,8 +36,8 @@ constexpr int kLastTutorialLevel = 5;
 /// The level number for which the HUD shows all three powerups; an Infinite run asks for it.
 constexpr int kAllPowerupsLevel = 5;
 
-void playGameMusic() {
-    SoundManager& sound = SoundManager::Instance();
+void playGameMusic(World& world) {
+    SoundManager& sound = SoundManager::Instance(world);
     if (!sound.bg) {
         logWarning("run: the sound manager has no music source; no game music");
         return;
@@ -89,12 +89,14 @@ void SceneHandler::start() {
         }
     }
     // The level holder may not have loaded yet, so the stored number is read directly.
-    if (PrefStore::getInt(keys::kLevelNumber, keys::kLevelNumberDefault) <= kLastTutorialLevel) {
-        PrefStore::deleteKey(keys::kIsTutorialShown);
+    const PrefStore prefs = services.prefs();
+    if (prefs.getInt(keys::kLevelNumber, keys::kLevelNumberDefault) <= kLastTutorialLevel) {
+        prefs.deleteKey(keys::kIsTutorialShown);
     }
 }
 
 void SceneHandler::startLevel() {
+    const PrefStore prefs = PrefStore::of(world());
     RunScreens* screens = world().system<Services>().screens<RunScreens>();
     GameplayUIHandler* hud = screens != nullptr ? screens->hud() : nullptr;
     if (hud == nullptr || !levelHandler || !platformSpawner) {
@@ -113,11 +115,11 @@ void SceneHandler::startLevel() {
         hud->powerSlider->setValue(-100.0f);
     }
     if (level > kLastTutorialLevel) {
-        PrefStore::setInt(keys::kIsTutorialShown, 1);
+        prefs.setInt(keys::kIsTutorialShown, 1);
     }
     setActive(hud->leftButton, level >= 5);
     setActive(hud->rightButton, level >= 5);
-    const int tutorialShown = PrefStore::getInt(keys::kIsTutorialShown, 0);
+    const int tutorialShown = prefs.getInt(keys::kIsTutorialShown, 0);
 
     hud->gameObject().setActive(true);
     setActive(hud->jumpTextForTutorial, false);
@@ -126,23 +128,23 @@ void SceneHandler::startLevel() {
     hud->EnablePowerups(level);
 
     if (tutorialShown == 0) {
-        PrefStore::setInt(keys::kIsTutorialShown, 1);
+        prefs.setInt(keys::kIsTutorialShown, 1);
         hud->moveSlider = false;
         showTutorialOfLevel(*hud, level);
-        playGameMusic();
+        playGameMusic(world());
         return;
     }
 
-    reportProgressionEvent(ProgressionStatus::Start, events::levelProgression(level),
-                           events::kLevelProgress);
+    reportProgressionEvent(world().system<Services>(), ProgressionStatus::Start,
+                           events::levelProgression(level), events::kLevelProgress);
     showTutorialOfLevel(*hud, 0);
     hud->moveSlider = true;
     platformSpawner->spawnPlatformForLevel();
     spawnPlayer();
-    playGameMusic();
+    playGameMusic(world());
     isRevivedOnce = false;
     if (level <= kLastTutorialLevel) {
-        PrefStore::deleteKey(keys::kIsTutorialShown);
+        prefs.deleteKey(keys::kIsTutorialShown);
     }
 }
 
@@ -167,7 +169,8 @@ void SceneHandler::StartInifiniteMode() {
     hud->stopingSliderForTutorial = false;
     setActive(hud->distanceBar, true);
     hud->EnablePowerups(kAllPowerupsLevel);
-    reportProgressionEvent(ProgressionStatus::Start, events::kInfiniteMode, events::kLevelProgress);
+    reportProgressionEvent(world().system<Services>(), ProgressionStatus::Start,
+                           events::kInfiniteMode, events::kLevelProgress);
     showTutorialOfLevel(*hud, 0);
     hud->moveSlider = true;
 
@@ -179,7 +182,7 @@ void SceneHandler::StartInifiniteMode() {
     } else {
         logWarning("run: no Infinite-mode recycling template; the row will not grow");
     }
-    playGameMusic();
+    playGameMusic(world());
     isRevivedOnce = false;
 }
 
@@ -191,7 +194,7 @@ void SceneHandler::pointRecyclingAt(const Ref<GameObject>& character) {
 }
 
 void SceneHandler::spawnPlayer() {
-    selectedPlayerNumber = PrefStore::getInt(keys::kSelectedCharacter, 0);
+    selectedPlayerNumber = PrefStore::of(world()).getInt(keys::kSelectedCharacter, 0);
     const Prefab* prefab = characterPrefab();
     if (prefab == nullptr) {
         return;
@@ -217,8 +220,8 @@ void SceneHandler::backToMenu() {
     if (screens != nullptr) {
         screens->showMainMenuAfterRun();
     }
-    if (SoundManager::Instance().bg) {
-        SoundManager::Instance().bg->stop();
+    if (SoundManager::Instance(world()).bg) {
+        SoundManager::Instance(world()).bg->stop();
     }
     if (screens != nullptr) {
         screens->loadingScreenShow();
@@ -236,7 +239,7 @@ void SceneHandler::revivePlayer() {
         }
     }
 
-    selectedPlayerNumber = PrefStore::getInt(keys::kSelectedCharacter, 0);
+    selectedPlayerNumber = PrefStore::of(world()).getInt(keys::kSelectedCharacter, 0);
     const Prefab* prefab = characterPrefab();
     if (prefab == nullptr) {
         return;
@@ -278,7 +281,8 @@ void SceneHandler::revivePlayer() {
     }
     // A respawn after an ordinary fall finds the music still playing; only a stopped one
     // starts again.
-    if (const Ref<AudioSource>& music = SoundManager::Instance().bg; music && !music->isPlaying()) {
+    if (const Ref<AudioSource>& music = SoundManager::Instance(world()).bg;
+        music && !music->isPlaying()) {
         music->play();
     }
 

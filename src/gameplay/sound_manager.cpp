@@ -4,6 +4,7 @@
 #include "core/pref_store.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/world.hpp"
 
 namespace leap {
 
@@ -55,8 +56,9 @@ void SoundManager::updateState(bool music, bool effects) {
 }
 
 void SoundManager::setState() {
-    const auto readSwitch = [](std::string_view key, std::int32_t fallback, bool& field) {
-        const std::int32_t saved = PrefStore::getInt(key, fallback);
+    const auto readSwitch = [prefs = PrefStore::of(world())](std::string_view key,
+                                                             std::int32_t fallback, bool& field) {
+        const std::int32_t saved = prefs.getInt(key, fallback);
         if (saved == 1) {
             field = true;
         } else if (saved == 0) {
@@ -68,8 +70,8 @@ void SoundManager::setState() {
     updateState(isMusicOn, isSFXOn);
 }
 
-void playButtonClick() {
-    SoundManager::Instance().playOnce(SoundEffects::BUTTONCLICK);
+void playButtonClick(World& world) {
+    SoundManager::Instance(world).playOnce(SoundEffects::BUTTONCLICK);
 }
 
 }  // namespace leap

@@ -41,7 +41,7 @@ private:
     bool isSFXOn = true;
 };
 
-/// The click every button makes.
-void playButtonClick();
+/// The click every button of `world` makes.
+void playButtonClick(World& world);
 
 }  // namespace leap

@@ -167,13 +167,13 @@ private:
 
 void AddressableManager::awake() {
     Singleton<AddressableManager>::awake();
-    if (&Instance() == this) {
+    if (&Instance(world()) == this) {
         world().dontDestroyOnLoad(gameObject());
     }
 }
 
 void AddressableManager::assignAddressableSprites() {
-    MenuHandler* menu = MenuHandler::Instance.get();
+    MenuHandler* menu = MenuHandler::Instance(world());
     if (menu == nullptr) {
         logWarning("menu: no menu handler to put the interface art into");
         return;

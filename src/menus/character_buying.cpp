@@ -17,15 +17,18 @@
 namespace leap {
 
 void CharacterBuying::onEnable() {
+    const PrefStore prefs = PrefStore::of(world());
     const bool locked =
-        PrefStore::getString(CharacterNumber, keys::kCharacterFlagDefault) == keys::kFalse;
+        prefs.getString(CharacterNumber, keys::kCharacterFlagDefault) == keys::kFalse;
     Bought = !locked;
-    const bool showLock = locked && PrefStore::getInt(keys::kSpecialOffer) == 0;
+    const bool showLock = locked && prefs.getInt(keys::kSpecialOffer) == 0;
     setActive(Child, showLock);
     setActive(Child2, showLock);
 }
 
 void CharacterBuying::BuyPlayer() {
+    const PrefStore prefs = PrefStore::of(world());
+    Services& services = world().system<Services>();
     const bool gems = RequiredAssetType == "G";
     if (!gems && RequiredAssetType != "C") {
         logWarning("menu: characters: character " + CharacterNumber + " has no currency \"" +
@@ -33,27 +36,27 @@ void CharacterBuying::BuyPlayer() {
         return;
     }
     const int price = RequiredAssetAmount;
-    if (PrefStore::getInt(gems ? keys::kGems : keys::kCoins) < price) {
+    if (prefs.getInt(gems ? keys::kGems : keys::kCoins) < price) {
         setText(cantBuyText, gems ? "You Don't have enough gems" : "You Don't have enough coins");
         setActive(shopGems, gems);
         setActive(ShopCoins, !gems);
         setActive(cantBuyPopup, true);
         return;
     }
-    PrefStore::setString(CharacterNumber, keys::kTrue);
+    prefs.setString(CharacterNumber, keys::kTrue);
     const int number = std::atoi(CharacterNumber.c_str());
-    CloudManager& cloud = world().system<Services>().cloud();
+    CloudManager& cloud = services.cloud();
     if (cloud.isSignedIn()) {
         cloud.UpdateCharacters(number, true);
     }
-    if (SceneHandler::exists() && SceneHandler::Instance().playersInfo) {
-        auto& records = SceneHandler::Instance().playersInfo->playersInfo;
+    if (SceneHandler::exists(world()) && SceneHandler::Instance(world()).playersInfo) {
+        auto& records = SceneHandler::Instance(world()).playersInfo->playersInfo;
         if (number >= 0 && static_cast<std::size_t>(number) < records.size()) {
             records[static_cast<std::size_t>(number)].isBought = true;
         }
     }
     Bought = true;
-    gems ? spendGems(price) : spendCoins(price);
+    gems ? spendGems(services, price) : spendCoins(services, price);
     setActive(Child, false);
     setActive(Child2, false);
     if (auto* screen = getComponentInParent<CharacterSelection>()) {

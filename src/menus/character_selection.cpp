@@ -16,6 +16,7 @@
 #include "menus/menu_screen_access.hpp"
 #include "menus/run_lookup.hpp"
 #include "monetisation/ads_initializer.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 
@@ -35,11 +36,11 @@ void setImagesEnabled(const std::vector<Ref<GameObject>>& characters, bool enabl
 }
 
 /// The run controller's purchase record of `character`; null when there is none.
-SinglePlayerInfo* purchaseRecord(int character) {
-    if (!SceneHandler::exists() || !SceneHandler::Instance().playersInfo) {
+SinglePlayerInfo* purchaseRecord(World& world, int character) {
+    if (!SceneHandler::exists(world) || !SceneHandler::Instance(world).playersInfo) {
         return nullptr;
     }
-    auto& records = SceneHandler::Instance().playersInfo->playersInfo;
+    auto& records = SceneHandler::Instance(world).playersInfo->playersInfo;
     return character >= 0 && static_cast<std::size_t>(character) < records.size()
                ? &records[static_cast<std::size_t>(character)]
                : nullptr;
@@ -56,7 +57,7 @@ void CharacterSelection::onEnable() {
 void CharacterSelection::setUpCharacterScreen() {
     DisbaleAll();
     setImagesEnabled(CharactersList, true);
-    int saved = PrefStore::getInt(keys::kSelectedCharacter);
+    int saved = PrefStore::of(world()).getInt(keys::kSelectedCharacter);
     if (saved < 0 || static_cast<std::size_t>(saved) >= CharactersList.size()) {
         logWarning("menu: characters: saved character " + std::to_string(saved) +
                    " is not on the list; character 0 is shown");
@@ -97,7 +98,7 @@ CharacterBuying* CharacterSelection::buyingOf(int character) const {
 }
 
 bool CharacterSelection::isLocked(int character) const {
-    if (character == 0 || PrefStore::getInt(keys::kSpecialOffer) != 0) {
+    if (character == 0 || PrefStore::of(world()).getInt(keys::kSpecialOffer) != 0) {
         return false;
     }
     const CharacterBuying* buying = buyingOf(character);
@@ -105,13 +106,14 @@ bool CharacterSelection::isLocked(int character) const {
 }
 
 void CharacterSelection::FirstCHaracterButtons() {
+    const PrefStore prefs = PrefStore::of(world());
     const int c = currentCharacter;
     if (isLocked(c)) {
         setActive(unlockButton, true);
         setActive(AdsButton, true);
         if (adsText) {
-            const SinglePlayerInfo* record = purchaseRecord(c);
-            adsText->setText(std::to_string(PrefStore::getInt(keys::adsWatched(c))) + "/" +
+            const SinglePlayerInfo* record = purchaseRecord(world(), c);
+            adsText->setText(std::to_string(prefs.getInt(keys::adsWatched(c))) + "/" +
                              std::to_string(record != nullptr ? record->noOfAdsToWatchInTotal : 0));
         }
         setActive(SelectButton, false);
@@ -120,7 +122,7 @@ void CharacterSelection::FirstCHaracterButtons() {
     }
     setActive(unlockButton, false);
     setActive(AdsButton, false);
-    const bool inUse = c == PrefStore::getInt(keys::kSelectedCharacter);
+    const bool inUse = c == prefs.getInt(keys::kSelectedCharacter);
     setActive(SelectedButton, inUse);
     setActive(SelectButton, !inUse);
 }
@@ -159,25 +161,25 @@ void CharacterSelection::SelectCharacter() {
     if (isLocked(currentCharacter)) {
         return;
     }
-    if (SceneHandler* run = liveRunController("SelectCharacter")) {
+    if (SceneHandler* run = liveRunController(world(), "SelectCharacter")) {
         run->selectedPlayerNumber = currentCharacter;
     }
-    playButtonClick();
-    if (MenuHandler::Instance) {
-        MenuHandler::Instance->switchMenu(MenuStates::ENVIRONMENTSELECTION);
+    playButtonClick(world());
+    if (MenuHandler::Instance(world())) {
+        MenuHandler::Instance(world())->switchMenu(MenuStates::ENVIRONMENTSELECTION);
     }
-    PrefStore::setInt(keys::kSelectedCharacter, currentCharacter);
+    PrefStore::of(world()).setInt(keys::kSelectedCharacter, currentCharacter);
 }
 
 void CharacterSelection::onClickBack() {
-    playButtonClick();
-    if (MenuHandler::Instance) {
-        MenuHandler::Instance->switchMenu(MenuStates::MAINMENU);
+    playButtonClick(world());
+    if (MenuHandler::Instance(world())) {
+        MenuHandler::Instance(world())->switchMenu(MenuStates::MAINMENU);
     }
 }
 
 void CharacterSelection::BuyPlayer() {
-    playButtonClick();
+    playButtonClick(world());
     if (CharacterBuying* buying = buyingOf(currentCharacter)) {
         buying->BuyPlayer();
     }
@@ -185,13 +187,14 @@ void CharacterSelection::BuyPlayer() {
 }
 
 void CharacterSelection::BuyWithAds() {
-    playButtonClick();
-    AdsInitializer::Instance().ShowAd(RewardedAdType::FREECHARACTER);
+    playButtonClick(world());
+    AdsInitializer::Instance(world()).ShowAd(RewardedAdType::FREECHARACTER);
 }
 
 void CharacterSelection::BuyPlayerAdWatched() {
+    const PrefStore prefs = PrefStore::of(world());
     const int c = currentCharacter;
-    SinglePlayerInfo* record = purchaseRecord(c);
+    SinglePlayerInfo* record = purchaseRecord(world(), c);
     CharacterBuying* buying = buyingOf(c);
     if (record == nullptr || buying == nullptr) {
         logWarning("menu: characters: no purchase record for character " + std::to_string(c) +
@@ -199,12 +202,12 @@ void CharacterSelection::BuyPlayerAdWatched() {
         return;
     }
     const std::string key = keys::adsWatched(c);
-    addToSavedCount(key, 1);
-    record->noOfAdsWatched = PrefStore::getInt(key);
+    addToSavedCount(prefs, key, 1);
+    record->noOfAdsWatched = prefs.getInt(key);
     // At least, not exactly: a count above the total (fewer ads asked for since) still
     // unlocks instead of never matching again.
     if (record->noOfAdsWatched >= record->noOfAdsToWatchInTotal) {
-        PrefStore::setString(buying->CharacterNumber, keys::kTrue);
+        prefs.setString(buying->CharacterNumber, keys::kTrue);
         CloudManager& cloud = world().system<Services>().cloud();
         if (cloud.isSignedIn()) {
             cloud.UpdateCharacters(c, true);

@@ -4,6 +4,7 @@
 #include "analytics/analytics_facade.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "gameplay/current_level.hpp"
 #include "gameplay/sound_manager.hpp"
 #include "menus/main_menu.hpp"
@@ -27,7 +28,7 @@ constexpr int kRewardEvery = 5;
 }  // namespace
 
 void EnvironmentSelectionScreen::onEnable() {
-    const bool rewardLevel = currentLevelNumber() % kRewardEvery == 0;
+    const bool rewardLevel = currentLevelNumber(world()) % kRewardEvery == 0;
     const auto look = [&](const Ref<Image>& play, const Ref<GameObject>& badge, bool open) {
         const bool purple = open && rewardLevel;
         if (play) {
@@ -37,8 +38,8 @@ void EnvironmentSelectionScreen::onEnable() {
         setActive(badge, purple);
     };
     look(env1Play, env1PlayRewardImage, true);
-    look(env2Play, env2PlayRewardImage, PrefStore::getInt(keys::kEnv2) != 0);
-    look(env3Play, env3PlayRewardImage, PrefStore::getInt(keys::kEnv3) != 0);
+    look(env2Play, env2PlayRewardImage, PrefStore::of(world()).getInt(keys::kEnv2) != 0);
+    look(env3Play, env3PlayRewardImage, PrefStore::of(world()).getInt(keys::kEnv3) != 0);
 }
 
 void EnvironmentSelectionScreen::update() {
@@ -91,7 +92,7 @@ void EnvironmentSelectionScreen::OnClickPlayEnv3() {
 }
 
 void EnvironmentSelectionScreen::playIfOpen(std::string_view unlockKey, int envNo) {
-    if (PrefStore::getInt(unlockKey) == 0) {
+    if (PrefStore::of(world()).getInt(unlockKey) == 0) {
         setActive(cantPlayPopup, true);
         if (cantPlayText) {
             cantPlayText->setText("THIS ENVIRONMENT IS LOCKED");
@@ -99,18 +100,18 @@ void EnvironmentSelectionScreen::playIfOpen(std::string_view unlockKey, int envN
         return;
     }
     setActive(cantPlayPopup, false);
-    if (!MenuHandler::Instance || !MenuHandler::Instance->mainMenu) {
+    if (!MenuHandler::Instance(world()) || !MenuHandler::Instance(world())->mainMenu) {
         logWarning("menu: environments: no main menu to start the run; set MenuHandler.mainMenu");
         return;
     }
-    MenuHandler::Instance->mainMenu->onClickPlay(envNo);
+    MenuHandler::Instance(world())->mainMenu->onClickPlay(envNo);
 }
 
 void EnvironmentSelectionScreen::onClickBack() {
-    playButtonClick();
-    reportDesignEvent(events::kEnvSelectionHomeButton);
-    if (MenuHandler::Instance) {
-        MenuHandler::Instance->switchMenu(MenuStates::MAINMENU);
+    playButtonClick(world());
+    reportDesignEvent(world().system<Services>(), events::kEnvSelectionHomeButton);
+    if (MenuHandler::Instance(world())) {
+        MenuHandler::Instance(world())->switchMenu(MenuStates::MAINMENU);
     }
 }
 

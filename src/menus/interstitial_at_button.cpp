@@ -4,23 +4,25 @@
 #include "core/services.hpp"
 #include "monetisation/ads_initializer.hpp"
 #include "platform/engine/component.hpp"
+#include "platform/engine/world.hpp"
 
 namespace leap {
 
-bool interstitialAtButton(bool canPlayAd) {
-    if (isAdFree()) {
+bool interstitialAtButton(World& world, bool canPlayAd) {
+    Services& services = world.system<Services>();
+    if (isAdFree(services.prefs())) {
         return false;
     }
     if (canPlayAd) {
-        AdsInitializer::Instance().ShowAdInterstitial();
+        AdsInitializer::Instance(world).ShowAdInterstitial();
     }
-    Services::current().cloud().updateAdBooleans();
+    services.cloud().updateAdBooleans();
     return true;
 }
 
 void interstitialThenRestart(Component& screen, bool canPlayAd, std::string_view delayedCallName,
                              const std::function<void()>& restart) {
-    if (interstitialAtButton(canPlayAd)) {
+    if (interstitialAtButton(screen.world(), canPlayAd)) {
         screen.invoke(delayedCallName, restart, kRestartDelaySeconds);
     } else {
         restart();

@@ -16,6 +16,7 @@
 #include "menus/run_lookup.hpp"
 #include "monetisation/ads_initializer.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -29,11 +30,11 @@ inline constexpr int kProgressRewardEvery = 5;
 }  // namespace
 
 void LevelCompleteHandler::onEnable() {
-    SceneHandler* run = liveRunController("level complete");
+    SceneHandler* run = liveRunController(world(), "level complete");
     if (run == nullptr) {
         return;
     }
-    showPoseAndStopMusic(happyCharacter, happyCharacters, run->selectedPlayerNumber,
+    showPoseAndStopMusic(world(), happyCharacter, happyCharacters, run->selectedPlayerNumber,
                          "level complete");
     const int level = run->levelHandler ? run->levelHandler->levelNumber : 0;
     const PlayerController* player =
@@ -59,9 +60,9 @@ void LevelCompleteHandler::onEnable() {
 }
 
 void LevelCompleteHandler::onClickHome() {
-    playButtonClick();
-    reportDesignEvent(events::kLevelCompleteHomeButton);
-    SceneHandler* run = liveRunController("level complete home");
+    playButtonClick(world());
+    reportDesignEvent(world().system<Services>(), events::kLevelCompleteHomeButton);
+    SceneHandler* run = liveRunController(world(), "level complete home");
     if (run != nullptr) {
         if (run->levelHandler) {
             run->levelHandler->increaseLevelNumber();
@@ -70,14 +71,14 @@ void LevelCompleteHandler::onClickHome() {
     }
     gameObject().setActive(false);
     interstitialAtButton(
-        world().system<Services>().cloud().canPlayAd_HomeButton_LevelCompleteScreen);
+        world(), world().system<Services>().cloud().canPlayAd_HomeButton_LevelCompleteScreen);
     saveReward();
 }
 
 void LevelCompleteHandler::onClickNext() {
-    playButtonClick();
-    reportDesignEvent(events::kLevelCompleteNextButton);
-    SceneHandler* run = liveRunController("level complete next");
+    playButtonClick(world());
+    reportDesignEvent(world().system<Services>(), events::kLevelCompleteNextButton);
+    SceneHandler* run = liveRunController(world(), "level complete next");
     if (run != nullptr) {
         if (run->levelHandler) {
             run->levelHandler->increaseLevelNumber();
@@ -92,8 +93,8 @@ void LevelCompleteHandler::onClickNext() {
 }
 
 void LevelCompleteHandler::OnClickDoubleReward() {
-    reportDesignEvent(events::kLevelCompleteDoubleRewardButton);
-    AdsInitializer::Instance().ShowAd(RewardedAdType::DOUBLEREWARD);
+    reportDesignEvent(world().system<Services>(), events::kLevelCompleteDoubleRewardButton);
+    AdsInitializer::Instance(world()).ShowAd(RewardedAdType::DOUBLEREWARD);
 }
 
 void LevelCompleteHandler::doubleRewardResponse() {
@@ -102,7 +103,7 @@ void LevelCompleteHandler::doubleRewardResponse() {
     }
     totalCoins *= 2;
     totalGems *= 2;
-    if (SceneHandler* run = liveRunController("double reward"); run && run->levelHandler) {
+    if (SceneHandler* run = liveRunController(world(), "double reward"); run && run->levelHandler) {
         setText(levelNumber, "Level " + std::to_string(run->levelHandler->levelNumber));
     }
     setText(coinText, std::to_string(totalCoins));
@@ -110,15 +111,15 @@ void LevelCompleteHandler::doubleRewardResponse() {
 }
 
 void LevelCompleteHandler::saveReward() {
-    addCoins(totalCoins);
-    addGems(totalGems);
-    if (SceneHandler* run = liveRunController("level reward")) {
+    addCoins(world().system<Services>(), totalCoins);
+    addGems(world().system<Services>(), totalGems);
+    if (SceneHandler* run = liveRunController(world(), "level reward")) {
         run->Lives = 3;
     }
 }
 
 void LevelCompleteHandler::playNextLevelWithDelay() {
-    if (SceneHandler* run = liveRunController("next level")) {
+    if (SceneHandler* run = liveRunController(world(), "next level")) {
         run->restartLevel();
     }
 }

@@ -14,6 +14,7 @@
 #include "menus/run_lookup.hpp"
 #include "monetisation/ads_initializer.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -31,11 +32,12 @@ inline constexpr float kReviveButtonYInfinite = 145.0f;
 }  // namespace
 
 void LevelFailHandler::onEnable() {
-    SceneHandler* run = liveRunController("level fail");
+    SceneHandler* run = liveRunController(world(), "level fail");
     if (run == nullptr) {
         return;
     }
-    showPoseAndStopMusic(sadCharacter, sadCharacters, run->selectedPlayerNumber, "level fail");
+    showPoseAndStopMusic(world(), sadCharacter, sadCharacters, run->selectedPlayerNumber,
+                         "level fail");
     if (reviveBtn) {
         reviveBtn->setInteractable(!run->isRevivedOnce);
     }
@@ -47,7 +49,7 @@ void LevelFailHandler::onEnable() {
         DistanceBar->setActive(infinite);
     }
     if (BestDistanceText) {
-        const int best = PrefStore::getInt(keys::kMaxDistanceCovered);
+        const int best = PrefStore::of(world()).getInt(keys::kMaxDistanceCovered);
         BestDistanceText->setText(run->distanceCovered > best ? std::string("NEW BEST!")
                                                               : "BEST " + std::to_string(best));
         BestDistanceText->gameObject().setActive(infinite);
@@ -66,9 +68,9 @@ void LevelFailHandler::onEnable() {
 }
 
 void LevelFailHandler::onClickRestart() {
-    playButtonClick();
-    reportDesignEvent(events::kGameOverRestartButton);
-    if (SceneHandler* run = liveRunController("level fail restart")) {
+    playButtonClick(world());
+    reportDesignEvent(world().system<Services>(), events::kGameOverRestartButton);
+    if (SceneHandler* run = liveRunController(world(), "level fail restart")) {
         if (run->selectedMode == kInfiniteMode) {
             settleInfiniteRun(*run);
         }
@@ -81,9 +83,9 @@ void LevelFailHandler::onClickRestart() {
 }
 
 void LevelFailHandler::onClickHome() {
-    playButtonClick();
-    reportDesignEvent(events::kGameOverHomeButton);
-    SceneHandler* run = liveRunController("level fail home");
+    playButtonClick(world());
+    reportDesignEvent(world().system<Services>(), events::kGameOverHomeButton);
+    SceneHandler* run = liveRunController(world(), "level fail home");
     if (run != nullptr) {
         if (run->selectedMode == kInfiniteMode) {
             settleInfiniteRun(*run);
@@ -91,29 +93,31 @@ void LevelFailHandler::onClickHome() {
         run->backToMenu();
     }
     gameObject().setActive(false);
-    interstitialAtButton(world().system<Services>().cloud().canPlayAd_HomeButton_LevelFailScreen);
+    interstitialAtButton(world(),
+                         world().system<Services>().cloud().canPlayAd_HomeButton_LevelFailScreen);
 }
 
 void LevelFailHandler::onClickRevive() {
-    reportDesignEvent(events::kGameOverAnotherChanceButton);
-    AdsInitializer::Instance().ShowAd(RewardedAdType::REVIVE);
+    reportDesignEvent(world().system<Services>(), events::kGameOverAnotherChanceButton);
+    AdsInitializer::Instance(world()).ShowAd(RewardedAdType::REVIVE);
 }
 
 void LevelFailHandler::saveReward() {
-    if (SceneHandler* run = liveRunController("level fail reward")) {
-        addCoins(run->coinsBeforeFall);
+    if (SceneHandler* run = liveRunController(world(), "level fail reward")) {
+        addCoins(world().system<Services>(), run->coinsBeforeFall);
     }
 }
 
 void LevelFailHandler::restartWithDelay() {
-    if (SceneHandler* run = liveRunController("restart")) {
+    if (SceneHandler* run = liveRunController(world(), "restart")) {
         run->restartLevel();
     }
 }
 
 void LevelFailHandler::settleInfiniteRun(const SceneHandler& run) {
-    if (run.distanceCovered > PrefStore::getInt(keys::kMaxDistanceCovered)) {
-        PrefStore::setInt(keys::kMaxDistanceCovered, run.distanceCovered);
+    const PrefStore prefs = PrefStore::of(world());
+    if (run.distanceCovered > prefs.getInt(keys::kMaxDistanceCovered)) {
+        prefs.setInt(keys::kMaxDistanceCovered, run.distanceCovered);
         CloudManager& cloud = world().system<Services>().cloud();
         if (cloud.isSignedIn()) {
             cloud.updateScoreFunc(run.distanceCovered);

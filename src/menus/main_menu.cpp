@@ -22,6 +22,7 @@
 #include "monetisation/ads_initializer.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/engine/time.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -37,43 +38,45 @@ constexpr float kStaticBackgroundMaxSeconds = 5.0f;
 constexpr int kLastLockedInfiniteLevel = 5;
 constexpr int kMilestoneEvery = 5;
 
-void switchTo(MenuStates state) {
-    if (!MenuHandler::Instance) {
+void switchTo(World& world, MenuStates state) {
+    if (!MenuHandler::Instance(world)) {
         logWarning("menu: main menu: no menu handler to switch screens");
         return;
     }
-    MenuHandler::Instance->switchMenu(state);
+    MenuHandler::Instance(world)->switchMenu(state);
 }
 
-bool claimed(int level) {
-    return PrefStore::getInt(keys::isRewardeClaimed(level)) != 0;
+bool claimed(World& world, int level) {
+    return PrefStore::of(world).getInt(keys::isRewardeClaimed(level)) != 0;
 }
 
 // Stops at the first milestone waiting: only the reward track's few levels are ever
 // claimed, so a far level costs a handful of reads, not one per milestone below it.
-bool milestoneWaitingBelow(int level) {
+bool milestoneWaitingBelow(World& world, int level) {
     for (std::int64_t milestone = kMilestoneEvery; milestone < level;
          milestone += kMilestoneEvery) {
-        if (!claimed(static_cast<int>(milestone))) {
+        if (!claimed(world, static_cast<int>(milestone))) {
             return true;
         }
     }
     return false;
 }
 
-ProgressRewardHandler* progressRewardHandler() {
-    if (!MenuHandler::Instance || !MenuHandler::Instance->ProgressRewardsScreen) {
+ProgressRewardHandler* progressRewardHandler(World& world) {
+    if (!MenuHandler::Instance(world) || !MenuHandler::Instance(world)->ProgressRewardsScreen) {
         return nullptr;
     }
-    return MenuHandler::Instance->ProgressRewardsScreen->getComponent<ProgressRewardHandler>();
+    return MenuHandler::Instance(world)
+        ->ProgressRewardsScreen->getComponent<ProgressRewardHandler>();
 }
 
-bool backgroundVideoPlaying() {
-    if (!DontDestroyVideoOnLoad::videoBG) {
+bool backgroundVideoPlaying(World& world) {
+    if (!DontDestroyVideoOnLoad::videoBG(world)) {
         return false;
     }
     const auto* video =
-        DontDestroyVideoOnLoad::videoBG->gameObject().getComponentInChildren<VideoPlayer>(true);
+        DontDestroyVideoOnLoad::videoBG(world)->gameObject().getComponentInChildren<VideoPlayer>(
+            true);
     return video != nullptr && video->isPlaying();
 }
 
@@ -89,7 +92,7 @@ void MainMenu::onEnable() {
     updateStats();
     startRoutine(staticBackground());
     invoke(&MainMenu::updateStats, kStatsRefreshSeconds, "updateStats");
-    if (!isAdFree()) {
+    if (!isAdFree(PrefStore::of(world()))) {
         world().system<Services>().ads().RequestBanner();
     }
     updateProgressLevelButton();
@@ -97,25 +100,26 @@ void MainMenu::onEnable() {
 }
 
 void MainMenu::updateStats() {
-    setText(coinsText, std::to_string(PrefStore::getInt(keys::kCoins)));
-    setText(gemsText, std::to_string(PrefStore::getInt(keys::kGems)));
+    const PrefStore prefs = PrefStore::of(world());
+    setText(coinsText, std::to_string(prefs.getInt(keys::kCoins)));
+    setText(gemsText, std::to_string(prefs.getInt(keys::kGems)));
 }
 
 void MainMenu::updateProgressLevelButton() {
-    const int level = currentLevelNumber();
+    const int level = currentLevelNumber(world());
     int pictured = 1;
     bool waiting = false;
     if (level > 1) {
-        waiting = !claimed(level - 1);
+        waiting = !claimed(world(), level - 1);
         pictured = waiting ? level - 1 : level;
     }
     setActive(GoldCrownOnProgressLevelButton, waiting);
     setActive(SilverCrownOnProgressLevelButton, !waiting);
     setText(levelNumberProgressLevelButton, std::to_string(pictured));
 
-    setActive(iImage, milestoneWaitingBelow(level));
+    setActive(iImage, milestoneWaitingBelow(world(), level));
 
-    const ProgressRewardHandler* rewards = progressRewardHandler();
+    const ProgressRewardHandler* rewards = progressRewardHandler(world());
     if (rewards == nullptr) {
         logWarning("menu: main menu: no progress rewards on MenuHandler.ProgressRewardsScreen");
         return;
@@ -135,7 +139,7 @@ void MainMenu::updateProgressLevelButton() {
 }
 
 void MainMenu::updateInfiniteButton() {
-    const bool open = currentLevelNumber() > kLastLockedInfiniteLevel;
+    const bool open = currentLevelNumber(world()) > kLastLockedInfiniteLevel;
     if (infiniteModeBtn) {
         infiniteModeBtn->setInteractable(open);
         if (auto* animation = infiniteModeBtn->getComponent<Animator>()) {
@@ -149,33 +153,33 @@ void MainMenu::updateInfiniteButton() {
 
 Routine MainMenu::staticBackground() {
     float elapsed = 0.0f;
-    while (!backgroundVideoPlaying() && elapsed <= kStaticBackgroundMaxSeconds) {
+    while (!backgroundVideoPlaying(world()) && elapsed <= kStaticBackgroundMaxSeconds) {
         co_await endOfFrame();
         elapsed += time().deltaTime();
     }
-    if (backgroundVideoPlaying()) {
+    if (backgroundVideoPlaying(world())) {
         setActive(StaticBG, false);
     }
 }
 
 void MainMenu::onClickSettings() {
-    playButtonClick();
-    switchTo(MenuStates::SETTINGS);
+    playButtonClick(world());
+    switchTo(world(), MenuStates::SETTINGS);
 }
 
 void MainMenu::onClickPowerups() {
-    playButtonClick();
-    switchTo(MenuStates::POWERUPS);
+    playButtonClick(world());
+    switchTo(world(), MenuStates::POWERUPS);
 }
 
 void MainMenu::onClickShop() {
-    playButtonClick();
-    switchTo(MenuStates::SHOP);
+    playButtonClick(world());
+    switchTo(world(), MenuStates::SHOP);
 }
 
 void MainMenu::onClickCharacterSelection() {
-    playButtonClick();
-    switchTo(MenuStates::CHARACTERSELECTION);
+    playButtonClick(world());
+    switchTo(world(), MenuStates::CHARACTERSELECTION);
 }
 
 void MainMenu::onClickEnvironmentSelection() {
@@ -183,71 +187,71 @@ void MainMenu::onClickEnvironmentSelection() {
 }
 
 void MainMenu::onClickRewards() {
-    playButtonClick();
-    switchTo(MenuStates::DAILYREWARDS);
+    playButtonClick(world());
+    switchTo(world(), MenuStates::DAILYREWARDS);
 }
 
 void MainMenu::onClickDailyMissions() {
-    playButtonClick();
-    switchTo(MenuStates::DAILYMISSIONS);
+    playButtonClick(world());
+    switchTo(world(), MenuStates::DAILYMISSIONS);
 }
 
 void MainMenu::onClickProgressRewards() {
-    playButtonClick();
-    switchTo(MenuStates::PROGRESSREWARDS);
+    playButtonClick(world());
+    switchTo(world(), MenuStates::PROGRESSREWARDS);
 }
 
 void MainMenu::onClickLeaderboardButton() {
-    playButtonClick();
-    switchTo(MenuStates::LEADERBOARD);
+    playButtonClick(world());
+    switchTo(world(), MenuStates::LEADERBOARD);
     world().system<Services>().cloud().onClickLeaderboardButton();
 }
 
 void MainMenu::onClicktutorialBtn() {
-    playButtonClick();
-    if (MenuHandler::Instance) {
-        MenuHandler::Instance->currentState = MenuStates::TUTORIAL;
+    playButtonClick(world());
+    if (MenuHandler::Instance(world())) {
+        MenuHandler::Instance(world())->currentState = MenuStates::TUTORIAL;
     }
 }
 
 void MainMenu::onClicktutorialCloseBtn() {
-    playButtonClick();
-    switchTo(MenuStates::MAINMENU);
+    playButtonClick(world());
+    switchTo(world(), MenuStates::MAINMENU);
 }
 
 void MainMenu::onClickFreeCoins() {
-    playButtonClick();
-    AdsInitializer::Instance().ShowAd(RewardedAdType::FREECOINS);
+    playButtonClick(world());
+    AdsInitializer::Instance(world()).ShowAd(RewardedAdType::FREECOINS);
 }
 
 void MainMenu::onClickNoAds() {
-    playButtonClick();
+    playButtonClick(world());
 }
 
 void MainMenu::onClickMoreCoins() {
-    playButtonClick();
+    playButtonClick(world());
 }
 
 void MainMenu::onClickMoreGems() {
-    playButtonClick();
+    playButtonClick(world());
 }
 
 void MainMenu::modeSelect(int mode) {
-    SceneHandler* run = liveRunController("modeSelect");
+    SceneHandler* run = liveRunController(world(), "modeSelect");
     if (run == nullptr) {
         return;
     }
     run->selectedMode = mode;
     if (mode == 0) {
-        reportDesignEvent(events::kMainMenuClassicButton);
+        reportDesignEvent(world().system<Services>(), events::kMainMenuClassicButton);
     } else if (mode == 1) {
-        reportDesignEvent(events::kMainMenuInfiniteButton);
+        reportDesignEvent(world().system<Services>(), events::kMainMenuInfiniteButton);
     }
 }
 
 void MainMenu::onClickPlay(int envNo) {
-    playButtonClick();
-    SceneHandler* run = liveRunController("onClickPlay");
+    playButtonClick(world());
+    SceneHandler* run = liveRunController(world(), "onClickPlay");
     if (run == nullptr || !run->platformSpawner) {
         logWarning("menu: main menu: no platform spawner to take environment " +
                    std::to_string(envNo) + "; the run does not start");
@@ -255,22 +259,22 @@ void MainMenu::onClickPlay(int envNo) {
     }
     run->platformSpawner->environmentNumber = envNo;
     invoke(&MainMenu::playWithDelay, kPlayDelaySeconds, "playWithDelay");
-    if (MenuHandler::Instance) {
-        MenuHandler::Instance->loadingScreenShow();
+    if (MenuHandler::Instance(world())) {
+        MenuHandler::Instance(world())->loadingScreenShow();
     }
-    reportDesignEvent(events::kEnvSelectionPlayButton);
+    reportDesignEvent(world().system<Services>(), events::kEnvSelectionPlayButton);
     Services& services = world().system<Services>();
     services.ads().destroyBanner();
-    if (!isAdFree()) {
+    if (!isAdFree(PrefStore::of(world()))) {
         if (services.cloud().canPlayAd_PlayButton_MainMenuScreen) {
-            AdsInitializer::Instance().ShowAdInterstitial();
+            AdsInitializer::Instance(world()).ShowAdInterstitial();
         }
         services.cloud().updateAdBooleans();
     }
 }
 
 void MainMenu::playWithDelay() {
-    SceneHandler* run = liveRunController("playWithDelay");
+    SceneHandler* run = liveRunController(world(), "playWithDelay");
     if (run == nullptr) {
         return;
     }
@@ -279,7 +283,7 @@ void MainMenu::playWithDelay() {
     } else if (run->selectedMode == 1) {
         run->StartInifiniteMode();
     }
-    switchTo(MenuStates::GAMEPLAY);
+    switchTo(world(), MenuStates::GAMEPLAY);
 }
 
 }  // namespace leap

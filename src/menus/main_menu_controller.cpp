@@ -20,7 +20,8 @@ void MainMenuController::start() {
             "menu: minimal menu: no music switch; set MainMenuController.SettingControllerRef");
         return;
     }
-    if (PrefStore::getString(keys::kGameMusic, keys::kGameMusicDefault) == keys::kTrue) {
+    if (PrefStore::of(world()).getString(keys::kGameMusic, keys::kGameMusicDefault) ==
+        keys::kTrue) {
         SettingControllerRef->EnableGameMusic();
     } else {
         SettingControllerRef->DisableGameMusic();

@@ -6,6 +6,7 @@
 
 #include "core/ad_free.hpp"
 #include "core/characters.hpp"
+#include "core/pref_store.hpp"
 #include "core/services.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
 #include "menus/character_selection.hpp"
@@ -161,9 +162,9 @@ void MenuHandler::showDailyRewards() {
         setLocalY(DailyRewardsInsidePanelForPositioning, kDailyRewardsWithAdY);
     };
     const Ref<NativeAdDisplay> panel = panelUnder(DailyRewardsScreenNativeAd);
-    const ScreenVariant variant =
-        applyScreenVariantRule(&CloudManager::canPlayNativeAd_DailyRewardScreen,
-                               isNativeAdAlreadyLoadedOnDailyRewardScreen, {&panel, 1});
+    const ScreenVariant variant = applyScreenVariantRule(
+        world().system<Services>(), &CloudManager::canPlayNativeAd_DailyRewardScreen,
+        isNativeAdAlreadyLoadedOnDailyRewardScreen, {&panel, 1});
     if (showsNativeAd(variant)) {
         withLayout();
     } else {
@@ -194,9 +195,9 @@ void MenuHandler::showPowerups() {
     if (isShowing(PowerupsScreenPowerupsUpgradePanel)) {
         tabPanels.push_back(powerupsPanelAt(powerupsScreen, 1));
     }
-    const ScreenVariant variant =
-        applyScreenVariantRule(&CloudManager::canPlayNativeAd_PowerupsScreen,
-                               isNativeAdAlreadyLoadedOnPowerupsScreen, tabPanels);
+    const ScreenVariant variant = applyScreenVariantRule(
+        world().system<Services>(), &CloudManager::canPlayNativeAd_PowerupsScreen,
+        isNativeAdAlreadyLoadedOnPowerupsScreen, tabPanels);
     if (showsNativeAd(variant)) {
         setActive(powerupsPopupIfNativeAd, true);
         layout(kPowerupsLarge);
@@ -219,14 +220,15 @@ void MenuHandler::onClickPowerupUpgrades() {
 }
 
 void MenuHandler::powerupTab(int panelIndex) {
-    if (!nativeAdsAllowed(&CloudManager::canPlayNativeAd_PowerupsScreen)) {
+    Services& services = world().system<Services>();
+    if (!nativeAdsAllowed(services, &CloudManager::canPlayNativeAd_PowerupsScreen)) {
         return;
     }
-    AdManager& ads = world().system<Services>().ads();
+    AdManager& ads = services.ads();
     if (!ads.nativeLoaded) {
         ads.requestForNewNativeAd();
     } else if (isNativeAdAlreadyLoadedOnPowerupsScreen) {
-        bindNativeAd(powerupsPanelAt(powerupsScreen, panelIndex));
+        bindNativeAd(services, powerupsPanelAt(powerupsScreen, panelIndex));
     }
 }
 
@@ -240,7 +242,7 @@ void MenuHandler::onClickCloseInappPopup() {
 
 Ref<GameObject> MenuHandler::showVariantScreen(VariantScreenId id) {
     const VariantScreen& screen = variantScreen(id);
-    return showByVariantRule(screen.object(*this, Variant::Plain),
+    return showByVariantRule(world().system<Services>(), screen.object(*this, Variant::Plain),
                              screen.object(*this, Variant::WithNativeAd), screen.panel(*this),
                              screen.canPlayNativeAd, this->*screen.nativeAdShown);
 }
@@ -276,6 +278,7 @@ Ref<GameObject> MenuHandler::activePauseScreen() const {
 }
 
 void MenuHandler::showInappOfferPopup(bool coverLevelComplete) {
+    const PrefStore prefs = PrefStore::of(world());
     setActive(InappPopupCoinsCard, false);
     setActive(InappPopupUnlocKAllPlayersCard, false);
     setActive(InappPopupRemoveAdsCard, false);
@@ -290,12 +293,12 @@ void MenuHandler::showInappOfferPopup(bool coverLevelComplete) {
     InappPopup->setActive(true);
     switch (world().random().range(1, 4)) {
         case 2:
-            setActive(
-                firstCharacterNotOwned() ? InappPopupUnlocKAllPlayersCard : InappPopupCoinsCard,
-                true);
+            setActive(firstCharacterNotOwned(prefs) ? InappPopupUnlocKAllPlayersCard
+                                                    : InappPopupCoinsCard,
+                      true);
             break;
         case 3:
-            setActive(isAdFree() ? InappPopupCoinsCard : InappPopupRemoveAdsCard, true);
+            setActive(isAdFree(prefs) ? InappPopupCoinsCard : InappPopupRemoveAdsCard, true);
             break;
         default:
             setActive(InappPopupCoinsCard, true);

@@ -40,8 +40,8 @@ class MenuHandler final : public Component,
                           public RewardScreens,
                           public AdScreens {
 public:
-    /// The live instance; empty until one awakes.
-    static inline Ref<MenuHandler> Instance;
+    /// The live instance of `world`; null until one awakes.
+    static MenuHandler* Instance(World& world);
 
     Ref<MainMenu> mainMenu;
     Ref<MainMenu> mainMenuWithNativeAd;

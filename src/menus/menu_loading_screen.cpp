@@ -33,7 +33,7 @@ void MenuHandler::loadingScreenShow() {
 }
 
 Routine MenuHandler::loadingBarOnLoadingScreen() {
-    SoundManager& sound = SoundManager::Instance();
+    SoundManager& sound = SoundManager::Instance(world());
     if (sound.bg) {
         sound.bg->stop();
     }

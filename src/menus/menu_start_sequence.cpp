@@ -6,6 +6,7 @@
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
 #include "core/services.hpp"
+#include "core/tick_text.hpp"
 #include "core/wallet.hpp"
 #include "gameplay/sound_manager.hpp"
 #include "menus/addressable_manager.hpp"
@@ -15,6 +16,7 @@
 #include "platform/anim/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
 
 // The menus' start: what the main scene does once, in order, before the player sees it.
@@ -25,17 +27,18 @@ constexpr std::int32_t kFreePowerups = 5;
 /// A count of this many parabola or shield powerups already holds back the gift.
 constexpr std::int32_t kGiftHeldBackFrom = 5;
 
-bool ownsRemoveAdsAndAllPlayers() {
-    const auto& owned = Services::current().purchases().nonConsumableItemsUnlocked;
+bool ownsRemoveAdsAndAllPlayers(const Services& services) {
+    const auto& owned = services.purchases().nonConsumableItemsUnlocked;
     return owned[0] && owned[1];
 }
 
-void clearSpecialOffer() {
-    PrefStore::setInt(keys::kSpecialOffer, 0);
-    PrefStore::setString(keys::kSpecialOfferStartTime, "");
-    PrefStore::deleteKey(keys::kSpecialOffer);
-    PrefStore::deleteKey(keys::kSpecialOfferStartTime);
-    CloudManager& cloud = Services::current().cloud();
+void clearSpecialOffer(Services& services) {
+    const PrefStore prefs = services.prefs();
+    prefs.setInt(keys::kSpecialOffer, 0);
+    prefs.setString(keys::kSpecialOfferStartTime, "");
+    prefs.deleteKey(keys::kSpecialOffer);
+    prefs.deleteKey(keys::kSpecialOfferStartTime);
+    CloudManager& cloud = services.cloud();
     if (cloud.isSignedIn()) {
         cloud.UpdateSpecialOfferStartTime("");
         cloud.UpdateSpecialOfferType("");
@@ -44,25 +47,28 @@ void clearSpecialOffer() {
 
 }  // namespace
 
+MenuHandler* MenuHandler::Instance(World& world) {
+    return world.system<Services>().instances().find<MenuHandler>();
+}
+
 void MenuHandler::awake() {
-    if (Instance && Instance.get() != this) {
-        destroy(static_cast<Component&>(*this));
+    Services& services = world().system<Services>();
+    if (!services.instances().claim(*this)) {
+        world().destroy(static_cast<Component&>(*this));
         return;
     }
-    Instance = this;
-    Services& services = world().system<Services>();
     services.useScreens<RunScreens>(*this);
     services.useScreens<RewardScreens>(*this);
     services.useScreens<AdScreens>(*this);
-    services.setRefreshMenusHook([] {
-        if (Instance) {
-            Instance->updateBothMainMenus();
+    services.setRefreshMenusHook([&world = world()] {
+        if (MenuHandler* menu = Instance(world)) {
+            menu->updateBothMainMenus();
         }
     });
 }
 
 void MenuHandler::onDestroy() {
-    if (Instance.get() == this) {
+    if (Instance(world()) == this) {
         world().system<Services>().setRefreshMenusHook({});
     }
 }
@@ -72,19 +78,19 @@ void MenuHandler::start() {
     ads.RequestInterstitial(0);
     ads.RequestNativeAd();
     SetAndUpdateUserData();
-    if (AddressableManager::exists()) {
-        AddressableManager::Instance().assignAddressableSprites();
+    if (AddressableManager::exists(world())) {
+        AddressableManager::Instance(world()).assignAddressableSprites();
     } else {
         logDebug("menu: no interface art holder; the screens keep their built-in pictures");
     }
     currentState = MenuStates::MAINMENU;
     giveFreePowerups();
     checkSpecialOfferExpiry();
-    if (!isAdFree()) {
+    if (!isAdFree(PrefStore::of(world()))) {
         ads.RequestBanner();
     }
     switchMenu(MenuStates::MAINMENU);
-    SoundManager& sound = SoundManager::Instance();
+    SoundManager& sound = SoundManager::Instance(world());
     if (sound.bg) {
         sound.bg->clip = sound.bgMusicHome;
         sound.bg->play();
@@ -95,13 +101,14 @@ void MenuHandler::start() {
 }
 
 void MenuHandler::giveFreePowerups() {
-    if (PrefStore::getInt(keys::kFreePowerupsGiven) != 0 ||
-        powerupCount(PowerupKind::Parabola) >= kGiftHeldBackFrom ||
-        powerupCount(PowerupKind::Shield) >= kGiftHeldBackFrom) {
+    const PrefStore prefs = PrefStore::of(world());
+    if (prefs.getInt(keys::kFreePowerupsGiven) != 0 ||
+        powerupCount(prefs, PowerupKind::Parabola) >= kGiftHeldBackFrom ||
+        powerupCount(prefs, PowerupKind::Shield) >= kGiftHeldBackFrom) {
         return;
     }
     for (const PowerupKind kind : kPowerupKinds) {
-        PrefStore::setInt(powerupInfo(kind).countKey, kFreePowerups);
+        PrefStore::of(world()).setInt(powerupInfo(kind).countKey, kFreePowerups);
     }
     CloudManager& cloud = world().system<Services>().cloud();
     if (cloud.isSignedIn()) {
@@ -109,27 +116,29 @@ void MenuHandler::giveFreePowerups() {
             cloud.UpdatePowerupCount(powerupInfo(kind).cloudName, kFreePowerups);
         }
     }
-    PrefStore::setInt(keys::kFreePowerupsGiven, 1);
+    prefs.setInt(keys::kFreePowerupsGiven, 1);
 }
 
 void MenuHandler::checkSpecialOfferExpiry() {
-    if (ownsRemoveAdsAndAllPlayers()) {
-        clearSpecialOffer();
+    const PrefStore prefs = PrefStore::of(world());
+    Services& services = world().system<Services>();
+    if (ownsRemoveAdsAndAllPlayers(services)) {
+        clearSpecialOffer(services);
         return;
     }
-    const std::int32_t offer = PrefStore::getInt(keys::kSpecialOffer);
+    const std::int32_t offer = prefs.getInt(keys::kSpecialOffer);
     if (offer == 0) {
-        clearSpecialOffer();
+        clearSpecialOffer(services);
         return;
     }
-    const std::uint64_t start = savedPeriodStart(keys::kSpecialOfferStartTime);
-    if (periodRemainingSeconds(start, specialOffers.lengthMs(offer)) < 0.0f) {
-        clearSpecialOffer();
+    const std::uint64_t start = savedPeriodStart(prefs, keys::kSpecialOfferStartTime);
+    if (periodRemainingSeconds(start, specialOffers.lengthMs(offer), nowTicks(services)) < 0.0f) {
+        clearSpecialOffer(services);
     }
 }
 
 void MenuHandler::openSpecialOffersAtStart() {
-    if (ownsRemoveAdsAndAllPlayers()) {
+    if (ownsRemoveAdsAndAllPlayers(world().system<Services>())) {
         for (const Ref<Button>& button : specialOffersButton) {
             if (!button) {
                 continue;
@@ -144,7 +153,7 @@ void MenuHandler::openSpecialOffersAtStart() {
         }
         return;
     }
-    if (PrefStore::getInt(keys::kSpecialOffer) == 0) {
+    if (PrefStore::of(world()).getInt(keys::kSpecialOffer) == 0) {
         onClickSpecialOffers();
     }
 }

@@ -17,6 +17,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/time.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/render/camera.hpp"
 
 namespace leap {
@@ -24,13 +25,13 @@ namespace {
 
 /// The first steps Restart and Home share: the run goes on at run speed with the timed
 /// effects that would outlive it stopped.
-SceneHandler* leaveRun(Time& clock, std::string_view caller) {
-    clock.setTimeScale(kRunTimeScale);
-    if (GameplayUIHandler* hud = liveHud(caller)) {
+SceneHandler* leaveRun(World& world, std::string_view caller) {
+    world.time().setTimeScale(kRunTimeScale);
+    if (GameplayUIHandler* hud = liveHud(world, caller)) {
         hud->stopPowerupRoutine(PowerupKind::Invincibility);
         hud->isInvincible = false;
     }
-    SceneHandler* run = liveRunController(caller);
+    SceneHandler* run = liveRunController(world, caller);
     if (run == nullptr) {
         return nullptr;
     }
@@ -47,23 +48,24 @@ SceneHandler* leaveRun(Time& clock, std::string_view caller) {
 
 void PauseMenuHandler::onClickResume() {
     time().setTimeScale(kRunTimeScale);
-    if (SceneHandler* run = liveRunController("resume")) {
+    if (SceneHandler* run = liveRunController(world(), "resume")) {
         run->isPause = false;
     }
-    playButtonClick();
-    reportDesignEvent(events::kPauseResumeButton);
+    playButtonClick(world());
+    reportDesignEvent(world().system<Services>(), events::kPauseResumeButton);
     gameObject().setActive(false);
-    if (GameplayUIHandler* hud = liveHud("resume"); hud && !hud->stopingSliderForTutorial) {
+    if (GameplayUIHandler* hud = liveHud(world(), "resume");
+        hud && !hud->stopingSliderForTutorial) {
         hud->moveSlider = true;
     }
 }
 
 void PauseMenuHandler::onClickRestart() {
-    if (SceneHandler* run = leaveRun(time(), "pause restart")) {
+    if (SceneHandler* run = leaveRun(world(), "pause restart")) {
         run->endRun();
     }
-    playButtonClick();
-    reportDesignEvent(events::kPauseRestartButton);
+    playButtonClick(world());
+    reportDesignEvent(world().system<Services>(), events::kPauseRestartButton);
     gameObject().setActive(false);
     interstitialThenRestart(*this,
                             world().system<Services>().cloud().canPlayAd_RestartButton_PauseScreen,
@@ -71,18 +73,19 @@ void PauseMenuHandler::onClickRestart() {
 }
 
 void PauseMenuHandler::onClickHome() {
-    SceneHandler* run = leaveRun(time(), "pause home");
-    playButtonClick();
-    reportDesignEvent(events::kPauseHomeButton);
+    SceneHandler* run = leaveRun(world(), "pause home");
+    playButtonClick(world());
+    reportDesignEvent(world().system<Services>(), events::kPauseHomeButton);
     if (run != nullptr) {
         run->backToMenu();
     }
     gameObject().setActive(false);
-    interstitialAtButton(world().system<Services>().cloud().canPlayAd_HomeButton_PauseScreen);
+    interstitialAtButton(world(),
+                         world().system<Services>().cloud().canPlayAd_HomeButton_PauseScreen);
 }
 
 void PauseMenuHandler::restartWithDelay() {
-    if (SceneHandler* run = liveRunController("restart")) {
+    if (SceneHandler* run = liveRunController(world(), "restart")) {
         run->restartLevel();
     }
 }

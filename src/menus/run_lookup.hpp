@@ -10,13 +10,15 @@ namespace leap {
 
 class Image;
 class SceneHandler;
+class World;
 
-/// The live run controller, or null (logged as a warning naming `caller`) when the scene
-/// has none.
-SceneHandler* liveRunController(std::string_view caller);
-/// An end screen is shown: `image` takes the pose of `character` from `poses`, and the
-/// music stops.
-void showPoseAndStopMusic(const Ref<Image>& image, const std::vector<SpritePtr>& poses,
-                          int character, std::string_view screen);
+/// The live run controller of `world`, or null (logged as a warning naming `caller`) when
+/// the scene has none.
+SceneHandler* liveRunController(World& world, std::string_view caller);
+/// An end screen of `world` is shown: `image` takes the pose of `character` from `poses`,
+/// and the music stops.
+void showPoseAndStopMusic(World& world, const Ref<Image>& image,
+                          const std::vector<SpritePtr>& poses, int character,
+                          std::string_view screen);
 
 }  // namespace leap

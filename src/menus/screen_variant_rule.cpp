@@ -12,30 +12,30 @@ bool showsNativeAd(ScreenVariant variant) {
     return variant == ScreenVariant::NativeAdBound || variant == ScreenVariant::NativeAdKept;
 }
 
-bool nativeAdsAllowed(NativeAdSwitch canPlayNativeAd) {
-    return !isAdFree() && Services::current().cloud().*canPlayNativeAd;
+bool nativeAdsAllowed(Services& services, NativeAdSwitch canPlayNativeAd) {
+    return !isAdFree(services.prefs()) && services.cloud().*canPlayNativeAd;
 }
 
-void bindNativeAd(const Ref<NativeAdDisplay>& panel) {
+void bindNativeAd(Services& services, const Ref<NativeAdDisplay>& panel) {
     if (!panel) {
         logWarning("menu: a native-ad panel is missing; the ad is not bound");
         return;
     }
-    Services::current().ads().showNativeAd(panel->gameObject());
+    services.ads().showNativeAd(panel->gameObject());
 }
 
-ScreenVariant applyScreenVariantRule(NativeAdSwitch canPlayNativeAd, bool& nativeAdShown,
+ScreenVariant applyScreenVariantRule(Services& services, NativeAdSwitch canPlayNativeAd,
+                                     bool& nativeAdShown,
                                      std::span<const Ref<NativeAdDisplay>> panels) {
-    if (isAdFree()) {
+    if (isAdFree(services.prefs())) {
         return ScreenVariant::Plain;
     }
-    Services& services = Services::current();
     CloudManager& switches = services.cloud();
     AdManager& ads = services.ads();
     ScreenVariant variant = ScreenVariant::Plain;
     if (switches.*canPlayNativeAd && ads.nativeLoaded) {
         for (const Ref<NativeAdDisplay>& panel : panels) {
-            bindNativeAd(panel);
+            bindNativeAd(services, panel);
         }
         nativeAdShown = true;
         variant = ScreenVariant::NativeAdBound;
@@ -47,11 +47,12 @@ ScreenVariant applyScreenVariantRule(NativeAdSwitch canPlayNativeAd, bool& nativ
     return variant;
 }
 
-Ref<GameObject> showByVariantRule(const Ref<GameObject>& plain, const Ref<GameObject>& withNativeAd,
+Ref<GameObject> showByVariantRule(Services& services, const Ref<GameObject>& plain,
+                                  const Ref<GameObject>& withNativeAd,
                                   const Ref<NativeAdDisplay>& panel, NativeAdSwitch canPlayNativeAd,
                                   bool& nativeAdShown) {
     const ScreenVariant variant =
-        applyScreenVariantRule(canPlayNativeAd, nativeAdShown, {&panel, 1});
+        applyScreenVariantRule(services, canPlayNativeAd, nativeAdShown, {&panel, 1});
     Ref<GameObject> shown = showsNativeAd(variant) && withNativeAd ? withNativeAd : plain;
     if (!shown) {
         logWarning("menu: the screen to show is missing; set both variants in MenuHandler");

@@ -4,6 +4,7 @@
 #include "core/pref_store.hpp"
 #include "menus/menu_screen_access.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/engine/world.hpp"
 
 namespace leap {
 namespace {
@@ -14,7 +15,7 @@ void switchMusic(SettingController& controller, bool on) {
     } else {
         logWarning("menu: minimal menu: no music source; set SettingController.MusicSource");
     }
-    PrefStore::setString(keys::kGameMusic, on ? keys::kTrue : keys::kFalse);
+    PrefStore::of(controller.world()).setString(keys::kGameMusic, on ? keys::kTrue : keys::kFalse);
     setActive(controller.MusicOffBtn, !on);
     setActive(controller.MusicOnBtn, on);
 }

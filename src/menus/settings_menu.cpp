@@ -13,20 +13,21 @@
 namespace leap {
 namespace {
 
-void applySaved(const Ref<Toggle>& toggle, std::string_view key, std::int32_t fallback) {
+void applySaved(World& world, const Ref<Toggle>& toggle, std::string_view key,
+                std::int32_t fallback) {
     if (!toggle) {
         logWarning("menu: settings: a sound toggle is missing");
         return;
     }
-    const std::int32_t saved = PrefStore::getInt(key, fallback);
+    const std::int32_t saved = PrefStore::of(world).getInt(key, fallback);
     if (saved == 1 || saved == 0) {
         toggle->setIsOn(saved == 1);
     }
 }
 
 /// Reads the toggle into `field`, shows its "on" mark and saves the switch.
-void takeToggle(const Ref<Toggle>& toggle, const Ref<GameObject>& mark, std::string_view key,
-                bool& field) {
+void takeToggle(World& world, const Ref<Toggle>& toggle, const Ref<GameObject>& mark,
+                std::string_view key, bool& field) {
     if (!toggle) {
         logWarning("menu: settings: a sound toggle is missing; the switch is left as it was");
         return;
@@ -35,7 +36,7 @@ void takeToggle(const Ref<Toggle>& toggle, const Ref<GameObject>& mark, std::str
     if (mark) {
         mark->setActive(field);
     }
-    PrefStore::setInt(key, field ? 1 : 0);
+    PrefStore::of(world).setInt(key, field ? 1 : 0);
 }
 
 }  // namespace
@@ -45,31 +46,31 @@ void SettingsMenu::onEnable() {
 }
 
 void SettingsMenu::setState() {
-    applySaved(musicToggle, keys::kIsMusicOn, keys::kIsMusicOnDefault);
-    applySaved(SFXToggle, keys::kIsSoundOn, keys::kIsSoundOnDefault);
+    applySaved(world(), musicToggle, keys::kIsMusicOn, keys::kIsMusicOnDefault);
+    applySaved(world(), SFXToggle, keys::kIsSoundOn, keys::kIsSoundOnDefault);
 }
 
 void SettingsMenu::toggleMusic() {
-    playButtonClick();
-    takeToggle(musicToggle, musicOn, keys::kIsMusicOn, isMusicOn);
-    SoundManager::Instance().updateState(isMusicOn, isSoundOn);
+    playButtonClick(world());
+    takeToggle(world(), musicToggle, musicOn, keys::kIsMusicOn, isMusicOn);
+    SoundManager::Instance(world()).updateState(isMusicOn, isSoundOn);
 }
 
 void SettingsMenu::toggleSFX() {
-    playButtonClick();
-    takeToggle(SFXToggle, sfxOn, keys::kIsSoundOn, isSoundOn);
-    SoundManager::Instance().updateState(isMusicOn, isSoundOn);
+    playButtonClick(world());
+    takeToggle(world(), SFXToggle, sfxOn, keys::kIsSoundOn, isSoundOn);
+    SoundManager::Instance(world()).updateState(isMusicOn, isSoundOn);
 }
 
 void SettingsMenu::onClickBack() {
-    playButtonClick();
-    if (MenuHandler::Instance) {
-        MenuHandler::Instance->switchMenu(MenuStates::MAINMENU);
+    playButtonClick(world());
+    if (MenuHandler::Instance(world())) {
+        MenuHandler::Instance(world())->switchMenu(MenuStates::MAINMENU);
     }
 }
 
 void SettingsMenu::onClickPrivacyPolicy() {
-    playButtonClick();
+    playButtonClick(world());
     if (privacyPolicyUrl.empty()) {
         logWarning("menu: settings: no privacy-policy address; set SettingsMenu.privacyPolicyUrl");
         return;

@@ -40,56 +40,57 @@ void ShopMenu::onEnable() {
     }
     for (const PowerupKind kind : kPowerupKinds) {
         writeCount(kind);
-        const int level = powerupUpgradeLevel(kind);
+        const int level = powerupUpgradeLevel(PrefStore::of(world()), kind);
         writeUpgradePrice(kind, level);
         writeLevelSlots(kind, level);
     }
 }
 
 void ShopMenu::onClickBuyProduct(std::string_view productId) {
-    playButtonClick();
-    if (!buyProduct(productId)) {
+    playButtonClick(world());
+    if (!buyProduct(world().system<Services>().purchaseStore(), productId)) {
         setActive(storeNotReadyPopup, true);
     }
 }
 
 void ShopMenu::onClickBack() {
-    playButtonClick();
-    if (MenuHandler::Instance) {
-        MenuHandler::Instance->switchMenu(MenuStates::MAINMENU);
+    playButtonClick(world());
+    if (MenuHandler::Instance(world())) {
+        MenuHandler::Instance(world())->switchMenu(MenuStates::MAINMENU);
     }
 }
 
 void ShopMenu::buy(PowerupKind kind) {
-    playButtonClick();
+    playButtonClick(world());
     const int price = powerup(kind).price;
-    if (PrefStore::getInt(keys::kCoins) < price) {
+    if (PrefStore::of(world()).getInt(keys::kCoins) < price) {
         showFailure(true);
         return;
     }
-    spendCoins(price);
-    addPowerups(kind, 1);
+    spendCoins(world().system<Services>(), price);
+    addPowerups(world().system<Services>(), kind, 1);
     writeCount(kind);
     showSuccess("You bought a " + std::string(powerupInfo(kind).cloudName) + " powerup!");
 }
 
 void ShopMenu::upgrade(PowerupKind kind) {
-    playButtonClick();
-    const int level = powerupUpgradeLevel(kind);
+    const PrefStore prefs = PrefStore::of(world());
+    playButtonClick(world());
+    const int level = powerupUpgradeLevel(prefs, kind);
     if (!hasUpgrade(upgradesPrices, level)) {
         logWarning("shop: " + std::string(powerupInfo(kind).cloudName) + " is at level " +
                    std::to_string(level) + ", which has no upgrade; nothing is spent");
         return;
     }
     const int price = upgradesPrices[static_cast<std::size_t>(level)];
-    if (PrefStore::getInt(keys::kGems) < price) {
+    if (prefs.getInt(keys::kGems) < price) {
         showFailure(false);
         return;
     }
-    spendGems(price);
+    spendGems(world().system<Services>(), price);
     const int reached = level + 1;
     const PowerupKindInfo& info = powerupInfo(kind);
-    PrefStore::setInt(info.upgradeKey, reached);
+    PrefStore::of(world()).setInt(info.upgradeKey, reached);
     CloudManager& cloud = world().system<Services>().cloud();
     if (cloud.isSignedIn()) {
         cloud.UpdatePowerupUpgradeLevel(info.cloudName, reached);
@@ -135,7 +136,7 @@ void ShopMenu::writeLevelSlots(PowerupKind kind, int level) {
 }
 
 void ShopMenu::writeCount(PowerupKind kind) {
-    setText(powerup(kind).countText, std::to_string(powerupCount(kind)));
+    setText(powerup(kind).countText, std::to_string(powerupCount(PrefStore::of(world()), kind)));
 }
 
 void ShopMenu::showFailure(bool coins) {

@@ -1,6 +1,7 @@
 #include "menus/splash_screen_manager.hpp"
 
 #include "core/ad_free.hpp"
+#include "core/pref_store.hpp"
 #include "core/services.hpp"
 #include "menus/addressable_manager.hpp"
 #include "platform/app/application.hpp"
@@ -27,15 +28,15 @@ void setLocalY(const Ref<GameObject>& object, float y) {
     transform.setLocalPosition(position);
 }
 
-bool holdsCloudSpecialOffer() {
-    return !Services::current().cloud().specialOfferType.empty();
+bool holdsCloudSpecialOffer(const Services& services) {
+    return !services.cloud().specialOfferType.empty();
 }
 
 }  // namespace
 
 void SplashScreenManager::awake() {
     Singleton<SplashScreenManager>::awake();
-    if (&Instance() == this) {
+    if (&Instance(world()) == this) {
         world().dontDestroyOnLoad(gameObject());
         world().system<Services>().useScreens<SplashAdScreen>(*this);
     }
@@ -67,7 +68,7 @@ Routine SplashScreenManager::loading() {
 }
 
 Routine SplashScreenManager::LoadLevel() {
-    if (AddressableManager::Instance().UILoaded == AddressableManager::kUIFailedToLoad) {
+    if (AddressableManager::Instance(world()).UILoaded == AddressableManager::kUIFailedToLoad) {
         invoke(&SplashScreenManager::errorPopupShow, kErrorPopupDelaySeconds, "errorPopupShow");
         co_await nextFrame();
         co_return;
@@ -97,7 +98,8 @@ Routine SplashScreenManager::LoadLevel() {
 }
 
 void SplashScreenManager::endOfSplashAd() {
-    if (loadAdOnce || isAdFree() || holdsCloudSpecialOffer()) {
+    if (loadAdOnce || isAdFree(PrefStore::of(world())) ||
+        holdsCloudSpecialOffer(world().system<Services>())) {
         return;
     }
     Services& services = world().system<Services>();
@@ -110,7 +112,7 @@ void SplashScreenManager::endOfSplashAd() {
 }
 
 void SplashScreenManager::ShowSplashScreenNativeAd() {
-    if (isAdFree() || holdsCloudSpecialOffer()) {
+    if (isAdFree(PrefStore::of(world())) || holdsCloudSpecialOffer(world().system<Services>())) {
         if (SplashScreenNativeAd) {
             SplashScreenNativeAd->setActive(false);
         }

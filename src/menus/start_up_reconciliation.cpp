@@ -29,65 +29,65 @@ struct MergedNumber {
 };
 
 /// A lower local value takes the cloud's; otherwise the local one goes to the cloud.
-void keepHigher(const MergedNumber& number) {
-    const std::int32_t local = PrefStore::getInt(number.key, number.readDefault);
+void keepHigher(World& world, const MergedNumber& number) {
+    const std::int32_t local = PrefStore::of(world).getInt(number.key, number.readDefault);
     if (local < number.cloudCopy) {
-        PrefStore::setInt(number.key, number.cloudCopy);
+        PrefStore::of(world).setInt(number.key, number.cloudCopy);
     } else {
         number.push(local);
     }
 }
 
-void resetScore(CloudManager& cloud) {
-    PrefStore::setInt(keys::kMaxDistanceCovered, 0);
+void resetScore(World& world, CloudManager& cloud) {
+    PrefStore::of(world).setInt(keys::kMaxDistanceCovered, 0);
     cloud.UpdateScore(0);
     cloud.score = 0;
-    PrefStore::setInt(keys::kIsScoreCleared, 1);
+    PrefStore::of(world).setInt(keys::kIsScoreCleared, 1);
 }
 
 /// Ties the local best distance to the cloud's event: a first event resets it, a closed
 /// one resets it once.
-void followEvent(CloudManager& cloud, std::uint64_t now) {
-    std::string stored = PrefStore::getString(keys::kEventClosingDate);
+void followEvent(World& world, CloudManager& cloud, std::uint64_t now) {
+    std::string stored = PrefStore::of(world).getString(keys::kEventClosingDate);
     if (stored.empty()) {
         // With no event in the cloud there is nothing for the best distance to belong to;
         // resetting it anyway would wipe it at every start until an event comes.
         if (!cloud.currentEventClosingDate.empty()) {
             stored = cloud.currentEventClosingDate;
-            PrefStore::setString(keys::kEventClosingDate, stored);
-            resetScore(cloud);
+            PrefStore::of(world).setString(keys::kEventClosingDate, stored);
+            resetScore(world, cloud);
         }
     } else if (!parseInvariantDateTime(stored)) {
         logWarning("menu: the saved event closing date \"" + stored +
                    "\" is not a date; it counts as no saved event and takes the current "
                    "event's date, and the best distance stays");
         stored = cloud.currentEventClosingDate;
-        PrefStore::setString(keys::kEventClosingDate, stored);
+        PrefStore::of(world).setString(keys::kEventClosingDate, stored);
     }
     // -1 only says the event record was never fetched; it is no event to keep.
-    if (PrefStore::getInt(keys::kEventId) == 0 && cloud.currentEventId != -1) {
-        PrefStore::setInt(keys::kEventId, cloud.currentEventId);
+    if (PrefStore::of(world).getInt(keys::kEventId) == 0 && cloud.currentEventId != -1) {
+        PrefStore::of(world).setInt(keys::kEventId, cloud.currentEventId);
     }
     const std::optional<std::uint64_t> parsed = parseInvariantDateTime(stored);
     const bool closed = parsed.has_value() && parsed.value_or(0) < now;
     const bool open = parsed.has_value() && parsed.value_or(0) > now;
-    if (PrefStore::getInt(keys::kIsScoreCleared) == 0 && closed) {
-        resetScore(cloud);
+    if (PrefStore::of(world).getInt(keys::kIsScoreCleared) == 0 && closed) {
+        resetScore(world, cloud);
     }
     if (open) {
-        PrefStore::setInt(keys::kIsScoreCleared, 0);
+        PrefStore::of(world).setInt(keys::kIsScoreCleared, 0);
     }
 }
 
-void mergeCharacters(CloudManager& cloud) {
+void mergeCharacters(World& world, CloudManager& cloud) {
     if (!cloud.characters[0]) {
         cloud.UpdateCharacters(0, true);
     }
     for (int character = 1; character < kCharacterCount; ++character) {
-        if (isCharacterOwned(character)) {
+        if (isCharacterOwned(PrefStore::of(world), character)) {
             cloud.UpdateCharacters(character, true);
         } else if (cloud.characters[static_cast<std::size_t>(character)]) {
-            setCharacterOwned(character);
+            setCharacterOwned(PrefStore::of(world), character);
         } else {
             cloud.UpdateCharacters(character, false);
         }
@@ -101,28 +101,31 @@ void MenuHandler::SetAndUpdateUserData() {
     if (!cloud.isSignedIn()) {
         return;
     }
-    keepHigher({keys::kCoins, 0, cloud.coins, [&cloud](std::int32_t v) { cloud.UpdateCoins(v); }});
-    keepHigher({keys::kGems, 0, cloud.gems, [&cloud](std::int32_t v) { cloud.UpdateGems(v); }});
-    followEvent(cloud, world().system<Services>().clock().nowTicks());
-    keepHigher({keys::kMaxDistanceCovered, 0, cloud.score,
-                [&cloud](std::int32_t v) { cloud.UpdateScore(v); }});
+    keepHigher(world(),
+               {keys::kCoins, 0, cloud.coins, [&cloud](std::int32_t v) { cloud.UpdateCoins(v); }});
+    keepHigher(world(),
+               {keys::kGems, 0, cloud.gems, [&cloud](std::int32_t v) { cloud.UpdateGems(v); }});
+    followEvent(world(), cloud, world().system<Services>().clock().nowTicks());
+    keepHigher(world(), {keys::kMaxDistanceCovered, 0, cloud.score,
+                         [&cloud](std::int32_t v) { cloud.UpdateScore(v); }});
     // The counts, then the upgrade levels, each in the order of the cloud rows.
     for (std::size_t row = 0; row < kPowerupKindCount; ++row) {
         const PowerupKindInfo& kind = powerupAtCloudRow(row);
-        keepHigher(
-            {kind.countKey, 0, cloud.powerups[row][kCloudPowerupCount],
-             [&cloud, &kind](std::int32_t v) { cloud.UpdatePowerupCount(kind.cloudName, v); }});
+        keepHigher(world(), {kind.countKey, 0, cloud.powerups[row][kCloudPowerupCount],
+                             [&cloud, &kind](std::int32_t v) {
+                                 cloud.UpdatePowerupCount(kind.cloudName, v);
+                             }});
     }
     for (std::size_t row = 0; row < kPowerupKindCount; ++row) {
         const PowerupKindInfo& kind = powerupAtCloudRow(row);
-        keepHigher({kind.upgradeKey, keys::kPowerupUpgradeDefault,
-                    cloud.powerups[row][kCloudPowerupUpgradeLevel],
-                    [&cloud, &kind](std::int32_t v) {
-                        cloud.UpdatePowerupUpgradeLevel(kind.cloudName, v);
-                    }});
+        keepHigher(world(), {kind.upgradeKey, keys::kPowerupUpgradeDefault,
+                             cloud.powerups[row][kCloudPowerupUpgradeLevel],
+                             [&cloud, &kind](std::int32_t v) {
+                                 cloud.UpdatePowerupUpgradeLevel(kind.cloudName, v);
+                             }});
     }
-    mergeCharacters(cloud);
-    mergeSpecialOfferWithCloud(cloud);
+    mergeCharacters(world(), cloud);
+    mergeSpecialOfferWithCloud(world(), cloud);
 }
 
 }  // namespace leap

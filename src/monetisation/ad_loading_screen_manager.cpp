@@ -49,8 +49,8 @@ void AdLoadingScreenManager::onDisable() {
 Routine AdLoadingScreenManager::turnOff() {
     co_await waitForSeconds(kGiveUpSeconds);
     adLoadingScreenTurnOff.reset();
-    if (GoogleAdsManager::exists()) {
-        GoogleAdsManager& ads = GoogleAdsManager::Instance();
+    if (GoogleAdsManager::exists(world())) {
+        GoogleAdsManager& ads = GoogleAdsManager::Instance(world());
         AdScreens* screens = world().system<Services>().screens<AdScreens>();
         if (ads.isAdCalledRewarded && screens != nullptr) {
             screens->showAdsErrorPanel();

@@ -9,7 +9,8 @@ namespace leap {
 
 void AdsInitializer::awake() {
     Singleton<AdsInitializer>::awake();
-    if (exists() && &Instance() == this && gameObject().transform().parent() == nullptr) {
+    if (exists(world()) && &Instance(world()) == this &&
+        gameObject().transform().parent() == nullptr) {
         world().dontDestroyOnLoad(gameObject());
     }
 }

@@ -7,11 +7,11 @@
 namespace leap {
 namespace {
 
-float drawnBannerTop() {
-    if (!GoogleAdsManager::exists()) {
+float drawnBannerTop(World& world) {
+    if (!GoogleAdsManager::exists(world)) {
         return 0.0f;
     }
-    const Ref<AdPresenter>& presenter = GoogleAdsManager::Instance().presenter;
+    const Ref<AdPresenter>& presenter = GoogleAdsManager::Instance(world).presenter;
     return presenter ? presenter->bannerTop() : 0.0f;
 }
 
@@ -23,11 +23,11 @@ void BannerClearance::add(RectTransform& control) {
 }
 
 void BannerClearance::onEnable() {
-    follow(drawnBannerTop());
+    follow(drawnBannerTop(world()));
 }
 
 void BannerClearance::lateUpdate() {
-    follow(drawnBannerTop());
+    follow(drawnBannerTop(world()));
 }
 
 void BannerClearance::follow(float bannerTop) {

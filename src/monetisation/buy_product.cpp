@@ -1,12 +1,11 @@
 #include "monetisation/buy_product.hpp"
 
-#include "core/services.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/services/purchase_store.hpp"
 
 namespace leap {
 
-bool buyProduct(std::string_view productId) {
-    PurchaseStore& store = Services::current().purchaseStore();
+bool buyProduct(PurchaseStore& store, std::string_view productId) {
     if (!store.isInitialized() || !store.hasController()) {
         logDebug("purchases: the store has not started; " + std::string(productId) +
                  " cannot be bought now");

@@ -4,9 +4,11 @@
 
 namespace leap {
 
-/// Asks the purchase store to sell `productId`; the store's dialog then asks the player to
+class PurchaseStore;
+
+/// Asks the purchase store `store` to sell `productId`; the store's dialog then asks the player to
 /// confirm it. False, with nothing asked, while the store has not started, so the caller can
 /// tell the player.
-bool buyProduct(std::string_view productId);
+bool buyProduct(PurchaseStore& store, std::string_view productId);
 
 }  // namespace leap

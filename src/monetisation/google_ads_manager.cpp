@@ -5,6 +5,7 @@
 #include "analytics/analytics_events.hpp"
 #include "analytics/analytics_facade.hpp"
 #include "core/ad_free.hpp"
+#include "core/pref_store.hpp"
 #include "core/services.hpp"
 #include "gameplay/gameplay_ui_handler.hpp"
 #include "gameplay/run_screens.hpp"
@@ -31,15 +32,15 @@ namespace {
 constexpr int kSplashSceneIndex = 0;
 constexpr const char* kAppOpenLoadFailed = "app open ad failed to load an ad with error : ";
 
-void adEvent(AdEventAction action, AdEventType type, const std::string& unitId) {
-    reportAdEvent(action, type, events::kAdNetwork, unitId);
+void adEvent(World& world, AdEventAction action, AdEventType type, const std::string& unitId) {
+    reportAdEvent(world.system<Services>(), action, type, events::kAdNetwork, unitId);
 }
 
 }  // namespace
 
 void GoogleAdsManager::awake() {
     Singleton<GoogleAdsManager>::awake();
-    if (!exists() || &Instance() != this) {
+    if (!exists(world()) || &Instance(world()) != this) {
         return;
     }
     world().system<Services>().useAds(*this);
@@ -86,7 +87,7 @@ void GoogleAdsManager::update() {
 }
 
 void GoogleAdsManager::InitializeWithDelay() {
-    reportDesignEvent(events::kAdmobInitializeStart);
+    reportDesignEvent(world().system<Services>(), events::kAdmobInitializeStart);
     startRoutine(initializeAdmob());
 }
 
@@ -105,7 +106,7 @@ Routine GoogleAdsManager::initializeAdmob() {
 void GoogleAdsManager::onInitializationComplete(const std::vector<AdapterStatus>& statuses) {
     for (const AdapterStatus& status : statuses) {
         if (!status.ready) {
-            reportDesignEvent(events::kAdmobInitializeFailed);
+            reportDesignEvent(world().system<Services>(), events::kAdmobInitializeFailed);
             logDebug("ads: adapter " + status.name + " is not ready: " + status.description);
             if (tryToInitializeCount <= kLastRetryAfter) {
                 ++tryToInitializeCount;
@@ -114,8 +115,8 @@ void GoogleAdsManager::onInitializationComplete(const std::vector<AdapterStatus>
             continue;
         }
         isInitialized = true;
-        reportDesignEvent(events::kAdmobInitializeComplete);
-        if (!isAdFree()) {
+        reportDesignEvent(world().system<Services>(), events::kAdmobInitializeComplete);
+        if (!isAdFree(PrefStore::of(world()))) {
             interstitial.assign(interstitialAdsIds.size(), nullptr);
             for (std::size_t slot = 0; slot < interstitial.size(); ++slot) {
                 RequestInterstitial(static_cast<int>(slot));
@@ -134,13 +135,13 @@ void GoogleAdsManager::restartInitialization() {
 
 void GoogleAdsManager::RequestBanner() {
     bannerView = std::make_shared<BannerView>(bannerId);
-    adEvent(AdEventAction::Request, AdEventType::Banner, bannerId);
+    adEvent(world(), AdEventAction::Request, AdEventType::Banner, bannerId);
     if (presenter) {
         bannerView->LoadAd(world().system<Services>().adNetwork(), *presenter);
     } else {
         logWarning("ads: no presenter to draw banners; set GoogleAdsManager.presenter");
     }
-    adEvent(AdEventAction::Show, AdEventType::Banner, bannerId);
+    adEvent(world(), AdEventAction::Show, AdEventType::Banner, bannerId);
     allBanners.push_back(bannerView);
 }
 
@@ -176,7 +177,7 @@ std::shared_ptr<FullScreenAd> GoogleAdsManager::loadFullScreenAd(AdFormat format
 void GoogleAdsManager::RequestInterstitial(int id) {
     if (!splashInterstitialDone) {
         interstitialForSplash = loadFullScreenAd(AdFormat::Interstitial, splashInterstialAdId);
-        adEvent(AdEventAction::Request, AdEventType::Interstitial, splashInterstialAdId);
+        adEvent(world(), AdEventAction::Request, AdEventType::Interstitial, splashInterstialAdId);
         return;
     }
     if (id < 0 || static_cast<std::size_t>(id) >= interstitial.size() ||
@@ -186,7 +187,7 @@ void GoogleAdsManager::RequestInterstitial(int id) {
     }
     const std::string& unitId = interstitialAdsIds[static_cast<std::size_t>(id)];
     interstitial[static_cast<std::size_t>(id)] = loadFullScreenAd(AdFormat::Interstitial, unitId);
-    adEvent(AdEventAction::Request, AdEventType::Interstitial, unitId);
+    adEvent(world(), AdEventAction::Request, AdEventType::Interstitial, unitId);
 }
 
 bool GoogleAdsManager::show(FullScreenAd& ad) {
@@ -198,7 +199,7 @@ bool GoogleAdsManager::show(FullScreenAd& ad) {
 }
 
 void GoogleAdsManager::showInterstitial() {
-    if (isAdFree()) {
+    if (isAdFree(PrefStore::of(world()))) {
         return;
     }
     if (splashInterstitialDone) {
@@ -206,22 +207,23 @@ void GoogleAdsManager::showInterstitial() {
             const std::shared_ptr<FullScreenAd> ad = interstitial[slot];
             const std::string& unitId = interstitialAdsIds[slot];
             if (ad && ad->IsLoaded()) {
-                adEvent(AdEventAction::Show, AdEventType::Interstitial, unitId);
+                adEvent(world(), AdEventAction::Show, AdEventType::Interstitial, unitId);
                 hideAdLoadingScreen();
                 show(*ad);
                 return;
             }
-            adEvent(AdEventAction::FailedShow, AdEventType::Interstitial, unitId);
+            adEvent(world(), AdEventAction::FailedShow, AdEventType::Interstitial, unitId);
             RequestInterstitial(static_cast<int>(slot));
         }
     } else if (interstitialForSplash && interstitialForSplash->IsLoaded()) {
-        adEvent(AdEventAction::Show, AdEventType::Interstitial, splashInterstialAdId);
+        adEvent(world(), AdEventAction::Show, AdEventType::Interstitial, splashInterstialAdId);
         hideAdLoadingScreen();
         show(*interstitialForSplash);
         splashInterstitialDone = true;
         return;
     } else {
-        adEvent(AdEventAction::FailedShow, AdEventType::Interstitial, splashInterstialAdId);
+        adEvent(world(), AdEventAction::FailedShow, AdEventType::Interstitial,
+                splashInterstialAdId);
         RequestInterstitial(0);
     }
     isAdCalledRewarded = false;
@@ -233,18 +235,18 @@ void GoogleAdsManager::showInterstitial() {
 
 void GoogleAdsManager::RequestRewarded() {
     rewarded = loadFullScreenAd(AdFormat::Rewarded, rewardedId);
-    adEvent(AdEventAction::Request, AdEventType::RewardedVideo, rewardedId);
+    adEvent(world(), AdEventAction::Request, AdEventType::RewardedVideo, rewardedId);
 }
 
 void GoogleAdsManager::showRewarded() {
     if (rewarded && rewarded->IsLoaded()) {
         hideAdLoadingScreen();
-        adEvent(AdEventAction::Show, AdEventType::RewardedVideo, rewardedId);
+        adEvent(world(), AdEventAction::Show, AdEventType::RewardedVideo, rewardedId);
         show(*rewarded);
         return;
     }
     RequestRewarded();
-    adEvent(AdEventAction::FailedShow, AdEventType::RewardedVideo, rewardedId);
+    adEvent(world(), AdEventAction::FailedShow, AdEventType::RewardedVideo, rewardedId);
     isAdCalledRewarded = true;
     showAdLoadingScreen();
     if (!isInitialized) {
@@ -253,7 +255,7 @@ void GoogleAdsManager::showRewarded() {
 }
 
 void GoogleAdsManager::reward() {
-    grantRewardedAd(AdsInitializer::Instance().currentAdType);
+    grantRewardedAd(world(), AdsInitializer::Instance(world()).currentAdType);
 }
 
 void GoogleAdsManager::HandleOnAdLoaded(FullScreenAd& sender) {
@@ -262,7 +264,7 @@ void GoogleAdsManager::HandleOnAdLoaded(FullScreenAd& sender) {
     // reward, and a rewarded ad that arrives while an interstitial is awaited would pay out
     // for a purpose nobody asked for.
     if (&sender == rewarded.get()) {
-        adEvent(AdEventAction::Loaded, AdEventType::RewardedVideo, rewardedId);
+        adEvent(world(), AdEventAction::Loaded, AdEventType::RewardedVideo, rewardedId);
         if (isAdLoadingScreenShowing() && isAdCalledRewarded) {
             showRewarded();
         }
@@ -271,7 +273,8 @@ void GoogleAdsManager::HandleOnAdLoaded(FullScreenAd& sender) {
         if (interstitial[slot].get() != &sender) {
             continue;
         }
-        adEvent(AdEventAction::Loaded, AdEventType::Interstitial, interstitialAdsIds[slot]);
+        adEvent(world(), AdEventAction::Loaded, AdEventType::Interstitial,
+                interstitialAdsIds[slot]);
         if (isAdLoadingScreenShowing() && !isAdCalledRewarded) {
             showInterstitial();
         }
@@ -281,7 +284,7 @@ void GoogleAdsManager::HandleOnAdLoaded(FullScreenAd& sender) {
 void GoogleAdsManager::HandleOnAdFailedToLoad(FullScreenAd& sender, const std::string& message) {
     logDebug("ads: " + sender.unitId() + " failed to load: " + message);
     if (&sender == rewarded.get()) {
-        reportDesignEvent(events::kRewardedAdLoadFailed);
+        reportDesignEvent(world().system<Services>(), events::kRewardedAdLoadFailed);
         if (isAdLoadingScreenShowing()) {
             if (isInitialized) {
                 RequestRewarded();
@@ -294,7 +297,7 @@ void GoogleAdsManager::HandleOnAdFailedToLoad(FullScreenAd& sender, const std::s
         if (interstitial[slot].get() != &sender) {
             continue;
         }
-        reportDesignEvent(events::kInterstitialAdLoadFailed);
+        reportDesignEvent(world().system<Services>(), events::kInterstitialAdLoadFailed);
         if (isAdLoadingScreenShowing()) {
             if (isInitialized) {
                 RequestInterstitial(static_cast<int>(slot));
@@ -311,13 +314,13 @@ void GoogleAdsManager::HandleOnAdOpening(FullScreenAd& sender) {
 
 void GoogleAdsManager::HandleOnAdClosed(FullScreenAd& sender) {
     if (&sender == rewarded.get()) {
-        reportDesignEvent(events::kRewardedAdShowComplete);
+        reportDesignEvent(world().system<Services>(), events::kRewardedAdShowComplete);
         RequestRewarded();
         return;
     }
     for (std::size_t slot = 0; slot < interstitial.size(); ++slot) {
         if (interstitial[slot].get() == &sender) {
-            reportDesignEvent(events::kInterstitialAdShowComplete);
+            reportDesignEvent(world().system<Services>(), events::kInterstitialAdShowComplete);
             RequestInterstitial(static_cast<int>(slot));
             return;
         }
@@ -325,7 +328,7 @@ void GoogleAdsManager::HandleOnAdClosed(FullScreenAd& sender) {
 }
 
 void GoogleAdsManager::HandleOnUserEarnedReward(FullScreenAd& /*sender*/) {
-    adEvent(AdEventAction::RewardReceived, AdEventType::RewardedVideo, rewardedId);
+    adEvent(world(), AdEventAction::RewardReceived, AdEventType::RewardedVideo, rewardedId);
     invoke(&GoogleAdsManager::reward, kRewardDelaySeconds, "reward");
 }
 
@@ -344,13 +347,13 @@ void GoogleAdsManager::RequestNativeAd() {
         HandleOnUnifiedNativeAdLoaded(std::move(ad));
     };
     // Building the request is where the network counts a native-ad request.
-    reportDesignEvent(events::kNativeAdRequest);
+    reportDesignEvent(world().system<Services>(), events::kNativeAdRequest);
     loader->LoadAd(world().system<Services>().adNetwork());
     nativeLoaders_.push_back(std::move(loader));
 }
 
 void GoogleAdsManager::HandleOnUnifiedNativeAdLoaded(std::shared_ptr<NativeAd> ad) {
-    reportDesignEvent(events::kNativeAdLoaded);
+    reportDesignEvent(world().system<Services>(), events::kNativeAdLoaded);
     adNative = std::move(ad);
     nativeLoaded = true;
     if (splashWaitsForNativeAd()) {
@@ -412,7 +415,7 @@ void GoogleAdsManager::fillWaitingNativePanel() {
         }
     }
     adNativePanel->setActive(true);
-    reportDesignEvent(events::kNativeAdShow);
+    reportDesignEvent(world().system<Services>(), events::kNativeAdShow);
     requestForNewNativeAd();
 }
 
@@ -423,7 +426,7 @@ void GoogleAdsManager::OnAppStateChanged(bool foreground) {
 }
 
 void GoogleAdsManager::showAppOpenAd() {
-    if (isAdFree()) {
+    if (isAdFree(PrefStore::of(world()))) {
         return;
     }
     if (presenter && presenter->overlay && presenter->overlay->isShowing()) {

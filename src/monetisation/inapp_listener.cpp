@@ -33,12 +33,15 @@ std::string_view balanceOf(const ProductGrant& grant) {
 static_assert(InappListener::kStorePolls * InappListener::kStorePollSeconds ==
               InappListener::kStoreWaitSeconds);
 
+InappListener* InappListener::instance(World& world) {
+    return world.system<Services>().instances().find<InappListener>();
+}
+
 void InappListener::awake() {
-    if (instance && instance.get() != this) {
-        destroy(gameObject());
+    if (!world().system<Services>().instances().claim(*this)) {
+        world().destroy(gameObject());
         return;
     }
-    instance = this;
     world().dontDestroyOnLoad(gameObject());
     world().system<Services>().usePurchases(*this);
 }
@@ -53,7 +56,7 @@ void InappListener::update() {
     while (const std::optional<PurchaseResult> result = store.nextResult()) {
         take(*result);
     }
-    if (!waitingForGrant_.empty() && InappsManager::Instance) {
+    if (!waitingForGrant_.empty() && InappsManager::Instance(world())) {
         grantWaiting();
     }
 }
@@ -73,7 +76,7 @@ void InappListener::CheckProductPurchased(const std::string& productId) {
         if (nonConsumableProductIds[index] == productId) {
             nonConsumableItemsUnlocked[index] = true;
             if (index == 0) {
-                PrefStore::setInt(keys::kAdsRemoved, 1);
+                PrefStore::of(world()).setInt(keys::kAdsRemoved, 1);
             }
             return;
         }
@@ -86,7 +89,7 @@ void InappListener::OnPurchaseComplete(std::string_view productId) {
          ++index) {
         if (nonConsumableProductIds[index] == productId) {
             if (index == 0) {
-                PrefStore::setInt(keys::kAdsRemoved, 1);
+                PrefStore::of(world()).setInt(keys::kAdsRemoved, 1);
             }
             nonConsumableItemsUnlocked[index] = true;
         }
@@ -95,8 +98,8 @@ void InappListener::OnPurchaseComplete(std::string_view productId) {
 }
 
 void InappListener::restoreInappData() {
-    if (InappsManager::Instance) {
-        InappsManager::Instance->checkAlreadyPurcahsedProducts();
+    if (InappsManager::Instance(world())) {
+        InappsManager::Instance(world())->checkAlreadyPurcahsedProducts();
     }
 }
 
@@ -128,8 +131,8 @@ void InappListener::take(const PurchaseResult& result) {
     }
     // A permanent product is granted from its receipt at every start as well, so it needs no
     // more than its grant now.
-    if (InappsManager::Instance) {
-        InappsManager::Instance->grant(*grant);
+    if (InappsManager::Instance(world())) {
+        InappsManager::Instance(world())->grant(*grant);
     }
     store.ConfirmPendingPurchase(result.transactionId);
     if (!result.redelivered && purchaseDialog) {
@@ -138,20 +141,21 @@ void InappListener::take(const PurchaseResult& result) {
 }
 
 void InappListener::grantWaiting() {
-    PurchaseStore& store = world().system<Services>().purchaseStore();
+    Services& services = world().system<Services>();
+    PurchaseStore& store = services.purchaseStore();
     const std::vector<PurchaseResult> waiting = std::move(waitingForGrant_);
     waitingForGrant_.clear();
     for (const PurchaseResult& purchase : waiting) {
         const ProductGrant* grant = grantOf(productGrants, purchase.productId);
-        const PurchaseGrantResult granted =
-            grantPurchaseOnce(purchase.transactionId, balanceOf(*grant),
-                              [grant] { InappsManager::Instance->grant(*grant); });
+        const PurchaseGrantResult granted = grantPurchaseOnce(
+            services.store(), purchase.transactionId, balanceOf(*grant),
+            [grant, &world = world()] { InappsManager::Instance(world)->grant(*grant); });
         if (granted == PurchaseGrantResult::NotDurable) {
             // Still pending in the store, which delivers it again at the next launch.
             continue;
         }
         if (store.ConfirmPendingPurchase(purchase.transactionId)) {
-            forgetPurchaseGrant(purchase.transactionId);
+            forgetPurchaseGrant(services.store(), purchase.transactionId);
         }
         if (granted == PurchaseGrantResult::Granted && !purchase.redelivered && purchaseDialog) {
             purchaseDialog->showSuccess(titleOf(purchase.productId));

@@ -31,8 +31,8 @@ public:
     /// Game seconds from a completed purchase to the grants being checked again.
     static constexpr float kRestoreDelaySeconds = 5.0f;
 
-    /// The live instance; empty until one awakes.
-    static inline Ref<InappListener> instance;
+    /// The live instance of `world`; null until one awakes.
+    static InappListener* instance(World& world);
 
     /// Store identifiers of the permanent products: 0 remove ads, 1 all players, 2 super
     /// offer; `nonConsumableItemsUnlocked` follows the same order.

@@ -53,12 +53,14 @@ void retireRemoveAdsButton(const Ref<GameObject>& button) {
 
 }  // namespace
 
+InappsManager* InappsManager::Instance(World& world) {
+    return world.system<Services>().instances().find<InappsManager>();
+}
+
 void InappsManager::awake() {
-    if (Instance && Instance.get() != this) {
-        destroy(static_cast<Component&>(*this));
-        return;
+    if (!world().system<Services>().instances().claim(*this)) {
+        world().destroy(static_cast<Component&>(*this));
     }
-    Instance = this;
 }
 
 void InappsManager::start() {
@@ -126,32 +128,34 @@ void InappsManager::grant(const ProductGrant& product) {
 }
 
 void InappsManager::CoinsPurchased(std::int32_t coins) {
-    addCoins(coins);
-    refreshMenus();
+    addCoins(world().system<Services>(), coins);
+    refreshMenus(world().system<Services>());
 }
 
 void InappsManager::GemsPurchased(std::int32_t gems) {
-    addGems(gems);
-    refreshMenus();
+    addGems(world().system<Services>(), gems);
+    refreshMenus(world().system<Services>());
 }
 
 void InappsManager::RemoveAdsPurchased() {
-    PrefStore::setInt(keys::kAdsRemoved, 1);
+    const PrefStore prefs = PrefStore::of(world());
+    prefs.setInt(keys::kAdsRemoved, 1);
     world().system<Services>().ads().destroyAllBanners();
     retireRemoveAdsButton(removeAdsButtonOnMainMenu);
     retireRemoveAdsButton(removeAdsButtonOnMainMenuWithNativeAd);
     invoke(&InappsManager::DisableRemoveAdBuyButton, kFaceSwapDelaySeconds,
            "DisableRemoveAdBuyButton");
-    if (PrefStore::getInt(keys::kBuyAllPlayers) == 1) {
+    if (prefs.getInt(keys::kBuyAllPlayers) == 1) {
         DisableSuperOfferBuyButton();
     }
 }
 
 void InappsManager::BuyAllPlayersOfferPurchased() {
-    PrefStore::setInt(keys::kBuyAllPlayers, 1);
+    const PrefStore prefs = PrefStore::of(world());
+    prefs.setInt(keys::kBuyAllPlayers, 1);
     for (int character = keys::kFirstFlaggedCharacter; character <= keys::kLastCharacter;
          ++character) {
-        PrefStore::setString(keys::characterFlag(character), keys::kTrue);
+        prefs.setString(keys::characterFlag(character), keys::kTrue);
     }
     CloudManager& cloud = world().system<Services>().cloud();
     if (cloud.isSignedIn()) {
@@ -162,7 +166,7 @@ void InappsManager::BuyAllPlayersOfferPurchased() {
     }
     invoke(&InappsManager::DisableBuyAllPlayersBuyButton, kFaceSwapDelaySeconds,
            "DisableBuyAllPlayersBuyButton");
-    if (PrefStore::getInt(keys::kAdsRemoved) == 1) {
+    if (prefs.getInt(keys::kAdsRemoved) == 1) {
         DisableSuperOfferBuyButton();
     }
 }
@@ -187,15 +191,17 @@ void InappsManager::YearlySpecialOfferPurchased() {
 }
 
 void InappsManager::specialOfferPurchased(std::int32_t offer) {
-    PrefStore::setInt(keys::kSpecialOffer, offer);
-    const std::string startTime = tickTextNow();
-    PrefStore::setString(keys::kSpecialOfferStartTime, startTime);
-    CloudManager& cloud = world().system<Services>().cloud();
+    const PrefStore prefs = PrefStore::of(world());
+    Services& services = world().system<Services>();
+    prefs.setInt(keys::kSpecialOffer, offer);
+    const std::string startTime = tickTextNow(services);
+    prefs.setString(keys::kSpecialOfferStartTime, startTime);
+    CloudManager& cloud = services.cloud();
     if (cloud.isSignedIn()) {
         cloud.UpdateSpecialOfferStartTime(startTime);
         cloud.UpdateSpecialOfferType(specialOfferTypeText(offer));
     }
-    world().system<Services>().ads().destroyAllBanners();
+    services.ads().destroyAllBanners();
     invoke(&InappsManager::DisableSpecialOffersScreen, kOffersCloseDelaySeconds,
            "DisableSpecialOffersScreen");
 }

@@ -22,8 +22,8 @@ public:
     /// Game seconds from a special offer's grant to the close of the offers screen.
     static constexpr float kOffersCloseDelaySeconds = 0.5f;
 
-    /// The live instance; empty until one awakes.
-    static inline Ref<InappsManager> Instance;
+    /// The live instance of `world`; null until one awakes.
+    static InappsManager* Instance(World& world);
 
     /// The buy and purchased faces of the three permanent products, one of each in every
     /// shop variant.

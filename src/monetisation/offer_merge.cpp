@@ -6,6 +6,7 @@
 #include "core/cloud_manager.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "platform/engine/world.hpp"
 
 namespace leap {
 
@@ -29,18 +30,18 @@ std::int32_t specialOfferFromTypeText(std::string_view type) {
     return 0;
 }
 
-void mergeSpecialOfferWithCloud(CloudManager& cloud) {
-    if (const std::int32_t offer = PrefStore::getInt(keys::kSpecialOffer); offer != 0) {
+void mergeSpecialOfferWithCloud(World& world, CloudManager& cloud) {
+    if (const std::int32_t offer = PrefStore::of(world).getInt(keys::kSpecialOffer); offer != 0) {
         cloud.UpdateSpecialOfferType(specialOfferTypeText(offer));
     } else if (const std::int32_t fromCloud = specialOfferFromTypeText(cloud.specialOfferType);
                fromCloud != 0) {
-        PrefStore::setInt(keys::kSpecialOffer, fromCloud);
+        PrefStore::of(world).setInt(keys::kSpecialOffer, fromCloud);
     }
-    if (const std::string start = PrefStore::getString(keys::kSpecialOfferStartTime);
+    if (const std::string start = PrefStore::of(world).getString(keys::kSpecialOfferStartTime);
         !start.empty()) {
         cloud.UpdateSpecialOfferStartTime(start);
     } else if (!cloud.specialOfferStartTime.empty()) {
-        PrefStore::setString(keys::kSpecialOfferStartTime, cloud.specialOfferStartTime);
+        PrefStore::of(world).setString(keys::kSpecialOfferStartTime, cloud.specialOfferStartTime);
     }
 }
 

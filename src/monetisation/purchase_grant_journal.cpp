@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/pref_keys.hpp"
-#include "core/services.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/storage/key_value_store.hpp"
 
 namespace leap {
 namespace {
@@ -42,9 +42,9 @@ PurchaseGrantResult finish(KeyValueStore& store, const std::string& key, bool gr
 
 }  // namespace
 
-PurchaseGrantResult grantPurchaseOnce(std::string_view transactionId, std::string_view balanceKey,
+PurchaseGrantResult grantPurchaseOnce(KeyValueStore& store, std::string_view transactionId,
+                                      std::string_view balanceKey,
                                       const std::function<void()>& grant) {
-    KeyValueStore& store = Services::current().store();
     const std::string key = keys::purchaseGrant(transactionId);
     const std::string marker = store.getText(key, "");
     if (marker == kGranted) {
@@ -66,8 +66,8 @@ PurchaseGrantResult grantPurchaseOnce(std::string_view transactionId, std::strin
     return finish(store, key, true);
 }
 
-void forgetPurchaseGrant(std::string_view transactionId) {
-    Services::current().store().remove(keys::purchaseGrant(transactionId));
+void forgetPurchaseGrant(KeyValueStore& store, std::string_view transactionId) {
+    store.remove(keys::purchaseGrant(transactionId));
 }
 
 }  // namespace leap

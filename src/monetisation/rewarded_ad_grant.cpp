@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/pref_keys.hpp"
+#include "core/pref_store.hpp"
 #include "core/saved_count.hpp"
 #include "core/services.hpp"
 #include "core/wallet.hpp"
@@ -10,6 +11,7 @@
 #include "monetisation/ad_screens.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/world.hpp"
 
 namespace leap {
 namespace {
@@ -18,17 +20,17 @@ constexpr std::int32_t kFreeCoins = 500;
 
 }  // namespace
 
-void grantRewardedAd(RewardedAdType purpose) {
-    addToSavedCount(keys::kAdsWatchedToday, 1);
-    AdScreens* screens = Services::current().screens<AdScreens>();
+void grantRewardedAd(World& world, RewardedAdType purpose) {
+    addToSavedCount(PrefStore::of(world), keys::kAdsWatchedToday, 1);
+    AdScreens* screens = world.system<Services>().screens<AdScreens>();
     switch (purpose) {
         case RewardedAdType::FREECOINS:
-            addCoins(kFreeCoins);
-            refreshMenus();
+            addCoins(world.system<Services>(), kFreeCoins);
+            refreshMenus(world.system<Services>());
             return;
         case RewardedAdType::REVIVE:
-            if (SceneHandler::exists()) {
-                SceneHandler::Instance().revivePlayer();
+            if (SceneHandler::exists(world)) {
+                SceneHandler::Instance(world).revivePlayer();
             } else {
                 logWarning("ads: no run to revive after the rewarded ad");
             }

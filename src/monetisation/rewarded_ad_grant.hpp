@@ -4,11 +4,13 @@
 
 namespace leap {
 
-/// The grant of a rewarded ad watched to its end: the daily ads counter goes up whatever
+class World;
+
+/// The grant of a rewarded ad watched to its end in `world`: the daily ads counter goes up whatever
 /// the purpose; then free coins pay 500 coins, a revive continues the run, a character step
 /// counts towards the character on show, and a double reward doubles the level's reward
 /// on show. A character step or double reward whose screen is no longer on show grants
 /// nothing more.
-void grantRewardedAd(RewardedAdType purpose);
+void grantRewardedAd(World& world, RewardedAdType purpose);
 
 }  // namespace leap

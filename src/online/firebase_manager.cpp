@@ -18,8 +18,8 @@ namespace {
 
 /// Shows or hides the leaderboard screen's loading and not-connected panels, when the
 /// menus are there.
-void showLeaderboardPanels(bool loading, bool notConnected) {
-    MenuHandler* menu = MenuHandler::Instance.get();
+void showLeaderboardPanels(World& world, bool loading, bool notConnected) {
+    MenuHandler* menu = MenuHandler::Instance(world);
     if (menu == nullptr) {
         return;
     }
@@ -44,7 +44,7 @@ void logWriteOutcome(const Task<>& request) {
 
 void FirebaseManager::awake() {
     Singleton<FirebaseManager>::awake();
-    if (&Instance() != this) {
+    if (&Instance(world()) != this) {
         return;
     }
     world().dontDestroyOnLoad(gameObject());
@@ -106,7 +106,7 @@ Routine FirebaseManager::signInWithCredentialRoutine(Task<CloudUser> request) {
 void FirebaseManager::signInFailed() {
     logError("SignIn not successful.");
     isSignedIn_ = false;
-    showLeaderboardPanels(false, true);
+    showLeaderboardPanels(world(), false, true);
 }
 
 void FirebaseManager::signInSucceeded(CloudUser user) {
@@ -127,7 +127,7 @@ void FirebaseManager::signInSucceeded(CloudUser user) {
         GetCharactersDatabase(character);
     }
     GetSpecailOfferDatabase();
-    if (MenuHandler* menu = MenuHandler::Instance.get();
+    if (MenuHandler* menu = MenuHandler::Instance(world());
         menu != nullptr && menu->LeaderboardScreen &&
         menu->LeaderboardScreen->activeInHierarchy()) {
         startRoutine(LoadLeaderboardData());

@@ -60,7 +60,7 @@ void FirebaseManager::onClickLeaderboardButton() {
 }
 
 Routine FirebaseManager::LoadLeaderboardData() {
-    const Ref<MenuHandler> menu = MenuHandler::Instance;
+    const Ref<MenuHandler> menu = MenuHandler::Instance(world());
     if (!menu) {
         logWarning("leaderboard: no menu handler holds the leaderboard screen");
         co_return;
@@ -98,8 +98,9 @@ Routine FirebaseManager::LoadLeaderboardData() {
 }
 
 Routine FirebaseManager::settleClosedEvent() {
-    const std::string storedClosing = PrefStore::getString(keys::kEventClosingDate);
-    const std::int32_t storedId = PrefStore::getInt(keys::kEventId);
+    const PrefStore prefs = PrefStore::of(world());
+    const std::string storedClosing = prefs.getString(keys::kEventClosingDate);
+    const std::int32_t storedId = prefs.getInt(keys::kEventId);
     const std::optional<std::uint64_t> closes = parseInvariantDateTime(storedClosing);
     if (storedClosing.empty() || !closes ||
         *closes >= world().system<Services>().clock().nowTicks()) {
@@ -109,14 +110,14 @@ Routine FirebaseManager::settleClosedEvent() {
         world().system<Services>().cloudClient().leaderboard(eventBoard(storedId), kRewardedPlaces);
     co_await untilCompleted(request);
     // Two loads may check the same event at once; the first to get its answer settles it.
-    if (PrefStore::getString(keys::kEventClosingDate) != storedClosing ||
-        PrefStore::getInt(keys::kEventId) != storedId) {
+    if (prefs.getString(keys::kEventClosingDate) != storedClosing ||
+        prefs.getInt(keys::kEventId) != storedId) {
         co_return;
     }
     if (!request.isDone()) {
         logWarning("Failed to register task with " +
                    (request.isFaulted() ? request.error() : std::string("a canceled request")));
-        if (MenuHandler* menu = MenuHandler::Instance.get()) {
+        if (MenuHandler* menu = MenuHandler::Instance(world())) {
             setActive(menu->notConnectedToServerLeaderboradPanel, true);
         }
     } else {
@@ -131,29 +132,29 @@ Routine FirebaseManager::settleClosedEvent() {
             if (entry.value >= 1 && entry.own) {
                 // Kept until collected: the stored event is replaced below, so a game that
                 // goes down before the collect would otherwise never offer the prize again.
-                PrefStore::setInt(keys::kPendingEventReward, place);
+                prefs.setInt(keys::kPendingEventReward, place);
             }
         }
     }
-    PrefStore::setString(keys::kEventClosingDate, currentEventClosingDate);
+    prefs.setString(keys::kEventClosingDate, currentEventClosingDate);
     // -1 only says the event record was never read; it is no event to keep.
-    PrefStore::setInt(keys::kEventId,
-                      currentEventId == storedId || currentEventId == -1 ? 0 : currentEventId);
-    if (PrefStore::getInt(keys::kIsScoreCleared) == 0) {
-        PrefStore::setInt(keys::kMaxDistanceCovered, 0);
+    prefs.setInt(keys::kEventId,
+                 currentEventId == storedId || currentEventId == -1 ? 0 : currentEventId);
+    if (prefs.getInt(keys::kIsScoreCleared) == 0) {
+        prefs.setInt(keys::kMaxDistanceCovered, 0);
         UpdateScore(0);
         score = 0;
-        PrefStore::setInt(keys::kIsScoreCleared, 1);
+        prefs.setInt(keys::kIsScoreCleared, 1);
         co_await waitForSeconds(kScoreResetWaitSeconds);
     }
 }
 
 void FirebaseManager::offerPendingEventReward() {
-    const int place = PrefStore::getInt(keys::kPendingEventReward);
+    const int place = PrefStore::of(world()).getInt(keys::kPendingEventReward);
     if (place < 1 || place > kRewardedPlaces) {
         return;
     }
-    if (LeaderboardHandler* handler = LeaderboardHandler::Instance.get()) {
+    if (LeaderboardHandler* handler = LeaderboardHandler::Instance(world())) {
         handler->RewardForEventWin(place);
     } else {
         logWarning("leaderboard: no leaderboard handler to show the reward of place " +

@@ -31,34 +31,36 @@ constexpr std::int64_t kReloadWithinTicks = 30'000;
 constexpr float kClaimEffectScale = 70.0f;
 constexpr float kRewardScreenCloseSeconds = 1.0f;
 
-void grant(EventRewardKind kind, int amount) {
+void grant(World& world, EventRewardKind kind, int amount) {
     switch (kind) {
         case EventRewardKind::GEMS:
-            addGems(amount);
+            addGems(world.system<Services>(), amount);
             return;
         case EventRewardKind::COINS:
-            addCoins(amount);
+            addCoins(world.system<Services>(), amount);
             return;
         case EventRewardKind::INVINCIBILITY:
-            addPowerups(PowerupKind::Invincibility, amount);
+            addPowerups(world.system<Services>(), PowerupKind::Invincibility, amount);
             return;
         case EventRewardKind::SHIELD:
-            addPowerups(PowerupKind::Shield, amount);
+            addPowerups(world.system<Services>(), PowerupKind::Shield, amount);
             return;
         case EventRewardKind::PARABOLA:
-            addPowerups(PowerupKind::Parabola, amount);
+            addPowerups(world.system<Services>(), PowerupKind::Parabola, amount);
             return;
     }
 }
 
 }  // namespace
 
+LeaderboardHandler* LeaderboardHandler::Instance(World& world) {
+    return world.system<Services>().instances().find<LeaderboardHandler>();
+}
+
 void LeaderboardHandler::awake() {
-    if (Instance && Instance.get() != this) {
-        destroy(static_cast<Component&>(*this));
-        return;
+    if (!world().system<Services>().instances().claim(*this)) {
+        world().destroy(static_cast<Component&>(*this));
     }
-    Instance = this;
 }
 
 void LeaderboardHandler::onNameEdited(const std::string& name) {
@@ -73,9 +75,7 @@ void LeaderboardHandler::onNameEdited(const std::string& name) {
 }
 
 void LeaderboardHandler::onDestroy() {
-    if (Instance.get() == this) {
-        Instance = {};
-    }
+    world().system<Services>().instances().release(*this);
 }
 
 std::optional<std::uint64_t> LeaderboardHandler::closingTicks() {
@@ -170,7 +170,7 @@ void LeaderboardHandler::RewardForEventWin(int rank) {
     if (index < Badges.size() && Badges[index]) {
         Badges[index]->setActive(true);
     }
-    const MenuHandler* menu = MenuHandler::Instance.get();
+    const MenuHandler* menu = MenuHandler::Instance(world());
     if (chest && menu != nullptr && index < menu->rewardChests.size()) {
         chest->setSprite(menu->rewardChests[index]);
     }
@@ -206,10 +206,10 @@ void LeaderboardHandler::onClickCollectReward() {
     const std::span<const int> amounts = rewardFor(_rank);
     const std::span<const EventRewardKind> kinds = eventRewardKinds(_rank);
     for (std::size_t k = 0; k < kinds.size() && k < amounts.size(); ++k) {
-        grant(kinds[k], amounts[k]);
+        grant(world(), kinds[k], amounts[k]);
     }
     // Only once paid: a game that goes down in between pays again rather than never.
-    PrefStore::setInt(keys::kPendingEventReward, 0);
+    PrefStore::of(world()).setInt(keys::kPendingEventReward, 0);
 }
 
 void LeaderboardHandler::rewardGivenScreenTurnOff() {
@@ -219,14 +219,14 @@ void LeaderboardHandler::rewardGivenScreenTurnOff() {
 }
 
 void LeaderboardHandler::onClickLeaderboardCloseButton() {
-    playButtonClick();
-    if (MenuHandler* menu = MenuHandler::Instance.get()) {
+    playButtonClick(world());
+    if (MenuHandler* menu = MenuHandler::Instance(world())) {
         menu->switchMenu(MenuStates::MAINMENU);
     }
 }
 
 void LeaderboardHandler::onClickConnectOnLeaderBoardScreen() {
-    MenuHandler* menu = MenuHandler::Instance.get();
+    MenuHandler* menu = MenuHandler::Instance(world());
     if (menu == nullptr) {
         return;
     }

@@ -28,8 +28,8 @@ class Text;
 /// sits on the screen's root, so its frame update runs while the screen is shown.
 class LeaderboardHandler final : public Component, public LeaderboardArt {
 public:
-    /// The live instance; empty until one awakes.
-    static inline Ref<LeaderboardHandler> Instance;
+    /// The live instance of `world`; null until one awakes.
+    static LeaderboardHandler* Instance(World& world);
 
     /// The display name field, its row (shown only when there is a service to sign in to)
     /// and the hint shown after a name the service would not take.

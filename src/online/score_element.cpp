@@ -48,7 +48,7 @@ Routine ScoreElement::showInfo() {
     if (ChestInfo) {
         ChestInfo->setActive(true);
     }
-    if (const LeaderboardHandler* board = LeaderboardHandler::Instance.get()) {
+    if (const LeaderboardHandler* board = LeaderboardHandler::Instance(world())) {
         fillRewardSlots(board->rewardFor(rank), board->assetImages, Assets, Amount);
     }
     co_await waitForSeconds(kChestInfoSeconds);

@@ -53,14 +53,15 @@ std::string countdownText(float secondsLeft) {
 }  // namespace
 
 void DailyMissionHandler::start() {
+    const PrefStore prefs = PrefStore::of(world());
     invoke(&DailyMissionHandler::off, kOffSeconds, "off");
-    lastStartTime = savedPeriodStart(keys::kDailyMissionStartTime);
+    lastStartTime = savedPeriodStart(prefs, keys::kDailyMissionStartTime);
     if (TimeOver()) {
         return;
     }
     currentmissions.assign(static_cast<std::size_t>(std::max(totalMissions, 0)), nullptr);
     for (std::size_t slot = 0; slot < currentmissions.size(); ++slot) {
-        const int saved = PrefStore::getInt(keys::todayMission(static_cast<int>(slot)));
+        const int saved = prefs.getInt(keys::todayMission(static_cast<int>(slot)));
         if (saved == 0) {
             continue;
         }
@@ -74,7 +75,7 @@ void DailyMissionHandler::start() {
         currentmissions[slot] = &mission;
         showMission(slot, mission);
         if (slot < allMissionTabs.size() && allMissionTabs[slot] &&
-            PrefStore::getInt(keys::rewardRecieved(mission.missionID)) == 1) {
+            prefs.getInt(keys::rewardRecieved(mission.missionID)) == 1) {
             UI_MissionTab& row = *allMissionTabs[slot];
             setActive(objectOf(row.claimBtn), false);
             setActive(objectOf(row.completedImage), true);
@@ -89,22 +90,23 @@ void DailyMissionHandler::onEnable() {
 
 void DailyMissionHandler::update() {
     TimeOver();
-    setText(timer, countdownText(periodRemainingSeconds(lastStartTime, periodMs())));
+    setText(timer, countdownText(periodRemainingSeconds(lastStartTime, periodMs(),
+                                                        nowTicks(world().system<Services>()))));
 }
 
 bool DailyMissionHandler::TimeOver() {
-    if (!isPeriodOver(lastStartTime, periodMs())) {
+    if (!isPeriodOver(lastStartTime, periodMs(), nowTicks(world().system<Services>()))) {
         return false;
     }
-    lastStartTime = nowTicks();
-    PrefStore::setString(keys::kDailyMissionStartTime, tickText(lastStartTime));
+    lastStartTime = nowTicks(world().system<Services>());
+    PrefStore::of(world()).setString(keys::kDailyMissionStartTime, tickText(lastStartTime));
     generateMissions();
     return true;
 }
 
 void DailyMissionHandler::generateMissions() {
     for (int slot = 0; slot < totalMissions; ++slot) {
-        PrefStore::setInt(keys::todayMission(slot), 0);
+        PrefStore::of(world()).setInt(keys::todayMission(slot), 0);
     }
     std::size_t slots = static_cast<std::size_t>(std::max(totalMissions, 0));
     if (allMissions.size() < slots) {
@@ -124,13 +126,14 @@ void DailyMissionHandler::generateMissions() {
             continue;
         }
         currentmissions[count] = &allMissions[static_cast<std::size_t>(drawn)];
-        PrefStore::setInt(keys::todayMission(static_cast<int>(count)), drawn + 1);
+        PrefStore::of(world()).setInt(keys::todayMission(static_cast<int>(count)), drawn + 1);
         ++count;
     }
     initMissions();
 }
 
 void DailyMissionHandler::initMissions() {
+    const PrefStore prefs = PrefStore::of(world());
     for (std::size_t slot = 0; slot < currentmissions.size(); ++slot) {
         if (currentmissions[slot] == nullptr) {
             continue;
@@ -141,11 +144,11 @@ void DailyMissionHandler::initMissions() {
         }
     }
     for (const std::string_view counter : kCountersInResetOrder) {
-        PrefStore::setInt(counter, 0);
+        prefs.setInt(counter, 0);
     }
     for (const Missions* mission : currentmissions) {
         if (mission != nullptr) {
-            PrefStore::setInt(keys::rewardRecieved(mission->missionID), 0);
+            prefs.setInt(keys::rewardRecieved(mission->missionID), 0);
         }
     }
 }
@@ -156,7 +159,7 @@ void DailyMissionHandler::checkMissionStatus() {
             continue;
         }
         const std::optional<std::string_view> counter = dailyCounterKey(tab->missionType);
-        const int progress = counter ? PrefStore::getInt(*counter) : 0;
+        const int progress = counter ? PrefStore::of(world()).getInt(*counter) : 0;
         Slider& bar = *tab->missionBar;
         bar.setValue(static_cast<float>(progress));
         const int target = static_cast<int>(bar.maxValue());
@@ -179,7 +182,7 @@ void DailyMissionHandler::off() {
 }
 
 void DailyMissionHandler::onClickCloseBtn() {
-    clickBackToMainMenu();
+    clickBackToMainMenu(world());
 }
 
 void DailyMissionHandler::showMission(std::size_t slot, const Missions& mission) {

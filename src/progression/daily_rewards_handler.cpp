@@ -64,15 +64,16 @@ void enableAnimator(const Ref<Animator>& animator, bool enabled) {
 }  // namespace
 
 void DailyRewardsHandler::start() {
-    selectedReward = PrefStore::getInt(keys::kSelectedReward, keys::kSelectedRewardDefault);
+    const PrefStore prefs = PrefStore::of(world());
+    selectedReward = prefs.getInt(keys::kSelectedReward, keys::kSelectedRewardDefault);
     if (selectedReward >= 0) {
         highlightSelectedCard();
     }
-    if (PrefStore::getInt(keys::kPlayerRewarded) == 1 || !firstCharacterNotOwned()) {
+    if (prefs.getInt(keys::kPlayerRewarded) == 1 || !firstCharacterNotOwned(prefs)) {
         showCoinFaceOfLastCard();
     }
-    lastTimeClicked = savedPeriodStart(keys::kLastTimeClicked);
-    if (PrefStore::getInt(keys::kRewardCollected) == 1) {
+    lastTimeClicked = savedPeriodStart(prefs, keys::kLastTimeClicked);
+    if (prefs.getInt(keys::kRewardCollected) == 1) {
         setCollectOpen(false);
     }
     if (Ready()) {
@@ -87,51 +88,56 @@ void DailyRewardsHandler::update() {
 }
 
 bool DailyRewardsHandler::Ready() {
-    if (!isPeriodOver(lastTimeClicked, static_cast<std::int64_t>(msToWait))) {
+    const PrefStore prefs = PrefStore::of(world());
+    if (!isPeriodOver(lastTimeClicked, static_cast<std::int64_t>(msToWait),
+                      nowTicks(world().system<Services>()))) {
         return false;
     }
-    lastTimeClicked = nowTicks();
-    PrefStore::setString(keys::kLastTimeClicked, tickText(lastTimeClicked));
-    PrefStore::deleteKey(keys::kRewardCollected);
+    lastTimeClicked = nowTicks(world().system<Services>());
+    prefs.setString(keys::kLastTimeClicked, tickText(lastTimeClicked));
+    prefs.deleteKey(keys::kRewardCollected);
     if (CollectButton && !CollectButton->interactable()) {
         return true;
     }
     selectedReward = 0;
-    PrefStore::setInt(keys::kSelectedReward, selectedReward);
+    prefs.setInt(keys::kSelectedReward, selectedReward);
     highlightSelectedCard();
     return true;
 }
 
 void DailyRewardsHandler::ClickToCollectReward() {
+    const PrefStore prefs = PrefStore::of(world());
     if (claimVFX && CollectButton) {
         GameObject& effect = world().instantiate(claimVFX, &CollectButton->transform());
         effect.transform().setLocalPosition({0.0f, 0.0f, 0.0f});
         effect.transform().setLocalScale({kClaimEffectScale, kClaimEffectScale, kClaimEffectScale});
     }
     setCollectOpen(false);
-    PrefStore::setInt(keys::kRewardCollected, 1);
+    prefs.setInt(keys::kRewardCollected, 1);
     invoke(&DailyRewardsHandler::showRewardGivenPanel, kRewardGivenPanelDelaySeconds,
            "showRewardGivenPanel");
     payReward();
     selectedReward = selectedReward >= kLastCard ? 0 : selectedReward + 1;
-    PrefStore::setInt(keys::kSelectedReward, selectedReward);
+    prefs.setInt(keys::kSelectedReward, selectedReward);
     highlightSelectedCard();
 }
 
 void DailyRewardsHandler::payReward() {
+    const PrefStore prefs = PrefStore::of(world());
+    Services& services = world().system<Services>();
     if (selectedReward < 0 || selectedReward > kLastCard) {
         logWarning("progression: daily rewards: card " + std::to_string(selectedReward) +
                    " is not in the cycle; nothing is paid");
         return;
     }
-    if (selectedReward == kLastCard && PrefStore::getInt(keys::kPlayerRewarded) == 0) {
-        if (const std::optional<int> character = firstCharacterNotOwned()) {
-            PrefStore::setString(keys::characterFlag(*character), keys::kTrue);
-            CloudManager& cloud = world().system<Services>().cloud();
+    if (selectedReward == kLastCard && prefs.getInt(keys::kPlayerRewarded) == 0) {
+        if (const std::optional<int> character = firstCharacterNotOwned(prefs)) {
+            prefs.setString(keys::characterFlag(*character), keys::kTrue);
+            CloudManager& cloud = services.cloud();
             if (cloud.isSignedIn()) {
                 cloud.UpdateCharacters(*character, true);
             }
-            PrefStore::setInt(keys::kPlayerRewarded, 1);
+            prefs.setInt(keys::kPlayerRewarded, 1);
             showCoinFaceOfLastCard();
             setText(rewardGivenText, "You got 1 free player!");
             return;
@@ -140,8 +146,8 @@ void DailyRewardsHandler::payReward() {
     const CardReward reward = selectedReward == kLastCard
                                   ? CardReward{false, kLastCardCoins}
                                   : kCycle[static_cast<std::size_t>(selectedReward)];
-    reward.gems ? addGems(reward.amount) : addCoins(reward.amount);
-    refreshMenus();
+    reward.gems ? addGems(services, reward.amount) : addCoins(services, reward.amount);
+    refreshMenus(services);
     setText(rewardGivenText,
             "You got " + std::to_string(reward.amount) + (reward.gems ? " gems!" : " coins!"));
 }
@@ -151,7 +157,7 @@ void DailyRewardsHandler::showRewardGivenPanel() {
 }
 
 void DailyRewardsHandler::onClickBackDailyRewardScreen() {
-    clickBackToMainMenu();
+    clickBackToMainMenu(world());
 }
 
 void DailyRewardsHandler::setCollectOpen(bool open) {

@@ -9,6 +9,7 @@
 #include "gameplay/current_level.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -101,7 +102,7 @@ void ProgressRewardHandler::setupUI() {
 }
 
 void ProgressRewardHandler::checkStatus() {
-    const int current = currentLevelNumber();
+    const int current = currentLevelNumber(world());
     const std::size_t rows =
         std::min(UI_allProgressRewards.size(), static_cast<std::size_t>(std::max(totalLevels, 0)));
     for (std::size_t index = 0; index < rows; ++index) {
@@ -112,7 +113,7 @@ void ProgressRewardHandler::checkStatus() {
         const int level = static_cast<int>(index) + 1;
         const Ref<GameObject> claim = objectOf(row->claimButton);
         if (level < current) {
-            if (PrefStore::getInt(keys::isRewardeClaimed(level)) != 0) {
+            if (PrefStore::of(world()).getInt(keys::isRewardeClaimed(level)) != 0) {
                 setActive(claim, false);
                 setActive(objectOf(row->claimedImage), true);
             } else {
@@ -135,7 +136,7 @@ void ProgressRewardHandler::showPictures(UI_ProgressReward& row, bool active) co
 }
 
 void ProgressRewardHandler::onClickCloseBtn() {
-    clickBackToMainMenu();
+    clickBackToMainMenu(world());
 }
 
 RewardLook ProgressRewardHandler::lookOf(const progressRewards& reward) const {
@@ -193,10 +194,10 @@ void ProgressRewardHandler::scrollToNextReward() {
         return;
     }
     const int rows = static_cast<int>(UI_allProgressRewards.size());
-    const int current = currentLevelNumber();
+    const int current = currentLevelNumber(world());
     int row = std::clamp(current - 1, 0, rows - 1);
     for (int level = 1; level < current && level <= rows; ++level) {
-        if (PrefStore::getInt(keys::isRewardeClaimed(level)) == 0) {
+        if (PrefStore::of(world()).getInt(keys::isRewardeClaimed(level)) == 0) {
             row = level - 1;
             break;
         }

@@ -3,12 +3,13 @@
 #include "core/services.hpp"
 #include "gameplay/sound_manager.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/world.hpp"
 
 namespace leap {
 
-void clickBackToMainMenu() {
-    playButtonClick();
-    if (RewardScreens* screens = Services::current().screens<RewardScreens>()) {
+void clickBackToMainMenu(World& world) {
+    playButtonClick(world);
+    if (RewardScreens* screens = world.system<Services>().screens<RewardScreens>()) {
         screens->backToMainMenu();
     } else {
         logWarning("menu: no menu handler to go back to the main menu");

@@ -2,6 +2,8 @@
 
 namespace leap {
 
+class World;
+
 /// The screens the rewards return to: the daily missions, the daily rewards and the
 /// level-progress rewards close back to the main menu, and the missions stay while they
 /// are the menu's state. The menus implement it and bind it in the world's services
@@ -19,7 +21,7 @@ public:
     virtual bool isDailyMissionsState() const = 0;
 };
 
-/// The click, then the main menu of the live screens: the close button of a screen.
-void clickBackToMainMenu();
+/// The click, then the main menu of `world`'s live screens: the close button of a screen.
+void clickBackToMainMenu(World& world);
 
 }  // namespace leap

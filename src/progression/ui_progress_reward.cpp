@@ -61,7 +61,7 @@ void unlockCharacterNumber(int number, World& world) {
                    " to unlock");
         return;
     }
-    PrefStore::setString(keys::characterFlag(index), keys::kTrue);
+    PrefStore::of(world).setString(keys::characterFlag(index), keys::kTrue);
     CloudManager& cloud = world.system<Services>().cloud();
     if (cloud.isSignedIn()) {
         cloud.UpdateCharacters(index, true);
@@ -84,10 +84,10 @@ void UI_ProgressReward::onClickClaim() {
     };
     switch (rewardType) {
         case RewardType::GEM:
-            grantAmount([](int n) { addGems(n); });
+            grantAmount([&services = world().system<Services>()](int n) { addGems(services, n); });
             break;
         case RewardType::COINS:
-            grantAmount([](int n) { addCoins(n); });
+            grantAmount([&services = world().system<Services>()](int n) { addCoins(services, n); });
             break;
         case RewardType::CHARACTERUNLOCK:
             if (const std::optional<int> number = firstDigitIn(rewardCount)) {
@@ -95,19 +95,25 @@ void UI_ProgressReward::onClickClaim() {
             }
             break;
         case RewardType::ENVIRONMENTUNLOCK1:
-            PrefStore::setInt(keys::kEnv2, 1);
+            PrefStore::of(world()).setInt(keys::kEnv2, 1);
             break;
         case RewardType::ENVIRONMENTUNLOCK2:
-            PrefStore::setInt(keys::kEnv3, 1);
+            PrefStore::of(world()).setInt(keys::kEnv3, 1);
             break;
         case RewardType::SHIELDPOWER:
-            grantAmount([](int n) { addPowerups(PowerupKind::Shield, n); });
+            grantAmount([&services = world().system<Services>()](int n) {
+                addPowerups(services, PowerupKind::Shield, n);
+            });
             break;
         case RewardType::INVINCIBILITYPOWER:
-            grantAmount([](int n) { addPowerups(PowerupKind::Invincibility, n); });
+            grantAmount([&services = world().system<Services>()](int n) {
+                addPowerups(services, PowerupKind::Invincibility, n);
+            });
             break;
         case RewardType::TRAJACTORYPOWER:
-            grantAmount([](int n) { addPowerups(PowerupKind::Parabola, n); });
+            grantAmount([&services = world().system<Services>()](int n) {
+                addPowerups(services, PowerupKind::Parabola, n);
+            });
             break;
     }
     setActive(objectOf(claimButton), false);
@@ -115,11 +121,11 @@ void UI_ProgressReward::onClickClaim() {
         claimedImage->gameObject().setActive(true);
     }
     if (const std::optional<int> level = numberIn(levelNumber)) {
-        PrefStore::setInt(keys::isRewardeClaimed(*level), 1);
+        PrefStore::of(world()).setInt(keys::isRewardeClaimed(*level), 1);
     } else {
         logWarning("progression: progress rewards: the row shows no level; the claim is not saved");
     }
-    playButtonClick();
+    playButtonClick(world());
 }
 
 }  // namespace leap

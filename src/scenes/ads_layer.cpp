@@ -154,7 +154,7 @@ GameObject& buildAdLoadingScreen(World& world, Transform& canvas) {
 }  // namespace
 
 void buildAdsLayer(World& world, const GameContent& content) {
-    if (GoogleAdsManager::exists()) {
+    if (GoogleAdsManager::exists(world)) {
         return;
     }
     world.beginConstruction();

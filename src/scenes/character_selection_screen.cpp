@@ -35,12 +35,12 @@ Ref<Image> imageOf(Button& control) {
 /// each closes the popup on its way.
 MessagePopup cantBuyPopup(World& world, Transform& screen) {
     MessagePopup popup = buildMessagePopup(world, screen, "CantBuyPopup", "NOT ENOUGH");
-    const auto toShop = [root = popup.root] {
+    const auto toShop = [&world, root = popup.root] {
         if (root) {
             root->setActive(false);
         }
-        if (MenuHandler::Instance && MenuHandler::Instance->mainMenu) {
-            MenuHandler::Instance->mainMenu->onClickShop();
+        if (MenuHandler::Instance(world) && MenuHandler::Instance(world)->mainMenu) {
+            MenuHandler::Instance(world)->mainMenu->onClickShop();
         }
     };
     Transform& card = popup.card->transform();

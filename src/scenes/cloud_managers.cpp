@@ -9,7 +9,7 @@
 namespace leap {
 
 void buildCloudManagers(World& world) {
-    if (!world.system<Services>().hasCloudClient() || FirebaseManager::exists()) {
+    if (!world.system<Services>().hasCloudClient() || FirebaseManager::exists(world)) {
         return;
     }
     world.createObject("FirebaseManager").addComponent<FirebaseManager>().leaderboardRows =

@@ -81,9 +81,9 @@ GameObject& buildEnvironmentScreen(World& world, Transform& canvas, Variant vari
 
     const CardParts basic = environmentCard(
         world, cards.transform(), "BasicCard", "card 01", -kCardSpacing,
-        [] {
-            if (MenuHandler::Instance && MenuHandler::Instance->mainMenu) {
-                MenuHandler::Instance->mainMenu->onClickPlay(0);
+        [&world] {
+            if (MenuHandler::Instance(world) && MenuHandler::Instance(world)->mainMenu) {
+                MenuHandler::Instance(world)->mainMenu->onClickPlay(0);
             }
         },
         images);

@@ -40,8 +40,8 @@ GameObject& buildExitPopup(World& world, Transform& canvas, MenuHandler& menu, V
     const Ref<GameObject> popup = root;
     images.CloseButton =
         button(world, "CloseButton", panel, "cross", {400.0f, top - 20.0f}, {110.0f, 110.0f},
-               [popup] {
-                   playButtonClick();
+               [&world, popup] {
+                   playButtonClick(world);
                    if (popup) {
                        popup->setActive(false);
                    }

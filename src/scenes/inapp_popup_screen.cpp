@@ -62,10 +62,10 @@ void buildInappPopup(World& world, Transform& canvas, MenuHandler& menu,
     };
     std::vector<std::pair<Ref<GameObject>, std::string>> cards(std::begin(sold), std::end(sold));
     Button& buy = button(world, "BuyButton", panel, "buy btn_new", {0.0f, screen.bottom + 110.0f},
-                         {330.0f, 120.0f}, [cards] {
+                         {330.0f, 120.0f}, [&world, cards] {
                              for (const auto& [card, productId] : cards) {
                                  if (card && card->activeSelf()) {
-                                     buyOnPress(productId)();
+                                     buyOnPress(world, productId)();
                                      return;
                                  }
                              }

@@ -47,7 +47,7 @@ Ref<Text> balanceBar(World& world, Transform& root, const char* name, const char
                          46, kPaper);
     Button& plus = button(world, "PlusButton", picture.transform(), "PlusButton",
                           {kBar.x / 2.0f - 10.0f, 0.0f}, {76.0f, 76.0f},
-                          buyOnPress(packId, call(main, onPlus)));
+                          buyOnPress(world, packId, call(main, onPlus)));
     images.PlusButtons.push_back(imageOf(plus));
     return amount;
 }
@@ -173,7 +173,7 @@ MainMenu& buildMainMenu(World& world, Transform& canvas, MenuHandler& menu, Vari
     const Vec2 offerSize = withNativeAd ? Vec2{220.0f, 115.0f} : Vec2{330.0f, 172.0f};
     Button& removeAds =
         button(world, "RemoveAdsButton", root, "removeads", removeAdsAt, {150.0f, 150.0f},
-               buyOnPress(content.purchaseStore.nonConsumableProductIds.front(),
+               buyOnPress(world, content.purchaseStore.nonConsumableProductIds.front(),
                           call(main, &MainMenu::onClickNoAds)));
     // Its animation, which stops once ads are removed.
     removeAds.gameObject().addComponent<Animator>().addState("pulse",

@@ -27,7 +27,7 @@ constexpr int kFirstInfiniteLevel = 6;
 
 /// The run controller ready to start `level` in `environment`; null, with a warning, when
 /// either does not exist or the main scene is not loaded.
-SceneHandler* runControllerFor(int level, int environment) {
+SceneHandler* runControllerFor(World& world, int level, int environment) {
     if (level < 1) {
         logWarning("run: level " + std::to_string(level) + " does not exist; levels start at 1");
         return nullptr;
@@ -37,11 +37,11 @@ SceneHandler* runControllerFor(int level, int environment) {
                    " does not exist; use 0 (basic), 1 (snow) or 2 (lava)");
         return nullptr;
     }
-    if (!SceneHandler::exists()) {
+    if (!SceneHandler::exists(world)) {
         logWarning("run: no run controller; load the main scene before starting a level");
         return nullptr;
     }
-    SceneHandler& run = SceneHandler::Instance();
+    SceneHandler& run = SceneHandler::Instance(world);
     if (!run.levelHandler || !run.platformSpawner) {
         logWarning("run: the run controller has no level holder or platform spawner");
         return nullptr;
@@ -49,12 +49,12 @@ SceneHandler* runControllerFor(int level, int environment) {
     return &run;
 }
 
-void play(SceneHandler& run, int level, int environment) {
+void play(World& world, SceneHandler& run, int level, int environment) {
     run.levelHandler->levelNumber = level;
     run.levelHandler->DifficultyNumber = level / 3 + 1;
     run.platformSpawner->environmentNumber = environment;
     run.selectedMode = 0;
-    MenuHandler* menu = MenuHandler::Instance.get();
+    MenuHandler* menu = MenuHandler::Instance(world);
     if (menu != nullptr && menu->currentState == MenuStates::SPECIALOFFERS) {
         menu->onClickCloseSpecialOffers();
     }
@@ -77,17 +77,17 @@ void buildMainScene(World& world) {
     buildMainCanvas(world, content);
 }
 
-bool playClassicLevel(int level, int environment) {
-    SceneHandler* run = runControllerFor(level, environment);
+bool playClassicLevel(World& world, int level, int environment) {
+    SceneHandler* run = runControllerFor(world, level, environment);
     if (run == nullptr) {
         return false;
     }
-    play(*run, level, environment);
+    play(world, *run, level, environment);
     return true;
 }
 
-bool startInfiniteRun(int environment) {
-    SceneHandler* run = runControllerFor(kFirstInfiniteLevel, environment);
+bool startInfiniteRun(World& world, int environment) {
+    SceneHandler* run = runControllerFor(world, kFirstInfiniteLevel, environment);
     if (run == nullptr) {
         return false;
     }
@@ -99,7 +99,7 @@ bool startInfiniteRun(int environment) {
     }
     run->platformSpawner->environmentNumber = environment;
     run->selectedMode = 1;
-    MenuHandler* menu = MenuHandler::Instance.get();
+    MenuHandler* menu = MenuHandler::Instance(world);
     if (menu != nullptr && menu->currentState == MenuStates::SPECIALOFFERS) {
         menu->onClickCloseSpecialOffers();
     }
@@ -110,15 +110,15 @@ bool startInfiniteRun(int environment) {
     return true;
 }
 
-bool startClassicLevel(int level, int environment) {
-    SceneHandler* run = runControllerFor(level, environment);
+bool startClassicLevel(World& world, int level, int environment) {
+    SceneHandler* run = runControllerFor(world, level, environment);
     if (run == nullptr) {
         return false;
     }
     if (level <= 5) {
-        PrefStore::deleteKey(keys::kIsTutorialShown);
+        PrefStore::of(world).deleteKey(keys::kIsTutorialShown);
     }
-    play(*run, level, environment);
+    play(world, *run, level, environment);
     return true;
 }
 

@@ -15,16 +15,16 @@ void buildMainScene(World& world);
 /// its difficulty class, a level 1–5 start shows its tutorial, the special offers close
 /// if they are open, the run controller starts it and the menus show the HUD. Call it
 /// after the scene's first frame. Bad values are logged and refused.
-bool startClassicLevel(int level, int environment);
+bool startClassicLevel(World& world, int level, int environment);
 
 /// Starts an Infinite run in environment `environment` on a loaded main scene, as the menu
 /// would once Infinite mode is open: a saved level below 6 plays as level 6 for this session
 /// (the saved value is left as it is). Call it after the scene's first frame; a bad
 /// environment is logged and refused.
-bool startInfiniteRun(int environment);
+bool startInfiniteRun(World& world, int environment);
 
 /// `startClassicLevel`, as the main menu's play button does it: the saved tutorial flag
 /// is left as it is, so a level 1–5 whose tutorial was seen starts at once.
-bool playClassicLevel(int level, int environment);
+bool playClassicLevel(World& world, int level, int environment);
 
 }  // namespace leap

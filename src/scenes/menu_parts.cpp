@@ -98,8 +98,8 @@ void setAdPanelImages(NativeAdImages& images, NativeAdDisplay& panel) {
     }
 }
 
-std::function<void()> backToMainMenu() {
-    return [] { clickBackToMainMenu(); };
+std::function<void()> backToMainMenu(World& world) {
+    return [&world] { clickBackToMainMenu(world); };
 }
 
 }  // namespace leap::menu_parts

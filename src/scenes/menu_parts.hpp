@@ -49,7 +49,7 @@ Slider& loadingSlider(World& world, std::string_view name, Transform& parent,
 void setAdPanelImages(NativeAdImages& images, NativeAdDisplay& panel);
 /// Click sound, then the menus' state `MAINMENU`: the back button of a screen whose own
 /// component has no back handler.
-std::function<void()> backToMainMenu();
+std::function<void()> backToMainMenu(World& world);
 
 }  // namespace menu_parts
 

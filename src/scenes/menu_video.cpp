@@ -24,19 +24,19 @@ constexpr int kVideoCanvasOrder = -10;
 }  // namespace
 
 void MenuVideoSwitch::lateUpdate() {
-    if (!DontDestroyVideoOnLoad::videoBG) {
+    if (!DontDestroyVideoOnLoad::videoBG(world())) {
         return;
     }
-    Transform* frame = DontDestroyVideoOnLoad::videoBG->transform().find("Frame");
-    const bool menus =
-        MenuHandler::Instance && MenuHandler::Instance->currentState != MenuStates::GAMEPLAY;
+    Transform* frame = DontDestroyVideoOnLoad::videoBG(world())->transform().find("Frame");
+    const bool menus = MenuHandler::Instance(world()) &&
+                       MenuHandler::Instance(world())->currentState != MenuStates::GAMEPLAY;
     if (frame != nullptr && frame->gameObject().activeSelf() != menus) {
         frame->gameObject().setActive(menus);
     }
 }
 
 void buildMenuVideo(World& world) {
-    if (DontDestroyVideoOnLoad::videoBG) {
+    if (DontDestroyVideoOnLoad::videoBG(world)) {
         return;
     }
     GameObject& root = world.createObject("MenuVideo");

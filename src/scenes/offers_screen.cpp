@@ -67,7 +67,7 @@ void buildSpecialOffersScreen(World& world, Transform& canvas, MenuHandler& menu
         Button& buy = menu_parts::textButton(
             world, std::string(offer.name) + "BuyButton", panel, "SpecialOfferIAPButton",
             "BUY " + price, {0.0f, -520.0f}, {480.0f, 136.0f},
-            buyOnPress(k < sold.size() ? sold[k].id : std::string()), 52);
+            buyOnPress(world, k < sold.size() ? sold[k].id : std::string()), 52);
         offers.IAPButtonsForOffers.emplace_back(buy.gameObject());
     }
     button(world, "CloseButton", panel, "cross2", {440.0f, 700.0f}, {110.0f, 110.0f},

@@ -217,12 +217,12 @@ void popups(World& world, Transform& root, ShopMenu& shop, PowerupsImages& image
     shop.notEnoughCoinsPopup = short_.root;
     shop.notEnoughCoinsText = short_.text;
     images.popupCards.push_back(short_.card);
-    const auto toShop = [popup = short_.root] {
+    const auto toShop = [&world, popup = short_.root] {
         if (popup) {
             popup->setActive(false);
         }
-        if (MenuHandler::Instance && MenuHandler::Instance->mainMenu) {
-            MenuHandler::Instance->mainMenu->onClickShop();
+        if (MenuHandler::Instance(world) && MenuHandler::Instance(world)->mainMenu) {
+            MenuHandler::Instance(world)->mainMenu->onClickShop();
         }
     };
     Transform& card = short_.card->transform();

@@ -55,7 +55,7 @@ PurchaseDialog& buildDialog(World& world, Transform& canvas) {
 }  // namespace
 
 void buildPurchaseLayer(World& world, const GameContent& content) {
-    if (InappListener::instance) {
+    if (InappListener::instance(world)) {
         return;
     }
     world.beginConstruction();

@@ -5,9 +5,12 @@
 
 namespace leap {
 
-/// The press of a button bound to the store product `productId`: `first` (the screen's own
-/// handler, when given), then the purchase; while the store has not started, the menus'
+class World;
+
+/// The press of a button of `world` bound to the store product `productId`: `first` (the screen's
+/// own handler, when given), then the purchase; while the store has not started, the menus'
 /// purchase error popup tells the player instead.
-std::function<void()> buyOnPress(std::string productId, std::function<void()> first = {});
+std::function<void()> buyOnPress(World& world, std::string productId,
+                                 std::function<void()> first = {});
 
 }  // namespace leap

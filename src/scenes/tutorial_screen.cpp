@@ -28,9 +28,9 @@ void buildTutorialScreen(World& world, Transform& canvas, MenuHandler& menu) {
           {0.0f, -380.0f}, {820.0f, 160.0f}, 46);
     slots.TutorialScreen.CloseButton =
         button(world, "CloseButton", panel, "CloseBtn_new", {420.0f, 600.0f}, {110.0f, 110.0f},
-               [] {
-                   if (MenuHandler::Instance && MenuHandler::Instance->mainMenu) {
-                       MenuHandler::Instance->mainMenu->onClicktutorialCloseBtn();
+               [&world] {
+                   if (MenuHandler::Instance(world) && MenuHandler::Instance(world)->mainMenu) {
+                       MenuHandler::Instance(world)->mainMenu->onClicktutorialCloseBtn();
                    }
                })
             .gameObject()

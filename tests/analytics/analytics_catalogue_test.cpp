@@ -220,7 +220,8 @@ const std::vector<Scenario>& scenarios() {
         {"NetworkStartAndBanners",
          [] {
              auto game = onMainMenu(GameHarness::withHouseAds(houseAds("not-ready=1")));
-             EXPECT_TRUE(game->frameUntil([] { return test::adsManager().isInitialized; }, 600));
+             EXPECT_TRUE(
+                 game->frameUntil([&game] { return test::adsManager(*game).isInitialized; }, 600));
              EXPECT_TRUE(test::waitForRewardedAd(*game));
              EXPECT_TRUE(game->press("Canvas/MainMenu/SettingsButton"));
              EXPECT_TRUE(game->press("Canvas/SettingsScreen/Panel/CloseButton"));
@@ -242,8 +243,8 @@ const std::vector<Scenario>& scenarios() {
              game->cloud.canPlayAd_PlayButton_MainMenuScreen = true;
              game->cloud.canPlayAd_HomeButton_PauseScreen = true;
              EXPECT_TRUE(game->frameUntil(
-                 [] {
-                     const auto& splash = test::adsManager().interstitialForSplash;
+                 [&game] {
+                     const auto& splash = test::adsManager(*game).interstitialForSplash;
                      return splash && splash->IsLoaded();
                  },
                  600));
@@ -282,7 +283,8 @@ const std::vector<Scenario>& scenarios() {
          [] {
              auto game = onMainMenu(GameHarness::withHouseAds(houseAds("fail-loads")));
              game->cloud.canPlayAd_PlayButton_MainMenuScreen = true;
-             EXPECT_TRUE(game->frameUntil([] { return test::adsManager().isInitialized; }, 600));
+             EXPECT_TRUE(
+                 game->frameUntil([&game] { return test::adsManager(*game).isInitialized; }, 600));
              game->frames(120);
              // A rewarded ad is awaited until the loading screen gives up, which also ends
              // the splash interstitial's phase.
@@ -300,7 +302,8 @@ const std::vector<Scenario>& scenarios() {
          [] {
              auto game = onMainMenu(GameHarness::withHouseAds(houseAds()));
              game->cloud.canPlayNativeAd_SettingsScreen = true;
-             EXPECT_TRUE(game->frameUntil([] { return test::adsManager().nativeLoaded; }, 600));
+             EXPECT_TRUE(
+                 game->frameUntil([&game] { return test::adsManager(*game).nativeLoaded; }, 600));
              EXPECT_TRUE(game->press("Canvas/MainMenu/SettingsButton"));
              return game;
          },

@@ -26,14 +26,15 @@ protected:
 };
 
 TEST_F(AnalyticsFacadeTest, ReportsReachTheSinkWithTheirExactIdentifiersAndCodes) {
-    reportDesignEvent(events::kLevelCompleteNextButton);
-    reportProgressionEvent(ProgressionStatus::Complete, events::levelProgression(12),
-                           events::kLevelProgress);
-    reportProgressionEvent(ProgressionStatus::Start, events::kInfiniteMode, events::kLevelProgress);
-    reportAdEvent(AdEventAction::FailedShow, AdEventType::Interstitial, events::kAdNetwork,
-                  "ca-app-pub-3940256099942544/1033173712");
-    reportAdEvent(AdEventAction::RewardReceived, AdEventType::RewardedVideo, events::kAdNetwork,
-                  "rewarded-unit");
+    reportDesignEvent(world_.system<Services>(), events::kLevelCompleteNextButton);
+    reportProgressionEvent(world_.system<Services>(), ProgressionStatus::Complete,
+                           events::levelProgression(12), events::kLevelProgress);
+    reportProgressionEvent(world_.system<Services>(), ProgressionStatus::Start,
+                           events::kInfiniteMode, events::kLevelProgress);
+    reportAdEvent(world_.system<Services>(), AdEventAction::FailedShow, AdEventType::Interstitial,
+                  events::kAdNetwork, "ca-app-pub-3940256099942544/1033173712");
+    reportAdEvent(world_.system<Services>(), AdEventAction::RewardReceived,
+                  AdEventType::RewardedVideo, events::kAdNetwork, "rewarded-unit");
 
     const std::vector<AnalyticsEvent> expected = {
         {"design", {{"eventId", "ButtonClickedEvents:LevelCompleteScreen:NextButton"}}},
@@ -53,10 +54,12 @@ TEST_F(AnalyticsFacadeTest, ReportsReachTheSinkWithTheirExactIdentifiersAndCodes
 }
 
 TEST_F(AnalyticsFacadeTest, AnalyticsCodesMatchTheService) {
-    reportProgressionEvent(ProgressionStatus::Fail, "Level_3", events::kLevelProgress);
+    reportProgressionEvent(world_.system<Services>(), ProgressionStatus::Fail, "Level_3",
+                           events::kLevelProgress);
     for (const AdEventAction action :
          {AdEventAction::Show, AdEventAction::Request, AdEventAction::Loaded}) {
-        reportAdEvent(action, AdEventType::Banner, events::kAdNetwork, "banner");
+        reportAdEvent(world_.system<Services>(), action, AdEventType::Banner, events::kAdNetwork,
+                      "banner");
     }
     std::vector<std::int64_t> codes;
     for (const AnalyticsEvent& event : sink_.events()) {
@@ -69,7 +72,7 @@ TEST_F(AnalyticsFacadeTest, AnalyticsCodesMatchTheService) {
 TEST(AnalyticsFacade, WithoutASinkEventsAreDroppedWithADebugLine) {
     World world;
     LogCapture log;
-    reportDesignEvent(events::kPauseHomeButton);
+    reportDesignEvent(world.system<Services>(), events::kPauseHomeButton);
     EXPECT_TRUE(log.contains("analytics: no sink installed"));
     EXPECT_FALSE(log.contains("analytics:", LogLevel::Warning));
 }

@@ -76,12 +76,12 @@ TEST_P(AutoplayTable, ClearsLevelsOneToFiftyWithLivesLeft) {
         while (bot.beforeFrame() && ++frames < kMaxFrames) {
             if (bot.completed() != completed) {
                 completed = bot.completed();
-                livesAtCompletion.push_back(SceneHandler::Instance().Lives);
+                livesAtCompletion.push_back(SceneHandler::Instance(session.world()).Lives);
             }
             session.step(GameSession::kHeadlessFrameSeconds);
         }
         if (bot.completed() != completed) {
-            livesAtCompletion.push_back(SceneHandler::Instance().Lives);
+            livesAtCompletion.push_back(SceneHandler::Instance(session.world()).Lives);
         }
         completed = bot.completed();
         failed = bot.failed();

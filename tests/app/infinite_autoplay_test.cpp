@@ -57,7 +57,7 @@ TEST_P(InfiniteAutoplay, PassesTheFirstHazardWavesWithSixPlatformsInPlay) {
 
     GameSession session(options);
     AutoplayBot bot = AutoplayBot::infiniteRun(session);
-    const SceneHandler& run = SceneHandler::Instance();
+    const SceneHandler& run = SceneHandler::Instance(session.world());
     bool hazardSeen = false;
     std::vector<int> counts;
     for (long frame = 0; frame < kMaxFrames && run.distanceCovered < kGoal; ++frame) {

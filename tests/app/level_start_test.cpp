@@ -26,7 +26,7 @@ AppOptions levelOptions(const test::TempDir& dir, int level, int environment) {
 TEST(LevelOption, StartsTheLevelsTutorialInTheEnvironmentWithoutTouchingTheSavedLevel) {
     const test::TempDir dir;
     GameSession session(levelOptions(dir, 3, 2));
-    SceneHandler& run = SceneHandler::Instance();
+    SceneHandler& run = SceneHandler::Instance(session.world());
     EXPECT_TRUE(run.isGamePlay);
     EXPECT_EQ(run.levelHandler->levelNumber, 3);
     EXPECT_EQ(run.levelHandler->DifficultyNumber, 2);
@@ -34,13 +34,13 @@ TEST(LevelOption, StartsTheLevelsTutorialInTheEnvironmentWithoutTouchingTheSaved
     ASSERT_NE(session.world().findPath("Canvas/GamePlayScreen/Tutorial3"), nullptr);
     EXPECT_TRUE(session.world().findPath("Canvas/GamePlayScreen/Tutorial3")->activeInHierarchy());
     EXPECT_FALSE(run.spawnedPlayer);
-    EXPECT_EQ(PrefStore::getInt(keys::kLevelNumber, -1), -1);
+    EXPECT_EQ(PrefStore::of(session.world()).getInt(keys::kLevelNumber, -1), -1);
 }
 
 TEST(LevelOption, ALaterLevelStartsAtOnceWithItsRowAndCharacter) {
     const test::TempDir dir;
     GameSession session(levelOptions(dir, 12, 1));
-    SceneHandler& run = SceneHandler::Instance();
+    SceneHandler& run = SceneHandler::Instance(session.world());
     EXPECT_TRUE(run.spawnedPlayer);
     // The initial platform, the shield floor, the regular platforms and the final one.
     EXPECT_GE(run.platformSpawner->allSpawnedPlatforms.size(), 3u + 6u);
@@ -50,7 +50,7 @@ TEST(LevelOption, ALaterLevelStartsAtOnceWithItsRowAndCharacter) {
 TEST(LevelOption, TheHighestLevelStartsWithItsRow) {
     const test::TempDir dir;
     GameSession session(levelOptions(dir, std::numeric_limits<int>::max(), 0));
-    SceneHandler& run = SceneHandler::Instance();
+    SceneHandler& run = SceneHandler::Instance(session.world());
     EXPECT_TRUE(run.spawnedPlayer);
     EXPECT_EQ(run.levelHandler->DifficultyNumber, std::numeric_limits<int>::max() / 3 + 1);
     EXPECT_GE(run.platformSpawner->allSpawnedPlatforms.size(), 3u + 6u);

@@ -10,6 +10,7 @@
 #include "core/services.hpp"
 #include "menus/menu_handler.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/services/purchase_ledger.hpp"
 #include "platform/services/simulated_purchase_store.hpp"
 #include "platform/storage/sqlite_store.hpp"
@@ -30,7 +31,7 @@ public:
         const auto* store = dynamic_cast<const SimulatedPurchaseStore*>(
             &world().system<Services>().purchaseStore());
         if (store != nullptr && !store->ledger().pending().empty() &&
-            PrefStore::getInt(keys::kCoins) == 0) {
+            PrefStore::of(world()).getInt(keys::kCoins) == 0) {
             std::raise(SIGKILL);
         }
     }

@@ -21,6 +21,7 @@ namespace {
 class PrefStoreTest : public ::testing::Test {
 protected:
     void SetUp() override { world_.system<Services>().useStore(test::borrowed(store_)); }
+    PrefStore prefs() { return PrefStore::of(world_); }
 
     MemoryStore store_;
     World world_;
@@ -40,47 +41,47 @@ TEST_F(PrefStoreTest, FirstRunReadsGiveTheStartingState) {
         {keys::kIsSoundOn, keys::kIsSoundOnDefault, 1},
     };
     for (const IntKey& entry : ints) {
-        EXPECT_EQ(PrefStore::getInt(entry.key, entry.defaultValue), entry.expected) << entry.key;
+        EXPECT_EQ(prefs().getInt(entry.key, entry.defaultValue), entry.expected) << entry.key;
     }
     for (const std::string_view key : {keys::kCoins, keys::kGems, keys::kSelectedCharacter,
                                        keys::kFreePowerupsGiven, keys::kMaxDistanceCovered}) {
-        EXPECT_EQ(PrefStore::getInt(key), 0) << key;
+        EXPECT_EQ(prefs().getInt(key), 0) << key;
     }
     for (const PowerupKind kind : kPowerupKinds) {
-        EXPECT_EQ(powerupCount(kind), 0);
-        EXPECT_EQ(powerupUpgradeLevel(kind), 1);
+        EXPECT_EQ(powerupCount(prefs(), kind), 0);
+        EXPECT_EQ(powerupUpgradeLevel(prefs(), kind), 1);
     }
-    EXPECT_EQ(PrefStore::getString(keys::kGameMusic, keys::kGameMusicDefault), "true");
-    EXPECT_EQ(PrefStore::getString(keys::kDailyMissionStartTime), "");
-    EXPECT_TRUE(isCharacterOwned(0));
+    EXPECT_EQ(prefs().getString(keys::kGameMusic, keys::kGameMusicDefault), "true");
+    EXPECT_EQ(prefs().getString(keys::kDailyMissionStartTime), "");
+    EXPECT_TRUE(isCharacterOwned(prefs(), 0));
     for (int character = 1; character <= 8; ++character) {
-        EXPECT_EQ(PrefStore::getString(keys::characterFlag(character), keys::kCharacterFlagDefault),
+        EXPECT_EQ(prefs().getString(keys::characterFlag(character), keys::kCharacterFlagDefault),
                   "false");
-        EXPECT_FALSE(isCharacterOwned(character)) << character;
+        EXPECT_FALSE(isCharacterOwned(prefs(), character)) << character;
     }
     EXPECT_TRUE(store_.entries().empty());
 }
 
 TEST_F(PrefStoreTest, OperationsReachTheInstalledBackend) {
-    PrefStore::setInt(keys::kIsTutorialShown, 1);
-    PrefStore::setString(keys::kGameMusic, "false");
+    prefs().setInt(keys::kIsTutorialShown, 1);
+    prefs().setString(keys::kGameMusic, "false");
     EXPECT_EQ(store_.getInt("isTutorialShown", 0), 1);
     EXPECT_EQ(store_.getText("Game Music", ""), "false");
 
-    PrefStore::deleteKey(keys::kIsTutorialShown);
-    EXPECT_EQ(PrefStore::getInt(keys::kIsTutorialShown), 0);
+    prefs().deleteKey(keys::kIsTutorialShown);
+    EXPECT_EQ(prefs().getInt(keys::kIsTutorialShown), 0);
 
     MemoryStore other;
     world_.system<Services>().useStore(test::borrowed(other));
-    EXPECT_EQ(PrefStore::getString(keys::kGameMusic, "true"), "true");
+    EXPECT_EQ(prefs().getString(keys::kGameMusic, "true"), "true");
 }
 
 TEST_F(PrefStoreTest, CharacterOwnershipFollowsItsFlag) {
-    setCharacterOwned(3);
+    setCharacterOwned(prefs(), 3);
     EXPECT_EQ(store_.getText("3", ""), "true");
-    EXPECT_TRUE(isCharacterOwned(3));
-    PrefStore::setString(keys::characterFlag(5), "True");
-    EXPECT_FALSE(isCharacterOwned(5));
+    EXPECT_TRUE(isCharacterOwned(prefs(), 3));
+    prefs().setString(keys::characterFlag(5), "True");
+    EXPECT_FALSE(isCharacterOwned(prefs(), 5));
 }
 
 TEST(PrefKeys, DynamicKeysAppendThePlainNumber) {

@@ -20,9 +20,9 @@ namespace {
 TEST(Services, WithoutBackendsEveryServiceGivesTheOfflineAnswer) {
     World world;
     Services& services = world.system<Services>();
-    EXPECT_EQ(&Services::current(), &services);
+    EXPECT_EQ(world.findSystem<Services>(), &services);
 
-    PrefStore::setInt("Coins", 5);
+    services.prefs().setInt("Coins", 5);
     EXPECT_EQ(services.store().getInt("Coins", 0), 5);
     EXPECT_GT(services.clock().nowTicks(), Clock::ticksFromDate(2020, 1, 1));
     LogCapture log;
@@ -85,14 +85,16 @@ TEST(Services, EachWorldHasItsOwnServices) {
     {
         World first;
         first.system<Services>().useStore(kept);
-        PrefStore::setInt("LevelNumber", 7);
+        first.system<Services>().prefs().setInt("LevelNumber", 7);
         first.system<Services>().setRefreshMenusHook([] { FAIL() << "a hook of an ended world"; });
     }
     World second;
-    EXPECT_EQ(PrefStore::getInt("LevelNumber", 1), 1) << "a fresh world starts on fresh data";
+    EXPECT_EQ(second.system<Services>().prefs().getInt("LevelNumber", 1), 1)
+        << "a fresh world starts on fresh data";
     second.system<Services>().refreshMenus();
     second.system<Services>().useStore(kept);
-    EXPECT_EQ(PrefStore::getInt("LevelNumber", 1), 7) << "a store handed on keeps its data";
+    EXPECT_EQ(second.system<Services>().prefs().getInt("LevelNumber", 1), 7)
+        << "a store handed on keeps its data";
 }
 
 /// Two interfaces a lower folder might declare for the screens above it.
@@ -187,12 +189,12 @@ TEST(Services, GoingToTheBackgroundPutsEverySavedValueOnDisk) {
     auto store = std::make_shared<DurabilityRecordingStore>();
     world.system<Services>().useStore(store);
     Application& app = world.system<Application>();
-    PrefStore::setInt("Coins", 5);
-    PrefStore::setString("PlayerName", "Skyhopper");
+    world.system<Services>().prefs().setInt("Coins", 5);
+    world.system<Services>().prefs().setString("PlayerName", "Skyhopper");
 
     app.setInBackground(true);
     EXPECT_EQ(store->writesAtEachWait, std::vector<int>{2});
-    PrefStore::setInt("Coins", 6);
+    world.system<Services>().prefs().setInt("Coins", 6);
     app.setInBackground(false);
     EXPECT_EQ(store->writesAtEachWait, std::vector<int>{2}) << "coming back waits for nothing";
     app.setInBackground(true);

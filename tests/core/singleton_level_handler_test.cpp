@@ -7,6 +7,7 @@
 #include "core/pref_store.hpp"
 #include "core/services.hpp"
 #include "core/singleton.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/storage/memory_store.hpp"
 
 namespace leap {
@@ -16,10 +17,10 @@ class SoundManagerLike final : public Singleton<SoundManagerLike> {};
 
 TEST(Singleton, InstanceFindsTheSceneCopyOrMakesOneNamedAfterTheType) {
     World world;
-    EXPECT_FALSE(SoundManagerLike::exists());
-    SoundManagerLike& made = SoundManagerLike::Instance();
+    EXPECT_FALSE(SoundManagerLike::exists(world));
+    SoundManagerLike& made = SoundManagerLike::Instance(world);
     EXPECT_EQ(made.gameObject().name(), "SoundManagerLike");
-    EXPECT_EQ(&SoundManagerLike::Instance(), &made);
+    EXPECT_EQ(&SoundManagerLike::Instance(world), &made);
 }
 
 TEST(Singleton, ASecondCopyDestroysItsOwnObject) {
@@ -30,7 +31,7 @@ TEST(Singleton, ASecondCopyDestroysItsOwnObject) {
     second->addComponent<SoundManagerLike>();
     world.step(1.0f / 60.0f);
     EXPECT_FALSE(second);
-    EXPECT_EQ(&SoundManagerLike::Instance().gameObject(), &first);
+    EXPECT_EQ(&SoundManagerLike::Instance(world).gameObject(), &first);
 }
 
 TEST(Singleton, AnInstanceFoundBeforeItAwakesKeepsItself) {
@@ -39,7 +40,7 @@ TEST(Singleton, AnInstanceFoundBeforeItAwakesKeepsItself) {
     GameObject& object = world.createObject("manager");
     object.addComponent<SoundManagerLike>();
     world.endConstruction();
-    EXPECT_EQ(&SoundManagerLike::Instance().gameObject(), &object);
+    EXPECT_EQ(&SoundManagerLike::Instance(world).gameObject(), &object);
     world.step(1.0f / 60.0f);
     EXPECT_TRUE(object.isAlive());
 }
@@ -64,16 +65,16 @@ void PrintTo(const LevelCase& c, std::ostream* out) {
 class IncreaseLevelNumber : public ::testing::TestWithParam<LevelCase>, public WithMemoryStore {};
 
 TEST_P(IncreaseLevelNumber, StoresLevelDifficultyAndTodaysCount) {
-    PrefStore::setInt(keys::kLevelNumber, GetParam().from);
+    PrefStore::of(world).setInt(keys::kLevelNumber, GetParam().from);
     auto& handler = world.createObject("LevelHandler").addComponent<LevelHandler>();
     world.step(1.0f / 60.0f);
     ASSERT_EQ(handler.levelNumber, GetParam().from);
     handler.increaseLevelNumber();
     EXPECT_EQ(handler.levelNumber, GetParam().level);
     EXPECT_EQ(handler.DifficultyNumber, GetParam().difficulty);
-    EXPECT_EQ(PrefStore::getInt(keys::kLevelNumber), GetParam().level);
-    EXPECT_EQ(PrefStore::getInt(keys::kDifficultyNumber), GetParam().difficulty);
-    EXPECT_EQ(PrefStore::getInt(keys::kLevelsCompletedToday), 1);
+    EXPECT_EQ(PrefStore::of(world).getInt(keys::kLevelNumber), GetParam().level);
+    EXPECT_EQ(PrefStore::of(world).getInt(keys::kDifficultyNumber), GetParam().difficulty);
+    EXPECT_EQ(PrefStore::of(world).getInt(keys::kLevelsCompletedToday), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelHandler, IncreaseLevelNumber,

@@ -46,7 +46,7 @@ std::shared_ptr<SettableClock> setClockOf(World& world) {
 TEST(TickText, NowFollowsTheClock) {
     World world;
     setClockOf(world)->set(Clock::ticksFromDate(2024, 2, 29, 23, 59, 59));
-    EXPECT_EQ(tickTextNow(), "638448479990000000");
+    EXPECT_EQ(tickTextNow(world.system<Services>()), "638448479990000000");
 }
 
 TEST(PeriodTimer, OverOnlyAfterTheWholePeriod) {
@@ -75,10 +75,11 @@ TEST(PeriodTimer, ClockSetBackEndsTheRunningPeriod) {
     const std::shared_ptr<SettableClock> clock = setClockOf(world);
     const std::uint64_t start = Clock::ticksFromDate(2025, 6, 1, 8);
     clock->set(start + 60 * Clock::kTicksPerSecond);
-    EXPECT_FALSE(isPeriodOver(start, kDayMs));
-    EXPECT_FLOAT_EQ(periodRemainingSeconds(start, kDayMs), 86'340.0F);
+    const Services& services = world.system<Services>();
+    EXPECT_FALSE(isPeriodOver(start, kDayMs, nowTicks(services)));
+    EXPECT_FLOAT_EQ(periodRemainingSeconds(start, kDayMs, nowTicks(services)), 86'340.0F);
     clock->advanceSeconds(-3600);
-    EXPECT_TRUE(isPeriodOver(start, kDayMs));
+    EXPECT_TRUE(isPeriodOver(start, kDayMs, nowTicks(services)));
 }
 
 }  // namespace

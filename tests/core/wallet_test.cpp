@@ -70,23 +70,26 @@ const std::map<std::string, std::int32_t> kStart = {{"Coins", 500},
 
 TEST_F(WalletTest, EachOperationWritesTheStoreThenPushesTheStoredTotal) {
     const WalletCase cases[] = {
-        {"addCoins", [] { addCoins(150); }, {{"Coins", 650}}, "UpdateCoins 650"},
-        {"addGems", [] { addGems(1); }, {{"Gems", 21}}, "UpdateGems 21"},
+        {"addCoins", [this] { addCoins(services(), 150); }, {{"Coins", 650}}, "UpdateCoins 650"},
+        {"addGems", [this] { addGems(services(), 1); }, {{"Gems", 21}}, "UpdateGems 21"},
         {"spendCoins",
-         [] { spendCoins(200); },
+         [this] { spendCoins(services(), 200); },
          {{"Coins", 300}, {"CoinsSpentToday", 230}},
          "UpdateCoins 300"},
-        {"spendGems", [] { spendGems(5); }, {{"Gems", 15}, {"GemsSpentToday", 8}}, "UpdateGems 15"},
+        {"spendGems",
+         [this] { spendGems(services(), 5); },
+         {{"Gems", 15}, {"GemsSpentToday", 8}},
+         "UpdateGems 15"},
         {"addPowerups",
-         [] { addPowerups(PowerupKind::Parabola, 3); },
+         [this] { addPowerups(services(), PowerupKind::Parabola, 3); },
          {{"ParabolaCount", 5}},
          "UpdatePowerupCount precision 5"},
         {"addShield",
-         [] { addPowerups(PowerupKind::Shield, 1); },
+         [this] { addPowerups(services(), PowerupKind::Shield, 1); },
          {{"ShieldCount", 5}},
          "UpdatePowerupCount shield 5"},
         {"usePowerup",
-         [] { usePowerup(PowerupKind::Invincibility); },
+         [this] { usePowerup(services(), PowerupKind::Invincibility); },
          {{"InvincibilityCount", 0}, {"PowerupsUsedToday", 7}},
          "UpdatePowerupCount invincibility 0"},
     };
@@ -118,40 +121,40 @@ TEST_F(WalletTest, EachOperationWritesTheStoreThenPushesTheStoredTotal) {
 }
 
 TEST_F(WalletTest, StartsFromAbsentKeys) {
-    spendGems(4);
-    addPowerups(PowerupKind::Shield, 1);
-    EXPECT_EQ(PrefStore::getInt(keys::kGems), -4);
-    EXPECT_EQ(PrefStore::getInt(keys::kGemsSpentToday), 4);
-    EXPECT_EQ(PrefStore::getInt(keys::kShieldCount), 1);
+    spendGems(services(), 4);
+    addPowerups(services(), PowerupKind::Shield, 1);
+    EXPECT_EQ(services().prefs().getInt(keys::kGems), -4);
+    EXPECT_EQ(services().prefs().getInt(keys::kGemsSpentToday), 4);
+    EXPECT_EQ(services().prefs().getInt(keys::kShieldCount), 1);
     EXPECT_EQ(cloud_.pushes,
               (std::vector<std::string>{"UpdateGems -4", "UpdatePowerupCount shield 1"}));
 }
 
 TEST_F(WalletTest, BalancesSaturateInsteadOfWrapping) {
     const std::int32_t max = std::numeric_limits<std::int32_t>::max();
-    PrefStore::setInt(keys::kCoins, max - 10);
-    addCoins(100);
-    EXPECT_EQ(PrefStore::getInt(keys::kCoins), max);
+    services().prefs().setInt(keys::kCoins, max - 10);
+    addCoins(services(), 100);
+    EXPECT_EQ(services().prefs().getInt(keys::kCoins), max);
     EXPECT_EQ(cloud_.pushes, std::vector<std::string>{"UpdateCoins " + std::to_string(max)});
 }
 
 TEST_F(WalletTest, SignedOutCloudIsTheDefault) {
     services().useCloud(nullptr);
-    addCoins(10);
-    usePowerup(PowerupKind::Parabola);
+    addCoins(services(), 10);
+    usePowerup(services(), PowerupKind::Parabola);
     EXPECT_TRUE(cloud_.pushes.empty());
-    EXPECT_EQ(PrefStore::getInt(keys::kCoins), 10);
+    EXPECT_EQ(services().prefs().getInt(keys::kCoins), 10);
 }
 
 TEST_F(WalletTest, RefreshMenusCallsTheInstalledHookOnly) {
-    refreshMenus();
+    refreshMenus(services());
     int calls = 0;
     services().setRefreshMenusHook([&calls] { ++calls; });
-    refreshMenus();
-    refreshMenus();
+    refreshMenus(services());
+    refreshMenus(services());
     EXPECT_EQ(calls, 2);
     services().setRefreshMenusHook({});
-    refreshMenus();
+    refreshMenus(services());
     EXPECT_EQ(calls, 2);
 }
 

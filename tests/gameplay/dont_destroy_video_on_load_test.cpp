@@ -13,8 +13,8 @@ TEST(DontDestroyVideoOnLoad, ASecondKeeperLeavesTheFirstRegisteredAndRemovesOnly
     world.scenes().loadNow(1);
     GameObject* kept = world.findPath("VideoBG");
     ASSERT_NE(kept, nullptr);
-    ASSERT_TRUE(DontDestroyVideoOnLoad::videoBG);
-    EXPECT_EQ(&DontDestroyVideoOnLoad::videoBG->gameObject(), kept);
+    ASSERT_TRUE(DontDestroyVideoOnLoad::videoBG(world));
+    EXPECT_EQ(&DontDestroyVideoOnLoad::videoBG(world)->gameObject(), kept);
     EXPECT_EQ(kept->sceneIndex(), -1);
 
     world.scenes().loadScene(1);
@@ -23,8 +23,8 @@ TEST(DontDestroyVideoOnLoad, ASecondKeeperLeavesTheFirstRegisteredAndRemovesOnly
 
     const auto keepers = world.findObjectsOfType<DontDestroyVideoOnLoad>();
     ASSERT_EQ(keepers.size(), 1u);
-    EXPECT_EQ(keepers.front(), DontDestroyVideoOnLoad::videoBG.get());
-    EXPECT_EQ(&DontDestroyVideoOnLoad::videoBG->gameObject(), kept);
+    EXPECT_EQ(keepers.front(), DontDestroyVideoOnLoad::videoBG(world));
+    EXPECT_EQ(&DontDestroyVideoOnLoad::videoBG(world)->gameObject(), kept);
     // The new scene's backdrop object is still there, without a keeper, in its scene.
     int backdrops = 0;
     for (Transform* root : world.roots()) {
@@ -45,11 +45,11 @@ TEST(DontDestroyVideoOnLoad, ADestroyedKeeperLetsTheNextOneRegister) {
     first.addComponent<DontDestroyVideoOnLoad>();
     world.destroy(first);
     world.step(1.0f / 60.0f);
-    EXPECT_FALSE(DontDestroyVideoOnLoad::videoBG);
+    EXPECT_FALSE(DontDestroyVideoOnLoad::videoBG(world));
 
     GameObject& second = world.createObject("VideoBG");
     auto& keeper = second.addComponent<DontDestroyVideoOnLoad>();
-    EXPECT_EQ(DontDestroyVideoOnLoad::videoBG.get(), &keeper);
+    EXPECT_EQ(DontDestroyVideoOnLoad::videoBG(world), &keeper);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(HudTest, TutorialLevelsShowOnlyTheirGroupAndPowerup) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         game.run().backToMenu();
-        PrefStore::deleteKey(keys::kIsTutorialShown);
+        game.services().prefs().deleteKey(keys::kIsTutorialShown);
         ASSERT_TRUE(game.playLevel(c.level));
         for (int group = 1; group <= 5; ++group) {
             EXPECT_EQ(game.isShown("Canvas/GamePlayScreen/Tutorial" + std::to_string(group)),
@@ -82,7 +82,7 @@ TEST_F(HudTest, LevelTwoBarStopsOnlyOnAStepInsideTheCentreBand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
         game.levels().levelNumber = 2;
-        PrefStore::setInt(keys::kIsTutorialShown, 1);
+        game.services().prefs().setInt(keys::kIsTutorialShown, 1);
         game.hud().sliderSpeed = c.speed;
         game.run().restartLevel();
         ASSERT_TRUE(game.hud().moveSlider);
@@ -161,15 +161,15 @@ TEST_F(PowerupTest, UseLastsItsUpgradeLengthThenEndsByKindAndFreesTheButton) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " upgrade " + std::to_string(c.upgrade));
         const PowerupKindInfo& names = powerupInfo(c.kind);
-        PrefStore::setInt(names.countKey, 2);
-        PrefStore::setInt(names.upgradeKey, c.upgrade);
+        game.services().prefs().setInt(names.countKey, 2);
+        game.services().prefs().setInt(names.upgradeKey, c.upgrade);
         game.run().backToMenu();
         ASSERT_TRUE(game.playLevel(7, true));
         ASSERT_NE(game.player(), nullptr);
         ASSERT_TRUE(game.press(c.path));
         ++usedToday;
-        EXPECT_EQ(PrefStore::getInt(names.countKey), 1);
-        EXPECT_EQ(PrefStore::getInt(keys::kPowerupsUsedToday), usedToday);
+        EXPECT_EQ(game.services().prefs().getInt(names.countKey), 1);
+        EXPECT_EQ(game.services().prefs().getInt(keys::kPowerupsUsedToday), usedToday);
         EXPECT_FALSE(interactable(buttonOf(c.kind)));
         EXPECT_TRUE(isOn(c.kind));
 
@@ -187,7 +187,7 @@ TEST_F(PowerupTest, UseLastsItsUpgradeLengthThenEndsByKindAndFreesTheButton) {
 }
 
 TEST_F(PowerupTest, ShieldFloorMovesUnderTheCharacterAndBlinksThreeTimesAtTheEnd) {
-    PrefStore::setInt(keys::kShieldCount, 1);
+    game.services().prefs().setInt(keys::kShieldCount, 1);
     ASSERT_TRUE(game.playLevel(7, true));
     game.run().spawnedPlayer->transform().setPosition({12.5f, 0.0f, 0.0f});
     const float laidOutY = game.spawner().shieldPowerUp->transform().position().y;
@@ -229,7 +229,7 @@ TEST_F(PowerupTest, TutorialUseStartsTheLevelAndStaysOnForFree) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         game.run().backToMenu();
-        PrefStore::deleteKey(keys::kIsTutorialShown);
+        game.services().prefs().deleteKey(keys::kIsTutorialShown);
         ASSERT_TRUE(game.playLevel(c.level));
         ASSERT_FALSE(game.run().spawnedPlayer);
         ASSERT_TRUE(game.press(c.path));
@@ -243,8 +243,8 @@ TEST_F(PowerupTest, TutorialUseStartsTheLevelAndStaysOnForFree) {
         }
         useFrames(400);
         EXPECT_TRUE(isOn(c.kind)) << "a tutorial use lasts the whole level";
-        EXPECT_EQ(PrefStore::getInt(powerupInfo(c.kind).countKey), 0);
-        EXPECT_EQ(PrefStore::getInt(keys::kPowerupsUsedToday), 0);
+        EXPECT_EQ(game.services().prefs().getInt(powerupInfo(c.kind).countKey), 0);
+        EXPECT_EQ(game.services().prefs().getInt(keys::kPowerupsUsedToday), 0);
     }
 }
 
@@ -257,7 +257,7 @@ TEST_F(PowerupTest, NoneOwnedOutsideItsTutorialLevelDoesNothing) {
 }
 
 TEST_F(PowerupTest, PauseFreezesTheBarTimeAndARunningUseUntilResume) {
-    PrefStore::setInt(keys::kInvincibilityCount, 1);
+    game.services().prefs().setInt(keys::kInvincibilityCount, 1);
     ASSERT_TRUE(game.playLevel(7, true));
     ASSERT_TRUE(game.press("Canvas/GamePlayScreen/InvincibilityPowerUp/Button"));
     useFrames(8);

@@ -9,6 +9,7 @@
 #include "core/services.hpp"
 #include "gameplay/platform_handler.hpp"
 #include "platform/engine/time.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
 #include "platform/ui/button.hpp"
@@ -58,7 +59,7 @@ TEST(SceneHandler, NormalStartLaysOutSpawnsAndReportsTheStart) {
     EXPECT_FALSE(game.spawner().allSpawnedPlatforms.empty());
     EXPECT_EQ(game.progressionEvents(), (std::vector<std::string>{"1:Level_7:Level_Progress"}));
     EXPECT_EQ(game.hud().LivesText->text(), "3");
-    EXPECT_EQ(PrefStore::getInt(keys::kIsTutorialShown), 1);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kIsTutorialShown), 1);
 }
 
 struct TutorialCase {
@@ -106,10 +107,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, TutorialStart,
 
 TEST(SceneHandler, LaunchForgetsATutorialFlagLeftOnAnEarlyLevel) {
     test::GameHarness game;
-    PrefStore::setInt(keys::kIsTutorialShown, 1);
-    PrefStore::setInt(keys::kLevelNumber, 2);
+    game.services().prefs().setInt(keys::kIsTutorialShown, 1);
+    game.services().prefs().setInt(keys::kLevelNumber, 2);
     game.run().start();
-    EXPECT_EQ(PrefStore::getInt(keys::kIsTutorialShown, -1), -1);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kIsTutorialShown, -1), -1);
 }
 
 TEST(PlayerController, TapJumpsOnceFromTheGroundAndCountsTheJump) {
@@ -121,7 +122,7 @@ TEST(PlayerController, TapJumpsOnceFromTheGroundAndCountsTheJump) {
     game.hud().sliderSpeed = 0.0f;
     game.bar().setValue(0.0f);
     tap(game);
-    EXPECT_EQ(PrefStore::getInt(keys::kJumpsDoneToday), 1);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kJumpsDoneToday), 1);
     EXPECT_FALSE(game.hud().moveSlider);
     ASSERT_TRUE(game.frameUntil([&] { return player && !player->isGrounded; }, 30));
     game.frames(5);
@@ -130,7 +131,7 @@ TEST(PlayerController, TapJumpsOnceFromTheGroundAndCountsTheJump) {
     // A tap in mid-air freezes the bar and does not jump.
     game.hud().moveSlider = true;
     tap(game);
-    EXPECT_EQ(PrefStore::getInt(keys::kJumpsDoneToday), 1);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kJumpsDoneToday), 1);
     EXPECT_FALSE(game.hud().moveSlider);
 }
 
@@ -148,7 +149,7 @@ TEST(PlayerController, OrdinaryFallCostsOneLifeAndRespawnsWithTheCoinsButNoLifeB
 
     EXPECT_EQ(game.run().Lives, 2);
     EXPECT_EQ(game.hud().LivesText->text(), "2");
-    EXPECT_EQ(PrefStore::getInt(keys::kDiedToday), 1);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kDiedToday), 1);
     EXPECT_FALSE(game.run().isRevivedOnce);
     EXPECT_EQ(game.player()->coinsCollected, 4);
     EXPECT_EQ(game.run().coinsBeforeFall, 4);
@@ -166,7 +167,7 @@ TEST(PlayerController, FallWithInvincibilityKeepsLivesAndDeathCount) {
     pushIntoGap(game);
     ASSERT_TRUE(waitForRespawn(game, first));
     EXPECT_EQ(game.run().Lives, 3);
-    EXPECT_EQ(PrefStore::getInt(keys::kDiedToday), 0);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kDiedToday), 0);
 }
 
 TEST(PlayerController, LastLifeHidesTheHudAndOpensTheFailScreenTwoGameSecondsLater) {

@@ -33,8 +33,8 @@ TEST_F(SoundTest, SavedSwitchesGateEffectsAndMusic) {
     HeadlessAudioDevice& device = game.audio();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.music) + "/" + std::to_string(c.effects));
-        PrefStore::setInt(keys::kIsMusicOn, c.music);
-        PrefStore::setInt(keys::kIsSoundOn, c.effects);
+        game.services().prefs().setInt(keys::kIsMusicOn, c.music);
+        game.services().prefs().setInt(keys::kIsSoundOn, c.effects);
         music.clip = sound.bgMusicHome;
         sound.setState();
         device.clearPlays();
@@ -68,7 +68,7 @@ TEST_F(SoundTest, SettingsTogglesSaveTheSwitchesAndApplyThem) {
     constexpr const char* kMusicToggle = "Canvas/SettingsScreen/Panel/MusicToggle";
 
     music.clip = sound.bgMusicHome;
-    PrefStore::setInt(keys::kIsSoundOn, 0);
+    game.services().prefs().setInt(keys::kIsSoundOn, 0);
     ASSERT_TRUE(game.closeSpecialOffers());
     ASSERT_TRUE(game.press("Canvas/MainMenu/SettingsButton"));
     EXPECT_FALSE(effectsToggle.isOn()) << "the saved switch reaches the toggle";
@@ -76,11 +76,11 @@ TEST_F(SoundTest, SettingsTogglesSaveTheSwitchesAndApplyThem) {
 
     ASSERT_TRUE(game.press(kMusicToggle));
     EXPECT_FALSE(musicToggle.isOn());
-    EXPECT_EQ(PrefStore::getInt(keys::kIsMusicOn), 0);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kIsMusicOn), 0);
     EXPECT_FALSE(settings.musicOn->activeSelf());
     EXPECT_FALSE(music.enabled());
     ASSERT_TRUE(game.press(kMusicToggle));
-    EXPECT_EQ(PrefStore::getInt(keys::kIsMusicOn), 1);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kIsMusicOn), 1);
     EXPECT_TRUE(music.isPlaying());
 }
 

@@ -47,10 +47,10 @@ TEST_F(EndScreenTest, NextPaysAdvancesTheLevelAndRestartsOnIt) {
     ASSERT_TRUE(game.press("Canvas/LevelCompleteScreen/Panel/NextButton"));
     game.frames(2);
     EXPECT_FALSE(game.isShown("Canvas/LevelCompleteScreen"));
-    EXPECT_EQ(PrefStore::getInt(keys::kCoins), 107);
-    EXPECT_EQ(PrefStore::getInt(keys::kGems), 1);
-    EXPECT_EQ(PrefStore::getInt(keys::kLevelNumber), 8);
-    EXPECT_EQ(PrefStore::getInt(keys::kLevelsCompletedToday), 1);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kCoins), 107);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kGems), 1);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kLevelNumber), 8);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kLevelsCompletedToday), 1);
     EXPECT_EQ(game.levels().levelNumber, 8);
     EXPECT_EQ(game.run().Lives, 3);
     EXPECT_TRUE(game.run().isGamePlay);
@@ -61,7 +61,7 @@ TEST_F(EndScreenTest, NextPaysAdvancesTheLevelAndRestartsOnIt) {
 TEST_F(EndScreenTest, NextRestartsAfterADelayUnlessAdFree) {
     for (const bool adFree : {false, true}) {
         SCOPED_TRACE(adFree);
-        PrefStore::setInt(keys::kAdsRemoved, adFree ? 1 : 0);
+        game.services().prefs().setInt(keys::kAdsRemoved, adFree ? 1 : 0);
         complete(7, 0);
         const Ref<GameObject> before = game.run().spawnedPlayer;
         GameObject* next = game.world().findPath("Canvas/LevelCompleteScreen/Panel/NextButton");
@@ -78,12 +78,12 @@ TEST_F(EndScreenTest, NextRestartsAfterADelayUnlessAdFree) {
 TEST_F(EndScreenTest, DoubleRewardWithoutARewardedAdGrantsNothingExtra) {
     complete(7, 7);
     ASSERT_TRUE(game.press("Canvas/LevelCompleteScreen/Panel/DoubleRewardButton"));
-    EXPECT_EQ(AdsInitializer::Instance().currentAdType, RewardedAdType::DOUBLEREWARD);
+    EXPECT_EQ(AdsInitializer::Instance(game.world()).currentAdType, RewardedAdType::DOUBLEREWARD);
     EXPECT_EQ(text("Canvas/LevelCompleteScreen/Panel/CoinsText"), "107");
     EXPECT_TRUE(game.levelComplete().rewardBtn->interactable());
     ASSERT_TRUE(game.press("Canvas/LevelCompleteScreen/Panel/NextButton"));
-    EXPECT_EQ(PrefStore::getInt(keys::kCoins), 107);
-    EXPECT_EQ(PrefStore::getInt(keys::kGems), 1);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kCoins), 107);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kGems), 1);
 }
 
 TEST_F(EndScreenTest, WatchedDoubleRewardDoublesCoinsAndGemsOncePerShowing) {
@@ -93,8 +93,8 @@ TEST_F(EndScreenTest, WatchedDoubleRewardDoublesCoinsAndGemsOncePerShowing) {
     EXPECT_EQ(text("Canvas/LevelCompleteScreen/Panel/GemsText"), "2");
     EXPECT_FALSE(game.levelComplete().rewardBtn->interactable());
     ASSERT_TRUE(game.press("Canvas/LevelCompleteScreen/Panel/NextButton"));
-    EXPECT_EQ(PrefStore::getInt(keys::kCoins), 214);
-    EXPECT_EQ(PrefStore::getInt(keys::kGems), 2);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kCoins), 214);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kGems), 2);
     game.frames(2);
     game.menu().showLevelCompleteScreen();
     game.frames();
@@ -126,8 +126,8 @@ TEST_F(EndScreenTest, HomeAfterCompletionPaysAdvancesAndLeavesTheRun) {
     complete(7, 3);
     ASSERT_TRUE(game.press("Canvas/LevelCompleteScreen/Panel/HomeButton"));
     EXPECT_FALSE(game.isShown("Canvas/LevelCompleteScreen"));
-    EXPECT_EQ(PrefStore::getInt(keys::kCoins), 103);
-    EXPECT_EQ(PrefStore::getInt(keys::kLevelNumber), 8);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kCoins), 103);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kLevelNumber), 8);
     EXPECT_FALSE(game.run().isGamePlay);
     EXPECT_EQ(game.menu().currentState, MenuStates::MAINMENU);
 }
@@ -140,8 +140,8 @@ TEST_F(EndScreenTest, FailedClassicLevelHomePaysNothingAndKeepsTheLevel) {
     ASSERT_TRUE(game.isShown("Canvas/GameOverScreen"));
     ASSERT_TRUE(game.press("Canvas/GameOverScreen/Panel/HomeButton"));
     EXPECT_FALSE(game.isShown("Canvas/GameOverScreen"));
-    EXPECT_EQ(PrefStore::getInt(keys::kCoins), 0);
-    EXPECT_EQ(PrefStore::getInt(keys::kLevelNumber, 1), 1);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kCoins), 0);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kLevelNumber, 1), 1);
     EXPECT_EQ(game.levels().levelNumber, 7);
 }
 
@@ -161,13 +161,13 @@ TEST_F(EndScreenTest, ReviveIsOfferedOncePerRunAndWithoutAnAdGrantsNothing) {
     game.frames();
     game.levelFail().reviveBtn->setInteractable(true);
     ASSERT_TRUE(game.press("Canvas/GameOverScreen/Panel/ReviveButton"));
-    EXPECT_EQ(AdsInitializer::Instance().currentAdType, RewardedAdType::REVIVE);
+    EXPECT_EQ(AdsInitializer::Instance(game.world()).currentAdType, RewardedAdType::REVIVE);
     EXPECT_TRUE(game.isShown("Canvas/GameOverScreen"));
     EXPECT_EQ(game.run().Lives, 0);
 }
 
 TEST_F(EndScreenTest, PauseRestartStopsInvincibilityAndRestartsTheLevel) {
-    PrefStore::setInt(keys::kInvincibilityCount, 1);
+    game.services().prefs().setInt(keys::kInvincibilityCount, 1);
     ASSERT_TRUE(game.playLevel(7, true));
     ASSERT_TRUE(game.press("Canvas/GamePlayScreen/InvincibilityPowerUp/Button"));
     ASSERT_TRUE(game.hud().isInvincible);

@@ -177,9 +177,9 @@ TEST_F(MenuFlowTest, FirstRunGiftOverwritesCountsToFiveOnlyBelowFiveParabolasAnd
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         rebootFresh();
-        const auto preset = [](std::string_view key, const std::optional<int>& value) {
+        const auto preset = [this](std::string_view key, const std::optional<int>& value) {
             if (value) {
-                PrefStore::setInt(key, *value);
+                game.services().prefs().setInt(key, *value);
             }
         };
         preset(keys::kParabolaCount, c.parabola);
@@ -190,10 +190,10 @@ TEST_F(MenuFlowTest, FirstRunGiftOverwritesCountsToFiveOnlyBelowFiveParabolasAnd
         session.signedIn = c.signedIn;
         session.pushes.clear();
         boot();
-        EXPECT_EQ(PrefStore::getInt(keys::kParabolaCount), c.wantParabola);
-        EXPECT_EQ(PrefStore::getInt(keys::kShieldCount), c.wantShield);
-        EXPECT_EQ(PrefStore::getInt(keys::kInvincibilityCount), c.wantInvincibility);
-        EXPECT_EQ(PrefStore::getInt(keys::kFreePowerupsGiven), c.wantGiven);
+        EXPECT_EQ(game.services().prefs().getInt(keys::kParabolaCount), c.wantParabola);
+        EXPECT_EQ(game.services().prefs().getInt(keys::kShieldCount), c.wantShield);
+        EXPECT_EQ(game.services().prefs().getInt(keys::kInvincibilityCount), c.wantInvincibility);
+        EXPECT_EQ(game.services().prefs().getInt(keys::kFreePowerupsGiven), c.wantGiven);
         // The start-up merge pushes first (character 0 among its pushes), then the gift.
         EXPECT_EQ(lastPushes(session, c.pushes.size()), c.pushes);
         EXPECT_EQ(std::ranges::count(session.pushes, "character 0=true"), c.signedIn ? 1 : 0);
@@ -201,7 +201,7 @@ TEST_F(MenuFlowTest, FirstRunGiftOverwritesCountsToFiveOnlyBelowFiveParabolasAnd
 }
 
 TEST_F(MenuFlowTest, AFreshStartShowsTheMainMenuWithHomeMusicAndTheSpecialOffersOnTop) {
-    PrefStore::setInt(keys::kCoins, 120);
+    game.services().prefs().setInt(keys::kCoins, 120);
     boot();
     EXPECT_EQ(shownStateScreens(), std::vector<std::string>{"MainMenu"});
     EXPECT_TRUE(game.isShown("Canvas/SpecialOffersScreen"));
@@ -223,11 +223,11 @@ TEST_F(MenuFlowTest, OwningAdRemovalAndAllPlayersClearsTheOfferAndDisablesTheOff
     game.purchases.nonConsumableItemsUnlocked = {true, true, false};
     test::ScriptedCloud& session = game.cloud;
     session.signedIn = true;
-    PrefStore::setInt(keys::kSpecialOffer, 2);
-    PrefStore::setString(keys::kSpecialOfferStartTime, tickTextNow());
+    game.services().prefs().setInt(keys::kSpecialOffer, 2);
+    game.services().prefs().setString(keys::kSpecialOfferStartTime, tickTextNow(game.services()));
     boot();
-    EXPECT_EQ(PrefStore::getInt(keys::kSpecialOffer, -1), -1);
-    EXPECT_EQ(PrefStore::getString(keys::kSpecialOfferStartTime, "absent"), "absent");
+    EXPECT_EQ(game.services().prefs().getInt(keys::kSpecialOffer, -1), -1);
+    EXPECT_EQ(game.services().prefs().getString(keys::kSpecialOfferStartTime, "absent"), "absent");
     // The owned all-players product is granted again from its receipt, which marks every
     // character owned in the cloud profile too.
     EXPECT_EQ(
@@ -267,13 +267,13 @@ TEST_F(MenuFlowTest, ASpecialOfferLastsItsLengthAndAnActiveOneKeepsTheOffersScre
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         rebootFresh();
-        PrefStore::setInt(keys::kSpecialOffer, c.offer);
+        game.services().prefs().setInt(keys::kSpecialOffer, c.offer);
         if (c.start) {
-            PrefStore::setString(keys::kSpecialOfferStartTime, tickText(*c.start));
+            game.services().prefs().setString(keys::kSpecialOfferStartTime, tickText(*c.start));
         }
         game.clock.set(c.now);
         boot();
-        EXPECT_EQ(PrefStore::getInt(keys::kSpecialOffer), c.kept ? c.offer : 0);
+        EXPECT_EQ(game.services().prefs().getInt(keys::kSpecialOffer), c.kept ? c.offer : 0);
         EXPECT_EQ(game.isShown("Canvas/SpecialOffersScreen"), !c.kept);
         EXPECT_EQ(game.menu().currentState,
                   c.kept ? MenuStates::MAINMENU : MenuStates::SPECIALOFFERS);
@@ -408,7 +408,7 @@ TEST_F(MenuAdsTest, EachStateShowsOneVariantOfItsScreen) {
         {MenuStates::GAMEPLAY, "GamePlayScreen", nullptr, nullptr},
     };
     for (const bool adFree : {false, true}) {
-        PrefStore::setInt(keys::kAdsRemoved, adFree ? 1 : 0);
+        game.services().prefs().setInt(keys::kAdsRemoved, adFree ? 1 : 0);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.plain) + (adFree ? ", ad-free" : ""));
             ads.nativeLoaded = true;
@@ -444,7 +444,7 @@ TEST_F(MenuAdsTest, DailyRewardsAndPowerupsTakeTheirLayoutByTheVariantRule) {
     GameObject& buyPanelAd = powerupsTabPanel(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PrefStore::setInt(keys::kAdsRemoved, c.adFree ? 1 : 0);
+        game.services().prefs().setInt(keys::kAdsRemoved, c.adFree ? 1 : 0);
         switches.canPlayNativeAd_DailyRewardScreen = c.switchOn;
         switches.canPlayNativeAd_PowerupsScreen = c.switchOn;
         buyPanelAd.setActive(true);
@@ -527,10 +527,10 @@ TEST_F(MenuFlowTest, TheProgressButtonPicturesTheWaitingOrNextReward) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int level = 1; level <= 12; ++level) {
-            PrefStore::deleteKey(keys::isRewardeClaimed(level));
+            game.services().prefs().deleteKey(keys::isRewardeClaimed(level));
         }
         for (const int level : c.claimed) {
-            PrefStore::setInt(keys::isRewardeClaimed(level), 1);
+            game.services().prefs().setInt(keys::isRewardeClaimed(level), 1);
         }
         game.levels().levelNumber = c.level;
         game.menu().switchMenu(MenuStates::MAINMENU);
@@ -546,7 +546,7 @@ TEST_F(MenuFlowTest, TheProgressButtonPicturesTheWaitingOrNextReward) {
 TEST_F(MenuFlowTest, ALevelPastTheRewardTableKeepsTheLastPicture) {
     bootToMainMenu();
     useProgressTable();
-    PrefStore::setInt(keys::isRewardeClaimed(51), 1);
+    game.services().prefs().setInt(keys::isRewardeClaimed(51), 1);
     game.levels().levelNumber = 52;
     game.menu().switchMenu(MenuStates::MAINMENU);
     EXPECT_EQ(game.text(kProgressButton + "/LevelText"), "52");
@@ -559,14 +559,14 @@ TEST_F(MenuFlowTest, TheNoticeMarkOfAFarLevelReadsAHandfulOfKeys) {
     test::CountingStore counted(game.store);
     game.services().useStore(test::borrowed(counted));
     for (int level = 5; level <= 50; level += 5) {
-        PrefStore::setInt(keys::isRewardeClaimed(level), 1);
+        game.services().prefs().setInt(keys::isRewardeClaimed(level), 1);
     }
     struct Case {
         int level;
         bool notice;
     };
     // Level 56: a tool claimed 55 too. The others wait for 55.
-    PrefStore::setInt(keys::isRewardeClaimed(55), 1);
+    game.services().prefs().setInt(keys::isRewardeClaimed(55), 1);
     for (const Case c :
          {Case{56, false}, Case{10'000'000, true}, Case{std::numeric_limits<int>::max(), true}}) {
         SCOPED_TRACE(c.level);
@@ -591,7 +591,7 @@ TEST_F(MenuFlowTest, InfiniteOpensFromLevelSix) {
 }
 
 TEST_F(MenuFlowTest, PlayGoesThroughCharactersAndEnvironmentsAndStartsTheRunFiveSecondsLater) {
-    PrefStore::setString(keys::characterFlag(1), "true");
+    game.services().prefs().setString(keys::characterFlag(1), "true");
     bootToMainMenu();
     const std::string characters = kCharacters;
     ASSERT_TRUE(game.press("Canvas/MainMenu/PlayButton"));
@@ -604,7 +604,7 @@ TEST_F(MenuFlowTest, PlayGoesThroughCharactersAndEnvironmentsAndStartsTheRunFive
     EXPECT_TRUE(game.isShown(characters + "/Card/Characters/Character1"));
     EXPECT_TRUE(game.isShown(characters + "/SelectButton"));
     ASSERT_TRUE(game.press(characters + "/SelectButton"));
-    EXPECT_EQ(PrefStore::getInt(keys::kSelectedCharacter), 1);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kSelectedCharacter), 1);
     EXPECT_EQ(game.run().selectedPlayerNumber, 1);
     EXPECT_EQ(shownStateScreens(), std::vector<std::string>{"EnvironmentSelectionScreen"});
 
@@ -632,7 +632,7 @@ TEST_F(MenuFlowTest, ALockedCharacterCannotBeSelected) {
     game.menu().characterSelectioncreen->SelectCharacter();
     game.frames();
     EXPECT_EQ(game.menu().currentState, MenuStates::CHARACTERSELECTION);
-    EXPECT_EQ(PrefStore::getInt(keys::kSelectedCharacter, -1), -1);
+    EXPECT_EQ(game.services().prefs().getInt(keys::kSelectedCharacter, -1), -1);
 }
 
 TEST_F(MenuFlowTest, ALockedEnvironmentDoesNotPlayAndAnUnlockedOneDoes) {
@@ -653,7 +653,7 @@ TEST_F(MenuFlowTest, ALockedEnvironmentDoesNotPlayAndAnUnlockedOneDoes) {
     EXPECT_FALSE(game.isShown("Canvas/GamePlayScreen"));
     EXPECT_EQ(game.menu().currentState, MenuStates::ENVIRONMENTSELECTION);
 
-    PrefStore::setInt(keys::kEnv3, 1);
+    game.services().prefs().setInt(keys::kEnv3, 1);
     ASSERT_TRUE(game.press(environments + "/Cards/LavaCard/PlayButton"));
     EXPECT_FALSE(game.isShown(environments + "/CantPlayPopup"));
     EXPECT_EQ(game.spawner().environmentNumber, 2);
@@ -665,8 +665,8 @@ TEST_F(MenuFlowTest, HomeFromARunReturnsToTheMainMenuWithTheNewBalances) {
     bootToMainMenu();
     ASSERT_TRUE(game.playLevel(7, true));
     game.menu().switchMenu(MenuStates::GAMEPLAY);
-    addCoins(250);
-    addGems(3);
+    addCoins(game.services(), 250);
+    addGems(game.services(), 3);
     ASSERT_TRUE(game.press("Canvas/GamePlayScreen/PauseButton"));
     ASSERT_TRUE(game.press("Canvas/PauseScreen/Panel/HomeButton"));
     EXPECT_EQ(game.menu().currentState, MenuStates::MAINMENU);
@@ -678,8 +678,8 @@ TEST_F(MenuFlowTest, HomeFromARunReturnsToTheMainMenuWithTheNewBalances) {
 
 TEST_F(MenuFlowTest, WalletRefreshesReachBothMainMenus) {
     bootToMainMenu();
-    PrefStore::setInt(keys::kGems, 40);
-    refreshMenus();
+    game.services().prefs().setInt(keys::kGems, 40);
+    refreshMenus(game.services());
     EXPECT_EQ(game.text("Canvas/MainMenu/GemBar/GemsText"), "40");
     EXPECT_EQ(game.text("Canvas/MainMenuWithNativeAd/GemBar/GemsText"), "40");
 }

@@ -41,7 +41,7 @@ TEST_F(VariantRuleTest, PicksThePlainOrNativeAdVariantOfTheLevelCompleteScreen) 
         SCOPED_TRACE(c.name);
         game.levelComplete().gameObject().setActive(false);
         game.levelComplete(true).gameObject().setActive(false);
-        PrefStore::setInt(keys::kSpecialOffer, c.adFree ? 2 : 0);
+        game.services().prefs().setInt(keys::kSpecialOffer, c.adFree ? 2 : 0);
         switches.canPlayNativeAd_LevelCompleteScreen = c.switchOn;
         switches.refreshes = 0;
         ads.nativeLoaded = c.loaded;
@@ -77,7 +77,7 @@ TEST_F(VariantRuleTest, EachRunScreenReadsItsOwnSwitch) {
 TEST_F(VariantRuleTest, ButtonInterstitialsRefreshTheSwitchesOnlyForPlayersWithAds) {
     for (const bool adFree : {false, true}) {
         SCOPED_TRACE(adFree);
-        PrefStore::setInt(keys::kAdsRemoved, adFree ? 1 : 0);
+        game.services().prefs().setInt(keys::kAdsRemoved, adFree ? 1 : 0);
         ASSERT_TRUE(game.playLevel(7, true));
         game.menu().showLevelFailScreen();
         game.frames();
@@ -101,12 +101,12 @@ TEST_F(MenuTest, SwitchMenuShowsTheHudForGameplayAndLeavesTutorialStateAlone) {
 }
 
 TEST_F(MenuTest, ASecondMenuHandlerRemovesItself) {
-    const MenuHandler* scenes = MenuHandler::Instance.get();
+    const MenuHandler* scenes = MenuHandler::Instance(game.world());
     ASSERT_NE(scenes, nullptr);
     GameObject& other = game.world().createObject("Other");
     other.addComponent<MenuHandler>();
     game.frames();
-    EXPECT_EQ(MenuHandler::Instance.get(), scenes);
+    EXPECT_EQ(MenuHandler::Instance(game.world()), scenes);
     EXPECT_EQ(other.getComponent<MenuHandler>(), nullptr);
 }
 

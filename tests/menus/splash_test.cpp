@@ -7,10 +7,12 @@
 
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "core/services.hpp"
 #include "menus/addressable_manager.hpp"
 #include "menus/splash_screen_manager.hpp"
 #include "monetisation/inapp_listener.hpp"
 #include "platform/engine/time.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/services/simulated_purchase_store.hpp"
 #include "scenes/content.hpp"
 #include "support/game_harness.hpp"
@@ -55,13 +57,13 @@ public:
                 buildMainScene(w);
             });
         });
-        splash = &SplashScreenManager::Instance();
+        splash = &SplashScreenManager::Instance(game.world());
         bar = splash->loadingBar;
         bar->setValue(setup.barStart);
         popup = splash->internetErrorPopup;
-        art = &AddressableManager::Instance();
+        art = &AddressableManager::Instance(game.world());
         art->UILoaded = setup.uiLoaded;
-        listener = InappListener::instance;
+        listener = InappListener::instance(game.world());
     }
 
     void frame() { game.frames(); }
@@ -133,7 +135,7 @@ TEST(Splash, WaitsForTheStoreAtMostTenSecondsThenLoadsTheMainScene) {
         EXPECT_EQ(w.game.world().system<Services>().purchases().nonConsumableItemsUnlocked[0],
                   c.loaded)
             << "receipt read";
-        EXPECT_EQ(PrefStore::getInt(keys::kAdsRemoved), c.loaded ? 1 : 0);
+        EXPECT_EQ(w.game.services().prefs().getInt(keys::kAdsRemoved), c.loaded ? 1 : 0);
     }
 }
 
@@ -205,7 +207,7 @@ TEST(Splash, EndOfSplashInterstitialOnlyForPlayersWithAdsAndOnlyWhenSwitchedOn) 
         SplashWorld w({.barStart = SplashScreenManager::kFirstPartEnd});
         w.switches.specialOfferType = c.cloudOffer;
         if (!c.key.empty()) {
-            PrefStore::setInt(c.key, 1);
+            w.game.services().prefs().setInt(c.key, 1);
         }
         w.switches.canPlayAd_AutoAtEnd_SplashScreen = c.switchOn;
         w.untilMainScene();
@@ -231,8 +233,8 @@ TEST(Splash, ManagersSurviveIntoTheMainSceneAndItsCopiesRemoveThemselves) {
     EXPECT_TRUE(w.art);
     EXPECT_TRUE(w.listener);
     EXPECT_FALSE(w.bar) << "the splash's own screen goes with its scene";
-    EXPECT_EQ(&AddressableManager::Instance(), w.art.get());
-    EXPECT_EQ(InappListener::instance.get(), w.listener.get());
+    EXPECT_EQ(&AddressableManager::Instance(w.game.world()), w.art.get());
+    EXPECT_EQ(InappListener::instance(w.game.world()), w.listener.get());
     EXPECT_EQ(&w.game.world().system<Services>().purchases(),
               static_cast<PurchaseManager*>(w.listener.get()));
     EXPECT_EQ(w.game.world().findObjectsOfType<AddressableManager>().size(), 1u);

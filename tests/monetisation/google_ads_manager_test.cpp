@@ -43,7 +43,7 @@ std::size_t count(const std::vector<std::string>& events, const std::string& eve
 
 /// Runs until the network's start attempts are over: it started, or it gave up.
 bool waitForStart(GameHarness& game) {
-    return game.frameUntil([] { return test::adsManager().isInitialized; }, 1200);
+    return game.frameUntil([&game] { return test::adsManager(game).isInitialized; }, 1200);
 }
 
 struct StartCase {
@@ -71,7 +71,7 @@ TEST_P(NetworkStart, RetriesAfterEachNotReadyAnswerAtMostFiveTimes) {
               static_cast<std::size_t>(GetParam().failedReports));
     EXPECT_EQ(count(design, std::string(events::kAdmobInitializeComplete)),
               GetParam().started ? 1u : 0u);
-    EXPECT_EQ(test::adsManager().isInitialized, GetParam().started);
+    EXPECT_EQ(test::adsManager(game).isInitialized, GetParam().started);
     // A started network asks for the interstitials (the splash one while its phase lasts),
     // a native ad, the app-open ad and the rewarded ad.
     const std::vector<std::string> ads = game.adEvents();
@@ -80,7 +80,7 @@ TEST_P(NetworkStart, RetriesAfterEachNotReadyAnswerAtMostFiveTimes) {
     EXPECT_EQ(count(ads, "Request Interstitial " + units().splashInterstitial),
               GetParam().started ? 4u : 1u)
         << "one from the menus' start, then one per slot";
-    EXPECT_EQ(test::adsManager().appOpenAd != nullptr, GetParam().started);
+    EXPECT_EQ(test::adsManager(game).appOpenAd != nullptr, GetParam().started);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,10 +127,10 @@ TEST_F(AdsTest, AnAdFreePlayerGetsOnlyTheRewardedAd) {
     EXPECT_EQ(count(ads, "Request Interstitial " + units().splashInterstitial), 1u)
         << "only the menus' own first request";
     EXPECT_EQ(count(game.designEvents(), std::string(events::kNativeAdRequest)), 1u);
-    EXPECT_EQ(test::adsManager().appOpenAd, nullptr);
+    EXPECT_EQ(test::adsManager(game).appOpenAd, nullptr);
 
     const std::size_t before = game.adEvents().size();
-    test::adsManager().showInterstitial();
+    test::adsManager(game).showInterstitial();
     game.world().system<Application>().setInBackground(true);
     game.world().system<Application>().setInBackground(false);
     game.frames(120);
@@ -143,7 +143,7 @@ TEST_F(AdsTest, WithEveryInterstitialSlotEmptyEachSlotIsAskedForAgainThenTheLoad
     GameHarness& noFill = open("fail-loads");
     ASSERT_TRUE(waitForStart(noFill));
     noFill.frames(120);
-    test::adsManager().splashInterstitialDone = true;
+    test::adsManager(noFill).splashInterstitialDone = true;
     noFill.cloud.canPlayAd_PlayButton_MainMenuScreen = true;
     const std::size_t before = noFill.adEvents().size();
     pressPlay();
@@ -159,7 +159,7 @@ TEST_F(AdsTest, WithEveryInterstitialSlotEmptyEachSlotIsAskedForAgainThenTheLoad
     }
     EXPECT_EQ(fromPlay, expected);
     EXPECT_TRUE(noFill.isShown(test::kAdLoadingScreen));
-    EXPECT_FALSE(test::adsManager().isAdCalledRewarded);
+    EXPECT_FALSE(test::adsManager(noFill).isAdCalledRewarded);
     EXPECT_FALSE(noFill.isShown(test::kAdOverlay));
 }
 
@@ -176,7 +176,7 @@ TEST_F(AdsTest, ARewardedAdArrivingBehindTheLoadingScreenPlaysAtOnceAndPaysAfter
     const float timeScaleBefore = game3.world().time().timeScale();
     ASSERT_TRUE(game3.press("Canvas/MainMenu/FreeCoinsButton"));
     EXPECT_TRUE(game3.isShown(test::kAdLoadingScreen));
-    EXPECT_TRUE(test::adsManager().isAdCalledRewarded);
+    EXPECT_TRUE(test::adsManager(game3).isAdCalledRewarded);
     EXPECT_FALSE(game3.isShown(test::kAdOverlay));
     ASSERT_TRUE(game3.frameUntil([&game3] { return game3.isShown(test::kAdOverlay); }, 400));
     EXPECT_FALSE(game3.isShown(test::kAdLoadingScreen));
@@ -202,10 +202,10 @@ TEST_F(AdsTest, ARewardedAdArrivingBehindTheLoadingScreenPlaysAtOnceAndPaysAfter
 TEST_F(AdsTest, AClosedInterstitialIsAskedForAgainAndItsSlotIsTheFirstLoaded) {
     GameHarness& game = open();
     startNetwork();
-    test::adsManager().splashInterstitialDone = true;
-    test::adsManager().RequestInterstitial(0);
-    test::adsManager().RequestInterstitial(1);
-    test::adsManager().RequestInterstitial(2);
+    test::adsManager(game).splashInterstitialDone = true;
+    test::adsManager(game).RequestInterstitial(0);
+    test::adsManager(game).RequestInterstitial(1);
+    test::adsManager(game).RequestInterstitial(2);
     ASSERT_TRUE(test::waitForInterstitials(game));
     game.cloud.canPlayAd_PlayButton_MainMenuScreen = true;
     pressPlay();
@@ -241,7 +241,7 @@ TEST_F(AdsTest, TheLoadingScreenGivesUpAfterThirtyGameSecondsAndTellsAPlayerWhoW
     ASSERT_TRUE(never.gameSeconds(0.6));
     EXPECT_FALSE(never.isShown(test::kAdLoadingScreen));
     EXPECT_TRUE(never.isShown("Canvas/AdsErrorPanel"));
-    EXPECT_TRUE(test::adsManager().splashInterstitialDone);
+    EXPECT_TRUE(test::adsManager(never).splashInterstitialDone);
     EXPECT_EQ(never.pref(keys::kCoins), 10);
     EXPECT_EQ(never.pref(keys::kAdsWatchedToday), 0);
 }
@@ -249,7 +249,8 @@ TEST_F(AdsTest, TheLoadingScreenGivesUpAfterThirtyGameSecondsAndTellsAPlayerWhoW
 TEST_F(AdsTest, TheAppOpenAdLeavesAPausedRunPausedAndEverywhereElseSetsTheRunningTimeScale) {
     GameHarness& game = open();
     startNetwork();
-    ASSERT_TRUE(game.frameUntil([] { return test::adsManager().appOpenAd != nullptr; }, 600));
+    ASSERT_TRUE(
+        game.frameUntil([&game] { return test::adsManager(game).appOpenAd != nullptr; }, 600));
     Application& app = game.world().system<Application>();
     app.setInBackground(true);
     game.frames(2);
@@ -262,7 +263,8 @@ TEST_F(AdsTest, TheAppOpenAdLeavesAPausedRunPausedAndEverywhereElseSetsTheRunnin
 
     ASSERT_TRUE(game.playLevel(7, true));
     ASSERT_TRUE(game.settle());
-    ASSERT_TRUE(game.frameUntil([] { return test::adsManager().appOpenAd != nullptr; }, 600));
+    ASSERT_TRUE(
+        game.frameUntil([&game] { return test::adsManager(game).appOpenAd != nullptr; }, 600));
     ASSERT_TRUE(game.press("Canvas/GamePlayScreen/PauseButton"));
     ASSERT_FLOAT_EQ(game.world().time().timeScale(), 0.0f);
     app.setInBackground(true);
@@ -278,15 +280,15 @@ TEST_F(AdsTest, TheAppOpenAdLeavesAPausedRunPausedAndEverywhereElseSetsTheRunnin
 TEST_F(AdsTest, ANativeAdWaitsForAPanelAndIsDrawnIntoExactlyOne) {
     GameHarness& game = open();
     startNetwork();
-    ASSERT_TRUE(game.frameUntil([] { return test::adsManager().nativeLoaded; }, 600));
+    ASSERT_TRUE(game.frameUntil([&game] { return test::adsManager(game).nativeLoaded; }, 600));
     game.frames(300);
-    EXPECT_TRUE(test::adsManager().nativeLoaded) << "no screen has asked for it yet";
+    EXPECT_TRUE(test::adsManager(game).nativeLoaded) << "no screen has asked for it yet";
     const std::size_t requests = count(game.designEvents(), std::string(events::kNativeAdRequest));
     game.cloud.canPlayNativeAd_SettingsScreen = true;
     ASSERT_TRUE(game.press("Canvas/MainMenu/SettingsButton"));
     const std::string panel = "Canvas/SettingsScreenWithNativeAd/Panel/NativeAdPanel";
     ASSERT_TRUE(game.isShown(panel));
-    EXPECT_FALSE(test::adsManager().nativeLoaded);
+    EXPECT_FALSE(test::adsManager(game).nativeLoaded);
     const std::string headline = game.text(panel + "/Headline");
     EXPECT_FALSE(headline.empty());
     EXPECT_EQ(game.text(panel + "/Advertiser"), "Leapling");
@@ -303,7 +305,7 @@ TEST_F(AdsTest, ANativeAdWaitsForAPanelAndIsDrawnIntoExactlyOne) {
 TEST_F(AdsTest, TheNewestBannerIsDrawnAndPlayTakesItAway) {
     GameHarness& game = open();
     startNetwork();
-    AdPresenter& presenter = *test::adsManager().presenter;
+    AdPresenter& presenter = *test::adsManager(game).presenter;
     // The menus' start asked before the network had started; each showing of the main menu
     // asks for one more.
     EXPECT_TRUE(presenter.banners().empty());
@@ -330,7 +332,7 @@ TEST_F(AdsTest, TheNewestBannerIsDrawnAndPlayTakesItAway) {
 TEST_F(AdsTest, TheRunsBottomControlsStandClearOfTheBanner) {
     GameHarness& game = open();
     startNetwork();
-    AdPresenter& presenter = *test::adsManager().presenter;
+    AdPresenter& presenter = *test::adsManager(game).presenter;
     for (int visit = 0; visit < 2; ++visit) {
         ASSERT_TRUE(game.press("Canvas/MainMenu/SettingsButton"));
         ASSERT_TRUE(game.press("Canvas/SettingsScreen/Panel/CloseButton"));
@@ -356,7 +358,7 @@ TEST_F(AdsTest, TheRunsBottomControlsStandClearOfTheBanner) {
         bottoms.push_back(rect.y);
     }
 
-    test::adsManager().destroyAllBanners();
+    test::adsManager(game).destroyAllBanners();
     game.frames(1);
     for (std::size_t index = 0; index < bottoms.size(); ++index) {
         const std::string path = std::string("Canvas/GamePlayScreen/") + controls[index];

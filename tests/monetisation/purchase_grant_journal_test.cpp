@@ -46,16 +46,17 @@ TEST(PurchaseGrantJournal, AGrantThatIsNotOnDiskKeepsThePurchasePendingAndIsNotA
         disk->setInt(keys::kCoins, disk->getInt(keys::kCoins, 0) + 100);
     };
     disk->onDisk = false;
-    EXPECT_EQ(grantPurchaseOnce("t1", keys::kCoins, grant), PurchaseGrantResult::NotDurable);
+    EXPECT_EQ(grantPurchaseOnce(*disk, "t1", keys::kCoins, grant), PurchaseGrantResult::NotDurable);
     EXPECT_EQ(granted, 1);
     // Delivered again in the same session, once the disk takes writes again.
     disk->onDisk = true;
-    EXPECT_EQ(grantPurchaseOnce("t1", keys::kCoins, grant), PurchaseGrantResult::AlreadyGranted);
+    EXPECT_EQ(grantPurchaseOnce(*disk, "t1", keys::kCoins, grant),
+              PurchaseGrantResult::AlreadyGranted);
     EXPECT_EQ(granted, 1);
     EXPECT_EQ(disk->getInt(keys::kCoins, 0), 100);
-    EXPECT_EQ(grantPurchaseOnce("t2", keys::kCoins, grant), PurchaseGrantResult::Granted);
+    EXPECT_EQ(grantPurchaseOnce(*disk, "t2", keys::kCoins, grant), PurchaseGrantResult::Granted);
     EXPECT_EQ(disk->getInt(keys::kCoins, 0), 200);
-    forgetPurchaseGrant("t1");
+    forgetPurchaseGrant(*disk, "t1");
     EXPECT_FALSE(disk->entry(keys::purchaseGrant("t1")).has_value());
 }
 

@@ -258,11 +258,11 @@ TEST(Purchases, AStoreThatNeverStartsSaysSoInsteadOfSelling) {
 TEST(Purchases, RemovedAdsMeanNoBannerAndNoInterstitialAfterARelaunch) {
     GameHarness game(GameHarness::withPurchases(gameContent().ads.network));
     game.closeSpecialOffers();
-    ASSERT_TRUE(game.frameUntil([] { return test::adsManager().isInitialized; }, 600));
+    ASSERT_TRUE(game.frameUntil([&game] { return test::adsManager(game).isInitialized; }, 600));
     ASSERT_TRUE(game.press("Canvas/MainMenu/RemoveAdsButton"));
     ASSERT_TRUE(game.press(dialog("BuyButton")));
     ASSERT_TRUE(game.frameUntil([&game] { return game.pref(keys::kAdsRemoved) == 1; }, 300));
-    EXPECT_TRUE(test::adsManager().presenter->banners().empty()) << "every banner went";
+    EXPECT_TRUE(test::adsManager(game).presenter->banners().empty()) << "every banner went";
     game.restart();
     game.frames(600);
     game.closeSpecialOffers();
@@ -271,8 +271,8 @@ TEST(Purchases, RemovedAdsMeanNoBannerAndNoInterstitialAfterARelaunch) {
         ASSERT_TRUE(game.press("Canvas/SettingsScreen/Panel/CloseButton"));
     }
     game.frames(120);
-    EXPECT_TRUE(test::adsManager().presenter->banners().empty());
-    test::adsManager().showInterstitial();
+    EXPECT_TRUE(test::adsManager(game).presenter->banners().empty());
+    test::adsManager(game).showInterstitial();
     game.frames(2);
     EXPECT_FALSE(game.isShown(test::kAdOverlay));
     EXPECT_FALSE(game.isShown(test::kAdLoadingScreen));

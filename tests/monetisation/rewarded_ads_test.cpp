@@ -64,7 +64,7 @@ TEST_P(RewardedPurpose, PaysItsGrantOnceTheAdWasWatchedToItsEnd) {
     std::unique_ptr<GameHarness> game = readyGame();
     const std::string button = GetParam().reach(*game);
     ASSERT_TRUE(game->press(button));
-    EXPECT_EQ(AdsInitializer::Instance().currentAdType, GetParam().purpose);
+    EXPECT_EQ(AdsInitializer::Instance(game->world()).currentAdType, GetParam().purpose);
     ASSERT_TRUE(test::watchRewardedAdToTheEnd(*game));
     EXPECT_EQ(game->pref(keys::kAdsWatchedToday), 1);
     GetParam().granted(*game);
@@ -101,24 +101,25 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(game.text("Canvas/LevelCompleteScreen/Panel/CoinsText"), "214");
                         EXPECT_EQ(game.text("Canvas/LevelCompleteScreen/Panel/GemsText"), "2");
                     }},
-        PurposeCase{
-            "CharacterStepOnTheNativeAdVariant", RewardedAdType::FREECHARACTER,
-            [](GameHarness& game) {
-                game.cloud.canPlayNativeAd_CharacterSelectionScreen = true;
-                EXPECT_TRUE(game.frameUntil([] { return test::adsManager().nativeLoaded; }, 600));
-                EXPECT_TRUE(game.press("Canvas/MainMenu/PlayButton"));
-                EXPECT_TRUE(game.isShown("Canvas/CharacterSelectionScreenWithNativeAd"));
-                game.gameSeconds(0.05);
-                EXPECT_TRUE(
-                    game.press("Canvas/CharacterSelectionScreenWithNativeAd/Panel/NextButton"));
-                return std::string("Canvas/CharacterSelectionScreenWithNativeAd/Panel/AdsButton");
-            },
-            [](GameHarness& game) {
-                EXPECT_EQ(game.pref(keys::adsWatched(1)), 1);
-                EXPECT_EQ(game.text("Canvas/CharacterSelectionScreenWithNativeAd/Panel/"
-                                    "AdsButton/AdsText"),
-                          "1/3");
-            }}),
+        PurposeCase{"CharacterStepOnTheNativeAdVariant", RewardedAdType::FREECHARACTER,
+                    [](GameHarness& game) {
+                        game.cloud.canPlayNativeAd_CharacterSelectionScreen = true;
+                        EXPECT_TRUE(game.frameUntil(
+                            [&game] { return test::adsManager(game).nativeLoaded; }, 600));
+                        EXPECT_TRUE(game.press("Canvas/MainMenu/PlayButton"));
+                        EXPECT_TRUE(game.isShown("Canvas/CharacterSelectionScreenWithNativeAd"));
+                        game.gameSeconds(0.05);
+                        EXPECT_TRUE(game.press(
+                            "Canvas/CharacterSelectionScreenWithNativeAd/Panel/NextButton"));
+                        return std::string(
+                            "Canvas/CharacterSelectionScreenWithNativeAd/Panel/AdsButton");
+                    },
+                    [](GameHarness& game) {
+                        EXPECT_EQ(game.pref(keys::adsWatched(1)), 1);
+                        EXPECT_EQ(game.text("Canvas/CharacterSelectionScreenWithNativeAd/Panel/"
+                                            "AdsButton/AdsText"),
+                                  "1/3");
+                    }}),
     [](const ::testing::TestParamInfo<PurposeCase>& purpose) {
         return std::string(purpose.param.name);
     });

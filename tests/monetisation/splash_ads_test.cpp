@@ -27,7 +27,7 @@ TEST(SplashAds, TheSplashInterstitialShowsAtTheEndAndLaterOnesUseTheSlots) {
     const std::string unit = gameContent().ads.units.splashInterstitial;
     const std::vector<std::string> ads = game.adEvents();
     EXPECT_NE(std::find(ads.begin(), ads.end(), "Show Interstitial " + unit), ads.end());
-    EXPECT_TRUE(test::adsManager().splashInterstitialDone);
+    EXPECT_TRUE(test::adsManager(game).splashInterstitialDone);
     ASSERT_TRUE(game.frameUntil([&game] { return inMainScene(game); }, 600))
         << "the main scene loads under the ad";
     EXPECT_TRUE(game.isShown(test::kAdOverlay)) << "the ad stays over the new scene";
@@ -36,7 +36,7 @@ TEST(SplashAds, TheSplashInterstitialShowsAtTheEndAndLaterOnesUseTheSlots) {
     EXPECT_TRUE(game.isShown("Canvas/MainMenu"));
     // The splash ad closed matches no slot: nothing is asked for again, and the next
     // interstitial is tried from the slots.
-    test::adsManager().showInterstitial();
+    test::adsManager(game).showInterstitial();
     const std::vector<std::string> after = game.adEvents();
     EXPECT_EQ(std::count(after.begin(), after.end(),
                          "FailedShow Interstitial " + gameContent().ads.units.interstitials[0]) +
@@ -53,10 +53,10 @@ TEST(SplashAds, ANativeAdOnTheSplashMakesRoomForItself) {
     const std::string panel = std::string(kSplashAdPanel) + "/NativeAdPanel";
     EXPECT_FALSE(game.text(panel + "/Headline").empty());
     EXPECT_EQ(game.text(panel + "/Advertiser"), "Leapling");
-    SplashScreenManager& splash = SplashScreenManager::Instance();
+    SplashScreenManager& splash = SplashScreenManager::Instance(game.world());
     EXPECT_FLOAT_EQ(splash.loadingText->transform().localPosition().y, -749.0001f);
     EXPECT_FLOAT_EQ(splash.GameTitle->transform().localPosition().y, 700.8f);
-    EXPECT_EQ(test::adsManager().nativeLoaded, false);
+    EXPECT_EQ(test::adsManager(game).nativeLoaded, false);
 }
 
 TEST(SplashAds, AnOfferKnownOnlyFromTheCloudKeepsBothSplashAdsAway) {

@@ -38,8 +38,8 @@ void CloudDevice::launch() {
     game.start();
     const bool started = game.frameUntil(
         [this] {
-            return game.world().scenes().activeSceneIndex() == 1 && MenuHandler::Instance &&
-                   client_->idle();
+            return game.world().scenes().activeSceneIndex() == 1 &&
+                   MenuHandler::Instance(game.world()) && client_->idle();
         },
         3000);
     ASSERT_TRUE(started) << "the main scene did not come";

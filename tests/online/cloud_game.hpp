@@ -61,7 +61,7 @@ public:
     const std::filesystem::path& dir() const { return dir_.path(); }
     /// The requests of the latest launch.
     RecordingCloudClient& requests() { return *client_; }
-    FirebaseManager& manager() { return FirebaseManager::Instance(); }
+    FirebaseManager& manager() { return FirebaseManager::Instance(game.world()); }
 
     /// Launches the game (again, on the same saved data) and plays until the main scene has
     /// made its start and every request it started has been answered, and 6 game seconds

@@ -257,12 +257,12 @@ TEST_P(Leaderboard, TheCountdownShowsDaysThenHoursAndReloadsTheListOnceAtTheEnd)
     EXPECT_EQ(loads(), before + 1);
     // Shown again, the screen reloads once more at the end.
     ASSERT_TRUE(game.press("Canvas/LeaderboardScreen/Panel/CloseButton"));
-    MenuHandler::Instance->switchMenu(MenuStates::LEADERBOARD);
+    MenuHandler::Instance(game.world())->switchMenu(MenuStates::LEADERBOARD);
     ASSERT_TRUE(game.gameSeconds(12.0));
     EXPECT_EQ(loads(), before + 2);
     // A frame that comes only after the end still reloads it.
     ASSERT_TRUE(game.press("Canvas/LeaderboardScreen/Panel/CloseButton"));
-    MenuHandler::Instance->switchMenu(MenuStates::LEADERBOARD);
+    MenuHandler::Instance(game.world())->switchMenu(MenuStates::LEADERBOARD);
     game.clock.set(kClosingTicks + ticksOf(1.0));
     ASSERT_TRUE(game.gameSeconds(12.0));
     EXPECT_EQ(loads(), before + 3);

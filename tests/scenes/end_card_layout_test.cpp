@@ -50,7 +50,7 @@ TEST_P(EndCard, KeepsItsContentBelowTheTitleBandAndApart) {
     GameHarness game(GameHarness::withHouseAds());
     ASSERT_TRUE(game.closeSpecialOffers());
     if (c.nativeAd) {
-        ASSERT_TRUE(game.frameUntil([] { return test::adsManager().nativeLoaded; }, 1200));
+        ASSERT_TRUE(game.frameUntil([&game] { return test::adsManager(game).nativeLoaded; }, 1200));
         game.cloud.canPlayNativeAd_LevelCompleteScreen = true;
         game.cloud.canPlayNativeAd_LevelFailScreen = true;
         game.cloud.canPlayNativeAd_PauseScreen = true;

@@ -45,7 +45,7 @@ TEST_P(MenuScreen, KeepsControlsAndNativeAdClearOfTheBannerAndOfEachOther) {
     const MenuScreenCase& c = GetParam();
     GameHarness game(GameHarness::withHouseAds());
     ASSERT_TRUE(game.closeSpecialOffers());
-    ASSERT_TRUE(game.frameUntil([] { return test::adsManager().nativeLoaded; }, 1200));
+    ASSERT_TRUE(game.frameUntil([&game] { return test::adsManager(game).nativeLoaded; }, 1200));
     c.switchOn(game);
     // Each showing of the main menu asks for a banner once the network has started; two, as
     // at a launch, leave one drawn after play takes the newest away.
@@ -55,7 +55,7 @@ TEST_P(MenuScreen, KeepsControlsAndNativeAdClearOfTheBannerAndOfEachOther) {
         ASSERT_TRUE(game.press(std::string(menu) + "/SettingsButton"));
         ASSERT_TRUE(game.press("Canvas/SettingsScreen/Panel/CloseButton"));
     }
-    const AdPresenter& presenter = *test::adsManager().presenter;
+    const AdPresenter& presenter = *test::adsManager(game).presenter;
     ASSERT_TRUE(game.frameUntil([&presenter] { return presenter.banners().size() == 2; }, 600));
     for (const char* path : c.presses) {
         ASSERT_TRUE(game.press(path)) << path;

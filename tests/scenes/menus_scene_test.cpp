@@ -109,7 +109,7 @@ TEST(MenusScene, MusicSwitchedOffInTheSettingsStaysOffAfterARestart) {
     ASSERT_TRUE(game.press(kMusicToggle));
     EXPECT_FALSE(game.isShown(std::string(kMusicToggle) + "/On"));
     EXPECT_EQ(game.pref(keys::kIsMusicOn, 1), 0);
-    EXPECT_FALSE(SoundManager::Instance().bg->isActiveAndEnabled());
+    EXPECT_FALSE(SoundManager::Instance(game.world()).bg->isActiveAndEnabled());
 
     game.restart();
     toMainMenu(game);

@@ -232,7 +232,7 @@ TEST(AdArt, FullScreenAdAndBannerPicturesShowOneTexelPerPixel) {
     // The main menu asks for a banner each time it shows once the network has started.
     ASSERT_TRUE(game.press("Canvas/MainMenu/SettingsButton"));
     ASSERT_TRUE(game.press("Canvas/SettingsScreen/Panel/CloseButton"));
-    const AdPresenter& presenter = *test::adsManager().presenter;
+    const AdPresenter& presenter = *test::adsManager(game).presenter;
     ASSERT_TRUE(game.frameUntil([&presenter] { return presenter.bannerTop() > 0.0f; }, 600));
     ASSERT_TRUE(game.press("Canvas/MainMenu/FreeCoinsButton"));
     ASSERT_TRUE(game.isShown(test::kAdOverlay));

@@ -32,7 +32,7 @@ TEST(SplashScene, FillsItsBarThenTheMainSceneReplacesItAndItsManagersLiveOn) {
     const GameObject* bar = game.world().findPath("Canvas/LoadingBar");
     ASSERT_NE(bar, nullptr);
     EXPECT_NEAR(bar->getComponent<Slider>()->value(), 8.64f, 0.13f);
-    EXPECT_TRUE(InappListener::instance->isInappsDataLoaded);
+    EXPECT_TRUE(InappListener::instance(game.world())->isInappsDataLoaded);
 
     until(game, 20.0);
     ASSERT_EQ(game.world().scenes().activeSceneIndex(), 1);
@@ -40,8 +40,8 @@ TEST(SplashScene, FillsItsBarThenTheMainSceneReplacesItAndItsManagersLiveOn) {
                              "MenuVideo", "MenuHandler"}) {
         EXPECT_NE(game.world().findPath(root), nullptr) << root;
     }
-    EXPECT_EQ(AddressableManager::Instance().UILoaded, AddressableManager::kUILoaded);
-    EXPECT_EQ(AddressableManager::Instance().sprites.size(), 193u);
+    EXPECT_EQ(AddressableManager::Instance(game.world()).UILoaded, AddressableManager::kUILoaded);
+    EXPECT_EQ(AddressableManager::Instance(game.world()).sprites.size(), 193u);
     EXPECT_TRUE(game.isShown("Canvas/MainMenu"));
     EXPECT_TRUE(game.isShown("Canvas/SpecialOffersScreen"));
     EXPECT_FALSE(game.isShown("Canvas/InappsErrorPopup"));
@@ -58,10 +58,10 @@ TEST(SplashScene, AStoreThatNeverInitialisesIsWaitedFor200PollsAndThenTheGameGoe
     };
     game.start();
     until(game, 9.9);
-    EXPECT_FALSE(SplashScreenManager::Instance().canLoadNextScene);
+    EXPECT_FALSE(SplashScreenManager::Instance(game.world()).canLoadNextScene);
     until(game, 10.1);
-    EXPECT_TRUE(SplashScreenManager::Instance().canLoadNextScene);
-    EXPECT_FALSE(InappListener::instance->isInappsDataLoaded);
+    EXPECT_TRUE(SplashScreenManager::Instance(game.world()).canLoadNextScene);
+    EXPECT_FALSE(InappListener::instance(game.world())->isInappsDataLoaded);
 
     until(game, 20.0);
     ASSERT_EQ(game.world().scenes().activeSceneIndex(), 1);
@@ -82,7 +82,8 @@ TEST(SplashScene, WithoutTheArtFolderItShowsItsErrorPopupWhoseButtonQuits) {
     } else {
         unsetenv("LEAPLING_ASSETS");
     }
-    EXPECT_EQ(AddressableManager::Instance().UILoaded, AddressableManager::kUIFailedToLoad);
+    EXPECT_EQ(AddressableManager::Instance(game->world()).UILoaded,
+              AddressableManager::kUIFailedToLoad);
 
     until(*game, 20.6);
     EXPECT_FALSE(game->isShown("Canvas/InternetErrorPopup"));

@@ -245,13 +245,13 @@ public:
     /// Starts Classic level `level` in `environment` as the command line does: an early
     /// level shows its tutorial.
     bool startLevel(int level, int environment = 0) {
-        const bool started = startClassicLevel(level, environment);
+        const bool started = startClassicLevel(*world_, level, environment);
         frames(1);
         return started;
     }
     /// Starts an Infinite run in `environment` as the menu does once Infinite mode is open.
     bool startInfinite(int environment = 0) {
-        const bool started = startInfiniteRun(environment);
+        const bool started = startInfiniteRun(*world_, environment);
         frames(1);
         return started;
     }
@@ -263,7 +263,7 @@ public:
         if (pastTutorial) {
             store.setInt(keys::kIsTutorialShown, 1);
         }
-        const bool started = playClassicLevel(level, environment);
+        const bool started = playClassicLevel(*world_, level, environment);
         frames(1);
         return started;
     }
@@ -398,11 +398,11 @@ public:
         return found;
     }
 
-    SceneHandler& run() { return SceneHandler::Instance(); }
+    SceneHandler& run() { return SceneHandler::Instance(*world_); }
     LevelHandler& levels() { return *run().levelHandler; }
     PlatformSpawner& spawner() { return *run().platformSpawner; }
     CameraFollow& follower() { return *run().cam->gameObject().getComponent<CameraFollow>(); }
-    MenuHandler& menu() { return *MenuHandler::Instance; }
+    MenuHandler& menu() { return *MenuHandler::Instance(*world_); }
     GameplayUIHandler& hud() { return *menu().gamePlayUIHandler; }
     Slider& bar() { return *hud().powerSlider; }
     PauseMenuHandler& pause(bool withNativeAd = false) {
@@ -415,7 +415,7 @@ public:
     LevelFailHandler& levelFail(bool withNativeAd = false) {
         return withNativeAd ? *menu().levelFailHandlerWithNativeAd : *menu().levelFailHandler;
     }
-    SoundManager& sound() { return SoundManager::Instance(); }
+    SoundManager& sound() { return SoundManager::Instance(*world_); }
     AudioSource& music() { return *sound().bg; }
     AudioSource& sfx() { return *sound().sfx; }
     PlayerController* player() {

@@ -15,8 +15,8 @@ inline constexpr const char* kAdLoadingScreen = "AdsCanvas/AdLoadingScreen";
 /// Frames to wait for anything the network does at its content settings.
 inline constexpr int kAdFramesAllowed = 1800;
 
-inline GoogleAdsManager& adsManager() {
-    return GoogleAdsManager::Instance();
+inline GoogleAdsManager& adsManager(GameHarness& game) {
+    return GoogleAdsManager::Instance(game.world());
 }
 
 inline FullScreenAdOverlay& adOverlay(GameHarness& game) {
@@ -26,9 +26,9 @@ inline FullScreenAdOverlay& adOverlay(GameHarness& game) {
 /// Runs until the network has started and its rewarded ad has arrived.
 inline bool waitForRewardedAd(GameHarness& game) {
     return game.frameUntil(
-        [] {
-            return GoogleAdsManager::exists() && adsManager().rewarded &&
-                   adsManager().rewarded->IsLoaded();
+        [&game] {
+            return GoogleAdsManager::exists(game.world()) && adsManager(game).rewarded &&
+                   adsManager(game).rewarded->IsLoaded();
         },
         kAdFramesAllowed);
 }
@@ -36,11 +36,11 @@ inline bool waitForRewardedAd(GameHarness& game) {
 /// Runs until every interstitial slot holds a loaded ad.
 inline bool waitForInterstitials(GameHarness& game) {
     return game.frameUntil(
-        [] {
-            if (!GoogleAdsManager::exists() || adsManager().interstitial.empty()) {
+        [&game] {
+            if (!GoogleAdsManager::exists(game.world()) || adsManager(game).interstitial.empty()) {
                 return false;
             }
-            for (const auto& slot : adsManager().interstitial) {
+            for (const auto& slot : adsManager(game).interstitial) {
                 if (!slot || !slot->IsLoaded()) {
                     return false;
                 }
