@@ -1,6 +1,7 @@
 #include "cloud/cli/serve_command.hpp"
 
 #include <pthread.h>
+#include <systemd/sd-daemon.h>
 
 #include <csignal>
 #include <cstdio>
@@ -189,11 +190,14 @@ int runServe(CommandArguments& arguments) {
                 settings.host.c_str(), ipv6 ? "]" : "", server.port(),
                 arguments.store.describe().c_str());
     std::fflush(stdout);
+    // Under systemd (Type=notify) the unit counts as started from here; elsewhere a no-op.
+    sd_notify(0, "READY=1");
 
     // stop() before run() makes run() return at once, so an early signal is not lost.
     std::thread waiter([&server, stopSignals] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
+        sd_notify(0, "STOPPING=1");
         server.stop();
     });
     server.run();
