@@ -2,8 +2,6 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -18,23 +16,12 @@
 #include "server/support/cloud_client.hpp"
 #include "support/child_process.hpp"
 #include "support/cloud_service_process.hpp"
+#include "support/free_port.hpp"
 #include "support/source_dir.hpp"
 #include "support/temp_dir.hpp"
 
 namespace leap::test {
 namespace {
-
-int freeLoopbackPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 std::string fileText(const std::filesystem::path& path) {
     std::ifstream in(path);
