@@ -28,7 +28,8 @@ std::string withConnectTimeout(const std::string& url, std::chrono::milliseconds
            "connect_timeout=" + std::to_string(seconds);
 }
 
-PostgresPool::PostgresPool(std::string url, std::size_t capacity, std::chrono::milliseconds timeout,
+PostgresPool::PostgresPool(const std::string& url, std::size_t capacity,
+                           std::chrono::milliseconds timeout,
                            std::function<void(pqxx::connection&)> prepare)
     : url_(withConnectTimeout(url, timeout)),
       capacity_(capacity),

@@ -27,7 +27,7 @@ namespace leap::cloud {
 /// been idle runs once more on a fresh one, unless its commit may have happened.
 class PostgresPool final {
 public:
-    PostgresPool(std::string url, std::size_t capacity, std::chrono::milliseconds timeout,
+    PostgresPool(const std::string& url, std::size_t capacity, std::chrono::milliseconds timeout,
                  std::function<void(pqxx::connection&)> prepare);
     ~PostgresPool();
     PostgresPool(const PostgresPool&) = delete;

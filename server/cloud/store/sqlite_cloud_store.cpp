@@ -220,7 +220,7 @@ void moveScores(SqliteDb& db, std::int64_t accountId, bool toBanned) {
 }
 
 /// Free space below which the store does not call itself ready, in bytes.
-constexpr unsigned long long kMinFreeBytes = 256 * 1024;
+constexpr unsigned long long kMinFreeBytes = 256ULL * 1024;
 
 }  // namespace
 

@@ -56,8 +56,9 @@ std::optional<std::int64_t> closingDateSeconds(std::string_view text) {
     const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
     const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     const std::int64_t days = era * 146097 + dayOfEra - 719468;
-    return days * 86400 + digits(text, 11, 2) * 3600 + digits(text, 14, 2) * 60 +
-           digits(text, 17, 2);
+    const std::int64_t hours = digits(text, 11, 2);
+    const std::int64_t minutes = digits(text, 14, 2);
+    return days * 86400 + hours * 3600 + minutes * 60 + digits(text, 17, 2);
 }
 
 }  // namespace leap::cloud
