@@ -1,6 +1,5 @@
 #include "menus/menu_handler.hpp"
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,10 +14,10 @@
 #include "menus/main_menu.hpp"
 #include "menus/menu_screen_access.hpp"
 #include "menus/pause_menu_handler.hpp"
+#include "menus/screen_table.hpp"
 #include "menus/screen_variant_rule.hpp"
 #include "menus/settings_menu.hpp"
 #include "menus/shop_menu.hpp"
-#include "menus/variant_screens.hpp"
 #include "monetisation/native_ad_display.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
@@ -82,31 +81,15 @@ void MenuHandler::switchMenu(MenuStates state) {
         case MenuStates::MAINMENU:
             showMainMenu();
             break;
-        case MenuStates::GAMEPLAY:
-            if (gamePlayUIHandler) {
-                gamePlayUIHandler->gameObject().setActive(true);
-            } else {
-                logWarning("menu: no HUD to show; set MenuHandler.gamePlayUIHandler");
-            }
-            break;
         case MenuStates::DAILYREWARDS:
             showDailyRewards();
             break;
         case MenuStates::POWERUPS:
             showPowerups();
             break;
-        case MenuStates::DAILYMISSIONS:
-            showScreen(DailyMissionsScreen, "DailyMissionsScreen");
-            break;
-        case MenuStates::PROGRESSREWARDS:
-            showScreen(ProgressRewardsScreen, "ProgressRewardsScreen");
-            break;
-        case MenuStates::LEADERBOARD:
-            showScreen(LeaderboardScreen, "LeaderboardScreen");
-            break;
         default:
-            if (const VariantScreen* screen = variantScreenOf(state)) {
-                showVariantScreen(screen->id);
+            if (const MenuScreen* screen = screenOf(state)) {
+                showMenuScreen(*screen);
             }
             break;
     }
@@ -114,7 +97,7 @@ void MenuHandler::switchMenu(MenuStates state) {
 }
 
 void MenuHandler::showMainMenu() {
-    showVariantScreen(VariantScreenId::MainMenu);
+    showMenuScreen(*screenOf(MenuStates::MAINMENU));
     updateBothMainMenus();
 }
 
@@ -127,22 +110,14 @@ void MenuHandler::updateBothMainMenus() {
 }
 
 void MenuHandler::setAllMenusActiveFalse() {
-    const auto hideBoth = [this](std::initializer_list<VariantScreenId> ids) {
-        for (const VariantScreenId id : ids) {
-            for (const Variant variant : kVariants) {
-                setActive(variantScreen(id).object(*this, variant), false);
-            }
+    for (const MenuScreen& screen : menuScreens()) {
+        if (!screen.state) {
+            continue;
         }
-    };
-    hideBoth({VariantScreenId::MainMenu, VariantScreenId::Shop, VariantScreenId::Settings});
-    setActive(objectOf(gamePlayUIHandler), false);
-    hideBoth({VariantScreenId::CharacterSelection, VariantScreenId::EnvironmentSelection});
-    setActive(DailyRewardsScreen, false);
-    setActive(powerupsScreen, false);
-    setActive(tutorialScreen, false);
-    setActive(DailyMissionsScreen, false);
-    setActive(ProgressRewardsScreen, false);
-    setActive(LeaderboardScreen, false);
+        for (const Variant variant : kVariants) {
+            setActive(screen.object(*this, variant), false);
+        }
+    }
 }
 
 void MenuHandler::showDailyRewards() {
@@ -240,41 +215,43 @@ void MenuHandler::onClickCloseInappPopup() {
     levelCompleteScreenTemp->setActive(true);
 }
 
-Ref<GameObject> MenuHandler::showVariantScreen(VariantScreenId id) {
-    const VariantScreen& screen = variantScreen(id);
-    return showByVariantRule(world().system<Services>(), screen.object(*this, Variant::Plain),
+Ref<GameObject> MenuHandler::showMenuScreen(const MenuScreen& screen) {
+    const Ref<GameObject> plain = screen.object(*this, Variant::Plain);
+    if (!screen.hasVariants()) {
+        return showScreen(plain, screen.field) ? plain : Ref<GameObject>();
+    }
+    return showByVariantRule(world().system<Services>(), plain,
                              screen.object(*this, Variant::WithNativeAd), screen.panel(*this),
                              screen.canPlayNativeAd, this->*screen.nativeAdShown);
 }
 
-Ref<GameObject> MenuHandler::showingVariant(VariantScreenId id) const {
-    const VariantScreen& screen = variantScreen(id);
+Ref<GameObject> MenuHandler::showingVariant(const MenuScreen& screen) const {
     return firstShowing(screen.object(*this, Variant::Plain),
                         screen.object(*this, Variant::WithNativeAd));
 }
 
 void MenuHandler::showPauseScreen() {
-    showVariantScreen(VariantScreenId::Pause);
+    showMenuScreen(screenOf(OverlayScreen::Pause));
 }
 
 void MenuHandler::showLevelCompleteScreen() {
-    showVariantScreen(VariantScreenId::LevelComplete);
+    showMenuScreen(screenOf(OverlayScreen::LevelComplete));
 }
 
 void MenuHandler::showLevelFailScreen() {
-    showVariantScreen(VariantScreenId::LevelFail);
+    showMenuScreen(screenOf(OverlayScreen::LevelFail));
 }
 
 Ref<GameObject> MenuHandler::activeLevelCompleteScreen() const {
-    return showingVariant(VariantScreenId::LevelComplete);
+    return showingVariant(screenOf(OverlayScreen::LevelComplete));
 }
 
 Ref<GameObject> MenuHandler::activeLevelFailScreen() const {
-    return showingVariant(VariantScreenId::LevelFail);
+    return showingVariant(screenOf(OverlayScreen::LevelFail));
 }
 
 Ref<GameObject> MenuHandler::activePauseScreen() const {
-    return showingVariant(VariantScreenId::Pause);
+    return showingVariant(screenOf(OverlayScreen::Pause));
 }
 
 void MenuHandler::showInappOfferPopup(bool coverLevelComplete) {

@@ -28,7 +28,8 @@ class PauseMenuHandler;
 class SettingsMenu;
 class ShopMenu;
 class Slider;
-enum class VariantScreenId;
+enum class OverlayScreen;
+struct MenuScreen;
 
 /// The one live controller of the main scene's screens outside the run: it holds every
 /// screen, shows the screen of a menu state, and picks the plain or the native-ad variant
@@ -221,12 +222,12 @@ public:
     void rewardDoubleReward() override;
 
 private:
-    /// Shows a screen of `variantScreens` by the screen variant rule; returns the variant
-    /// shown, or an empty handle when it is not set.
-    Ref<GameObject> showVariantScreen(VariantScreenId id);
-    /// The variant of a screen of `variantScreens` that is showing, the plain one looked at
+    /// Shows a screen of `menuScreens`, one with two variants by the screen variant rule;
+    /// returns the variant shown, or an empty handle when it is not set.
+    Ref<GameObject> showMenuScreen(const MenuScreen& screen);
+    /// The variant of a screen of `menuScreens` that is showing, the plain one looked at
     /// first, or an empty handle.
-    Ref<GameObject> showingVariant(VariantScreenId id) const;
+    Ref<GameObject> showingVariant(const MenuScreen& screen) const;
     void showMainMenu();
     void updateBothMainMenus();
     void showDailyRewards();

@@ -3,7 +3,7 @@
 #include "gameplay/sound_manager.hpp"
 #include "menus/menu_handler.hpp"
 #include "menus/menu_screen_access.hpp"
-#include "menus/variant_screens.hpp"
+#include "menus/screen_table.hpp"
 #include "platform/app/application.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/time.hpp"
@@ -39,7 +39,7 @@ Routine MenuHandler::loadingBarOnLoadingScreen() {
     }
     resetBar(loadingBar);
     resetBar(loadingBarOnLoadingScreenWithNativeAd);
-    showVariantScreen(VariantScreenId::Loading);
+    showMenuScreen(screenOf(OverlayScreen::Loading));
 
     Ref<Slider> bar;
     if (isShowing(loadingScreen)) {
@@ -82,7 +82,7 @@ void MenuHandler::update() {
 }
 
 void MenuHandler::quitConfiration() {
-    showVariantScreen(VariantScreenId::ExitConfirmation);
+    showMenuScreen(screenOf(OverlayScreen::ExitConfirmation));
 }
 
 void MenuHandler::onClickYesExit() {

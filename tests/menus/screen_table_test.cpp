@@ -1,4 +1,4 @@
-#include "menus/variant_screens.hpp"
+#include "menus/screen_table.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,68 +14,78 @@
 namespace leap {
 namespace {
 
+std::string nameOf(const MenuScreen& screen) {
+    return std::string(screen.field);
+}
+
 /// The main menu with the special offers of the start closed.
-class VariantScreensTest : public ::testing::Test {
+class ScreenTableTest : public ::testing::Test {
 protected:
-    VariantScreensTest() { game.closeSpecialOffers(); }
+    ScreenTableTest() { game.closeSpecialOffers(); }
 
     /// Shows the screen as the game does: by its menu state, or by the operation that opens
-    /// it over the other screens.
-    void show(const VariantScreen& screen) {
+    /// the overlay.
+    void show(const MenuScreen& screen) {
         MenuHandler& menu = game.menu();
         if (screen.state) {
             menu.switchMenu(*screen.state);
             return;
         }
-        const std::map<VariantScreenId, std::function<void()>> overlays{
-            {VariantScreenId::Loading, [&] { menu.loadingScreenShow(); }},
-            {VariantScreenId::ExitConfirmation, [&] { menu.quitConfiration(); }},
-            {VariantScreenId::Pause, [&] { menu.showPauseScreen(); }},
-            {VariantScreenId::LevelComplete, [&] { menu.showLevelCompleteScreen(); }},
-            {VariantScreenId::LevelFail, [&] { menu.showLevelFailScreen(); }},
+        const std::map<OverlayScreen, std::function<void()>> overlays{
+            {OverlayScreen::Loading, [&] { menu.loadingScreenShow(); }},
+            {OverlayScreen::ExitConfirmation, [&] { menu.quitConfiration(); }},
+            {OverlayScreen::Pause, [&] { menu.showPauseScreen(); }},
+            {OverlayScreen::LevelComplete, [&] { menu.showLevelCompleteScreen(); }},
+            {OverlayScreen::LevelFail, [&] { menu.showLevelFailScreen(); }},
         };
-        overlays.at(screen.id)();
+        overlays.at (*screen.overlay)();
     }
 
     test::GameHarness game;
 };
 
-TEST_F(VariantScreensTest, EveryScreenHasTwoVariantsWithThePanelInTheNativeAdOne) {
-    ASSERT_EQ(variantScreens().size(), 10u);
-    for (const VariantScreen& screen : variantScreens()) {
-        SCOPED_TRACE(static_cast<int>(screen.id));
-        EXPECT_EQ(&variantScreen(screen.id), &screen);
-        if (screen.state) {
-            EXPECT_EQ(variantScreenOf(*screen.state), &screen);
-        }
+TEST_F(ScreenTableTest, EveryScreenIsWiredAndANativeAdPanelLiesInItsNativeAdVariant) {
+    for (const MenuScreen& screen : menuScreens()) {
+        SCOPED_TRACE(nameOf(screen));
+        ASSERT_NE(screen.state.has_value(), screen.overlay.has_value());
+        EXPECT_EQ(screen.state ? screenOf(*screen.state) : &screenOf(*screen.overlay), &screen);
         const Ref<GameObject> plain = screen.object(game.menu(), Variant::Plain);
         const Ref<GameObject> withAd = screen.object(game.menu(), Variant::WithNativeAd);
+        ASSERT_TRUE(plain);
+        EXPECT_EQ(static_cast<bool>(withAd), screen.hasVariants());
+        if (!screen.hasVariants()) {
+            EXPECT_EQ(screen.canPlayNativeAd, nullptr);
+            continue;
+        }
         const Ref<NativeAdDisplay> panel = screen.panel(game.menu());
-        ASSERT_TRUE(plain && withAd && panel);
+        ASSERT_TRUE(withAd && panel);
         EXPECT_NE(plain.get(), withAd.get());
         EXPECT_EQ(panel->gameObject().path().rfind(withAd->path() + "/", 0), 0u)
             << panel->gameObject().path();
     }
-    for (const MenuStates state : {MenuStates::GAMEPLAY, MenuStates::DAILYREWARDS,
-                                   MenuStates::POWERUPS, MenuStates::LEADERBOARD}) {
-        EXPECT_EQ(variantScreenOf(state), nullptr);
-    }
+    EXPECT_EQ(screenOf(MenuStates::SPECIALOFFERS), nullptr);
 }
 
-TEST(VariantScreens, NoTwoScreensShareASwitchOrAFlag) {
-    const std::span<const VariantScreen> screens = variantScreens();
+TEST(ScreenTable, NoTwoScreensShareASwitchOrAFlag) {
+    const std::span<const MenuScreen> screens = menuScreens();
     for (std::size_t a = 0; a < screens.size(); ++a) {
         for (std::size_t b = a + 1; b < screens.size(); ++b) {
-            SCOPED_TRACE(std::to_string(a) + " and " + std::to_string(b));
+            if (!screens[a].hasVariants() || !screens[b].hasVariants()) {
+                continue;
+            }
+            SCOPED_TRACE(nameOf(screens[a]) + " and " + nameOf(screens[b]));
             EXPECT_NE(screens[a].canPlayNativeAd, screens[b].canPlayNativeAd);
             EXPECT_NE(screens[a].nativeAdShown, screens[b].nativeAdShown);
         }
     }
 }
 
-TEST_F(VariantScreensTest, EachScreenShowsItsNativeAdVariantByItsOwnSwitchAndFlag) {
-    for (const VariantScreen& screen : variantScreens()) {
-        SCOPED_TRACE(static_cast<int>(screen.id));
+TEST_F(ScreenTableTest, EachScreenShowsItsNativeAdVariantByItsOwnSwitchAndFlag) {
+    for (const MenuScreen& screen : menuScreens()) {
+        if (!screen.hasVariants()) {
+            continue;
+        }
+        SCOPED_TRACE(nameOf(screen));
         const Ref<GameObject> plain = screen.object(game.menu(), Variant::Plain);
         const Ref<GameObject> withAd = screen.object(game.menu(), Variant::WithNativeAd);
         for (const bool switchOn : {false, true}) {
