@@ -185,23 +185,10 @@ void pendCountChanges(pqxx::work& work, std::int64_t boardId,
 /// How often the rank count changes of score writes are folded into rank_counts.
 constexpr std::chrono::milliseconds kFoldPeriod{100};
 
-}  // namespace
-
-PostgresCloudStore::PostgresCloudStore(const std::string& url, std::size_t connections,
-                                       std::chrono::milliseconds timeout)
-    : pool_(url, connections, timeout, prepareStatements) {
-    pool_.use([](pqxx::connection& connection) { migrate(connection); });
-    folding_ = std::make_unique<PeriodicWork>(kFoldPeriod, [this] {
-        try {
-            foldRankCounts();
-        } catch (const StoreError& error) {
-            std::fprintf(stderr, "cloud: folding rank counts: %s\n", error.what());
-        }
-    });
-}
-
-void PostgresCloudStore::foldRankCounts() {
-    pool_.use([](pqxx::connection& connection) {
+/// Moves the pending rank count changes into rank_counts, in one transaction, so a reader
+/// sees them on one side or the other.
+void foldRankCounts(PostgresPool& pool) {
+    pool.use([](pqxx::connection& connection) {
         pqxx::work work(connection);
         const pqxx::result pending = work.exec_prepared("counts_take_pending");
         if (pending.empty()) {
@@ -227,13 +214,27 @@ void PostgresCloudStore::foldRankCounts() {
     });
 }
 
-std::optional<AccountRef> PostgresCloudStore::signIn(const std::string& deviceKeyHash,
-                                                     const std::string& displayName,
-                                                     const NewAccount& fresh,
-                                                     const std::string& codeHash,
-                                                     UnixSeconds codeExpiresAt, UnixSeconds now) {
+}  // namespace
+
+PostgresEngine::PostgresEngine(const std::string& url, std::size_t connections,
+                               std::chrono::milliseconds timeout)
+    : pool(url, connections, timeout, prepareStatements) {
+    pool.use([](pqxx::connection& connection) { migrate(connection); });
+    folding = std::make_unique<PeriodicWork>(kFoldPeriod, [this] {
+        try {
+            foldRankCounts(pool);
+        } catch (const StoreError& error) {
+            std::fprintf(stderr, "cloud: folding rank counts: %s\n", error.what());
+        }
+    });
+}
+
+template <>
+std::optional<AccountRef> SqlCloudStore<PostgresEngine>::signIn(
+    const std::string& deviceKeyHash, const std::string& displayName, const NewAccount& fresh,
+    const std::string& codeHash, UnixSeconds codeExpiresAt, UnixSeconds now) {
     std::optional<AccountRef> account;
-    pool_.use([&](pqxx::connection& connection) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         account.reset();
         pqxx::work work(connection);
         work.exec_params("DELETE FROM auth_codes WHERE expires_at <= $1", now);
@@ -277,12 +278,12 @@ std::optional<AccountRef> PostgresCloudStore::signIn(const std::string& deviceKe
     return account;
 }
 
-std::optional<SessionInfo> PostgresCloudStore::exchangeCode(const std::string& codeHash,
-                                                            const std::string& tokenHash,
-                                                            UnixSeconds now,
-                                                            UnixSeconds sessionExpiresAt) {
+template <>
+std::optional<SessionInfo> SqlCloudStore<PostgresEngine>::exchangeCode(
+    const std::string& codeHash, const std::string& tokenHash, UnixSeconds now,
+    UnixSeconds sessionExpiresAt) {
     std::optional<SessionInfo> session;
-    pool_.use([&](pqxx::connection& connection) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         pqxx::work work(connection);
         const pqxx::result used = work.exec_params(
             "DELETE FROM auth_codes WHERE code_hash = $1 RETURNING account_id, expires_at",
@@ -310,10 +311,11 @@ std::optional<SessionInfo> PostgresCloudStore::exchangeCode(const std::string& c
     return session;
 }
 
-std::optional<SessionOwner> PostgresCloudStore::findSession(const std::string& tokenHash,
-                                                            UnixSeconds now) {
+template <>
+std::optional<SessionOwner> SqlCloudStore<PostgresEngine>::findSession(const std::string& tokenHash,
+                                                                       UnixSeconds now) {
     std::optional<SessionOwner> owner;
-    pool_.use([&](pqxx::connection& connection) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         pqxx::nontransaction read(connection);
         const pqxx::result found = read.exec_prepared("find_session", tokenHash, now);
         if (!found.empty()) {
@@ -324,8 +326,9 @@ std::optional<SessionOwner> PostgresCloudStore::findSession(const std::string& t
     return owner;
 }
 
-void PostgresCloudStore::rename(std::int64_t accountId, const std::string& displayName) {
-    pool_.use([&](pqxx::connection& connection) {
+template <>
+void SqlCloudStore<PostgresEngine>::rename(std::int64_t accountId, const std::string& displayName) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         pqxx::work work(connection);
         work.exec_params("UPDATE accounts SET display_name = $1 WHERE id = $2", displayName,
                          accountId);
@@ -333,9 +336,10 @@ void PostgresCloudStore::rename(std::int64_t accountId, const std::string& displ
     });
 }
 
-nlohmann::json PostgresCloudStore::profile(const std::string& uid) {
+template <>
+nlohmann::json SqlCloudStore<PostgresEngine>::profile(const std::string& uid) {
     nlohmann::json document;
-    pool_.use([&](pqxx::connection& connection) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         Snapshot read(connection);
         const pqxx::result found = read.exec_prepared("profile", uid);
         if (found.empty()) {
@@ -368,9 +372,10 @@ nlohmann::json PostgresCloudStore::profile(const std::string& uid) {
     return document;
 }
 
-void PostgresCloudStore::writeProfileField(std::int64_t accountId, std::size_t field,
-                                           const nlohmann::json& value) {
-    pool_.use([&](pqxx::connection& connection) {
+template <>
+void SqlCloudStore<PostgresEngine>::writeProfileField(std::int64_t accountId, std::size_t field,
+                                                      const nlohmann::json& value) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         // One statement commits on its own: no BEGIN and COMMIT round trips.
         pqxx::nontransaction write(connection);
         const std::string statement = updateFieldName(field);
@@ -384,11 +389,12 @@ void PostgresCloudStore::writeProfileField(std::int64_t accountId, std::size_t f
     });
 }
 
-void PostgresCloudStore::writeScore(std::int64_t accountId, const Board& board,
-                                    std::int32_t value) {
+template <>
+void SqlCloudStore<PostgresEngine>::writeScore(std::int64_t accountId, const Board& board,
+                                               std::int32_t value) {
     const std::int64_t boardId = board.storeId();
     const std::int64_t key = rankKey(value, accountId);
-    pool_.use([&](pqxx::connection& connection) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         pqxx::work work(connection);
         // One writer per account at a time, so the old key read here stays the old key; a
         // ban that came after the request was let in is seen here.
@@ -409,9 +415,10 @@ void PostgresCloudStore::writeScore(std::int64_t accountId, const Board& board,
     });
 }
 
-std::optional<EventRecord> PostgresCloudStore::event() {
+template <>
+std::optional<EventRecord> SqlCloudStore<PostgresEngine>::event() {
     std::optional<EventRecord> record;
-    pool_.use([&](pqxx::connection& connection) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         pqxx::nontransaction read(connection);
         const pqxx::result found =
             read.exec("SELECT event_id, closing_date FROM event_record WHERE singleton = 1");
@@ -422,8 +429,9 @@ std::optional<EventRecord> PostgresCloudStore::event() {
     return record;
 }
 
-void PostgresCloudStore::setEvent(const EventRecord& record) {
-    pool_.use([&](pqxx::connection& connection) {
+template <>
+void SqlCloudStore<PostgresEngine>::setEvent(const EventRecord& record) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         pqxx::work work(connection);
         work.exec_params(
             "INSERT INTO event_record (singleton, event_id, closing_date) VALUES (1, $1, $2)"
@@ -434,9 +442,10 @@ void PostgresCloudStore::setEvent(const EventRecord& record) {
     });
 }
 
-bool PostgresCloudStore::clearEvent() {
+template <>
+bool SqlCloudStore<PostgresEngine>::clearEvent() {
     bool removed = false;
-    pool_.use([&](pqxx::connection& connection) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         pqxx::work work(connection);
         removed = work.exec("DELETE FROM event_record").affected_rows() > 0;
         work.commit();
@@ -444,9 +453,10 @@ bool PostgresCloudStore::clearEvent() {
     return removed;
 }
 
-std::vector<SwitchValue> PostgresCloudStore::switches() {
+template <>
+std::vector<SwitchValue> SqlCloudStore<PostgresEngine>::switches() {
     std::vector<SwitchValue> result = unsetSwitches();
-    pool_.use([&](pqxx::connection& connection) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         pqxx::nontransaction read(connection);
         for (const pqxx::row row :
              read.exec("SELECT node, key, kind, int_value, text_value FROM ad_switches")) {
@@ -461,10 +471,11 @@ std::vector<SwitchValue> PostgresCloudStore::switches() {
     return result;
 }
 
-void PostgresCloudStore::setSwitch(std::string_view node, std::string_view key,
-                                   const nlohmann::json& value) {
+template <>
+void SqlCloudStore<PostgresEngine>::setSwitch(std::string_view node, std::string_view key,
+                                              const nlohmann::json& value) {
     const StoredScalar stored = toStoredScalar(value);
-    pool_.use([&](pqxx::connection& connection) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         pqxx::work work(connection);
         work.exec_params(
             "INSERT INTO ad_switches (node, key, kind, int_value, text_value)"
@@ -476,11 +487,12 @@ void PostgresCloudStore::setSwitch(std::string_view node, std::string_view key,
     });
 }
 
-LeaderboardPage PostgresCloudStore::leaderboard(const Board& board, int limit,
-                                                std::optional<std::int64_t> callerAccountId) {
+template <>
+LeaderboardPage SqlCloudStore<PostgresEngine>::leaderboard(
+    const Board& board, int limit, std::optional<std::int64_t> callerAccountId) {
     const std::int64_t boardId = board.storeId();
     LeaderboardPage page;
-    pool_.use([&](pqxx::connection& connection) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         page = {};
         Snapshot read(connection);
         for (const pqxx::row row : read.exec_prepared("top", boardId, limit)) {
@@ -510,10 +522,11 @@ LeaderboardPage PostgresCloudStore::leaderboard(const Board& board, int limit,
     return page;
 }
 
-std::int64_t PostgresCloudStore::sendMessage(const std::string& from, const std::string& text,
-                                             UnixSeconds now) {
+template <>
+std::int64_t SqlCloudStore<PostgresEngine>::sendMessage(const std::string& from,
+                                                        const std::string& text, UnixSeconds now) {
     std::int64_t id = 0;
-    pool_.use([&](pqxx::connection& connection) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         pqxx::work work(connection);
         id = work.exec_params1(
                      "INSERT INTO push_messages (sender, body, sent_at) VALUES ($1, $2, $3)"
@@ -525,9 +538,11 @@ std::int64_t PostgresCloudStore::sendMessage(const std::string& from, const std:
     return id;
 }
 
-std::vector<PushMessage> PostgresCloudStore::takeMessages(std::int64_t accountId, int limit) {
+template <>
+std::vector<PushMessage> SqlCloudStore<PostgresEngine>::takeMessages(std::int64_t accountId,
+                                                                     int limit) {
     std::vector<PushMessage> messages;
-    pool_.use([&](pqxx::connection& connection) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         messages.clear();
         {
             // Most polls find nothing; they need not take a lock or commit.
@@ -551,10 +566,11 @@ std::vector<PushMessage> PostgresCloudStore::takeMessages(std::int64_t accountId
     return messages;
 }
 
-std::vector<AccountSummary> PostgresCloudStore::findAccounts(const std::string& uidOrName,
-                                                             UnixSeconds now) {
+template <>
+std::vector<AccountSummary> SqlCloudStore<PostgresEngine>::findAccounts(
+    const std::string& uidOrName, UnixSeconds now) {
     std::vector<AccountSummary> found;
-    pool_.use([&](pqxx::connection& connection) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         found.clear();
         pqxx::nontransaction read(connection);
         for (const pqxx::row row :
@@ -574,11 +590,12 @@ std::vector<AccountSummary> PostgresCloudStore::findAccounts(const std::string& 
     return found;
 }
 
-void PostgresCloudStore::seedPlayers(const SeedPlan& plan) {
+template <>
+void SqlCloudStore<PostgresEngine>::seedPlayers(const SeedPlan& plan) {
     // The ids are taken from the sequence first, in one short transaction, so sign-ins
     // that come while the batches go in get ids after them.
     std::int64_t lastId = 0;
-    pool_.use([&](pqxx::connection& connection) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         pqxx::work work(connection);
         work.exec("LOCK TABLE accounts IN EXCLUSIVE MODE");
         lastId = work.exec(
@@ -596,7 +613,7 @@ void PostgresCloudStore::seedPlayers(const SeedPlan& plan) {
         for (std::int64_t i = 0; i < std::min(kSeedBatchPlayers, plan.players - done); ++i) {
             players.push_back(drawer.next(firstId + i, plan.boards.size()));
         }
-        pool_.use([&](pqxx::connection& connection) {
+        engine_.pool.use([&](pqxx::connection& connection) {
             pqxx::work work(connection);
             insertSeeded(work, plan, players, firstId);
             for (int level = 1; level <= kCountedLevels; ++level) {
@@ -608,8 +625,9 @@ void PostgresCloudStore::seedPlayers(const SeedPlan& plan) {
     }
 }
 
-void PostgresCloudStore::checkWritable() {
-    pool_.use([](pqxx::connection& connection) {
+template <>
+void SqlCloudStore<PostgresEngine>::checkWritable() {
+    engine_.pool.use([](pqxx::connection& connection) {
         pqxx::nontransaction(connection)
             .exec(
                 "INSERT INTO store_probe (singleton, checked_at)"
@@ -618,9 +636,10 @@ void PostgresCloudStore::checkWritable() {
     });
 }
 
-bool PostgresCloudStore::setBanned(const std::string& uid, bool banned) {
+template <>
+bool SqlCloudStore<PostgresEngine>::setBanned(const std::string& uid, bool banned) {
     bool found = false;
-    pool_.use([&](pqxx::connection& connection) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         pqxx::work work(connection);
         const pqxx::result account =
             work.exec_params("SELECT id, banned FROM accounts WHERE uid = $1 FOR UPDATE", uid);
@@ -658,9 +677,10 @@ bool PostgresCloudStore::setBanned(const std::string& uid, bool banned) {
     return found;
 }
 
-bool PostgresCloudStore::removeScore(const std::string& uid, const Board& board) {
+template <>
+bool SqlCloudStore<PostgresEngine>::removeScore(const std::string& uid, const Board& board) {
     bool removed = false;
-    pool_.use([&](pqxx::connection& connection) {
+    engine_.pool.use([&](pqxx::connection& connection) {
         pqxx::work work(connection);
         const pqxx::result account =
             work.exec_params("SELECT id FROM accounts WHERE uid = $1 FOR UPDATE", uid);

@@ -224,19 +224,18 @@ constexpr unsigned long long kMinFreeBytes = 256ULL * 1024;
 
 }  // namespace
 
-SqliteCloudStore::SqliteCloudStore(const std::filesystem::path& file)
-    : writer_(migrated(file)),
-      readers_(file),
-      directory_(std::filesystem::absolute(file).parent_path()) {}
+SqliteEngine::SqliteEngine(const std::filesystem::path& file)
+    : writer(migrated(file)),
+      readers(file),
+      directory(std::filesystem::absolute(file).parent_path()) {}
 
-std::optional<AccountRef> SqliteCloudStore::signIn(const std::string& deviceKeyHash,
-                                                   const std::string& displayName,
-                                                   const NewAccount& fresh,
-                                                   const std::string& codeHash,
-                                                   UnixSeconds codeExpiresAt, UnixSeconds now) {
+template <>
+std::optional<AccountRef> SqlCloudStore<SqliteEngine>::signIn(
+    const std::string& deviceKeyHash, const std::string& displayName, const NewAccount& fresh,
+    const std::string& codeHash, UnixSeconds codeExpiresAt, UnixSeconds now) {
     AccountRef account;
     bool refused = false;
-    writer_.run([&](SqliteDb& db) {
+    engine_.writer.run([&](SqliteDb& db) {
         SqliteQuery(db, "DELETE FROM auth_codes WHERE expires_at <= ?1").bind(1, now).run();
         {
             SqliteQuery find(db,
@@ -281,12 +280,13 @@ std::optional<AccountRef> SqliteCloudStore::signIn(const std::string& deviceKeyH
     return refused ? std::nullopt : std::optional(account);
 }
 
-std::optional<SessionInfo> SqliteCloudStore::exchangeCode(const std::string& codeHash,
-                                                          const std::string& tokenHash,
-                                                          UnixSeconds now,
-                                                          UnixSeconds sessionExpiresAt) {
+template <>
+std::optional<SessionInfo> SqlCloudStore<SqliteEngine>::exchangeCode(const std::string& codeHash,
+                                                                     const std::string& tokenHash,
+                                                                     UnixSeconds now,
+                                                                     UnixSeconds sessionExpiresAt) {
     std::optional<SessionInfo> session;
-    writer_.run([&](SqliteDb& db) {
+    engine_.writer.run([&](SqliteDb& db) {
         std::int64_t accountId = 0;
         {
             SqliteQuery use(db,
@@ -324,9 +324,10 @@ std::optional<SessionInfo> SqliteCloudStore::exchangeCode(const std::string& cod
     return session;
 }
 
-std::optional<SessionOwner> SqliteCloudStore::findSession(const std::string& tokenHash,
-                                                          UnixSeconds now) {
-    auto db = readers_.lend();
+template <>
+std::optional<SessionOwner> SqlCloudStore<SqliteEngine>::findSession(const std::string& tokenHash,
+                                                                     UnixSeconds now) {
+    auto db = engine_.readers.lend();
     SqliteQuery query(*db,
                       "SELECT s.account_id, a.uid, a.banned FROM sessions s"
                       " JOIN accounts a ON a.id = s.account_id"
@@ -338,8 +339,9 @@ std::optional<SessionOwner> SqliteCloudStore::findSession(const std::string& tok
     return SessionOwner{query.integer(0), query.text(1), query.integer(2) != 0};
 }
 
-void SqliteCloudStore::rename(std::int64_t accountId, const std::string& displayName) {
-    writer_.run([&](SqliteDb& db) {
+template <>
+void SqlCloudStore<SqliteEngine>::rename(std::int64_t accountId, const std::string& displayName) {
+    engine_.writer.run([&](SqliteDb& db) {
         SqliteQuery(db, "UPDATE accounts SET display_name = ?1 WHERE id = ?2")
             .bind(1, displayName)
             .bind(2, accountId)
@@ -347,8 +349,9 @@ void SqliteCloudStore::rename(std::int64_t accountId, const std::string& display
     });
 }
 
-nlohmann::json SqliteCloudStore::profile(const std::string& uid) {
-    auto db = readers_.lend();
+template <>
+nlohmann::json SqlCloudStore<SqliteEngine>::profile(const std::string& uid) {
+    auto db = engine_.readers.lend();
     ReadTransaction snapshot(*db);
     std::int64_t accountId = 0;
     std::string displayName;
@@ -378,9 +381,10 @@ nlohmann::json SqliteCloudStore::profile(const std::string& uid) {
     return profileDocument(displayName, values, scores);
 }
 
-void SqliteCloudStore::writeProfileField(std::int64_t accountId, std::size_t field,
-                                         const nlohmann::json& value) {
-    writer_.run([&](SqliteDb& db) {
+template <>
+void SqlCloudStore<SqliteEngine>::writeProfileField(std::int64_t accountId, std::size_t field,
+                                                    const nlohmann::json& value) {
+    engine_.writer.run([&](SqliteDb& db) {
         SqliteQuery update(db, profileUpdateSql(field).c_str());
         if (const auto integer = integerColumn(value)) {
             update.bind(1, *integer);
@@ -391,10 +395,12 @@ void SqliteCloudStore::writeProfileField(std::int64_t accountId, std::size_t fie
     });
 }
 
-void SqliteCloudStore::writeScore(std::int64_t accountId, const Board& board, std::int32_t value) {
+template <>
+void SqlCloudStore<SqliteEngine>::writeScore(std::int64_t accountId, const Board& board,
+                                             std::int32_t value) {
     const std::int64_t boardId = board.storeId();
     const std::int64_t key = rankKey(value, accountId);
-    writer_.run([&](SqliteDb& db) {
+    engine_.writer.run([&](SqliteDb& db) {
         {
             // A ban that came after the request was let in.
             SqliteQuery banned(db, "SELECT banned FROM accounts WHERE id = ?1");
@@ -427,8 +433,9 @@ void SqliteCloudStore::writeScore(std::int64_t accountId, const Board& board, st
     });
 }
 
-std::optional<EventRecord> SqliteCloudStore::event() {
-    auto db = readers_.lend();
+template <>
+std::optional<EventRecord> SqlCloudStore<SqliteEngine>::event() {
+    auto db = engine_.readers.lend();
     SqliteQuery query(*db, "SELECT event_id, closing_date FROM event_record WHERE singleton = 1");
     if (!query.next()) {
         return std::nullopt;
@@ -436,8 +443,9 @@ std::optional<EventRecord> SqliteCloudStore::event() {
     return EventRecord{static_cast<std::int32_t>(query.integer(0)), query.text(1)};
 }
 
-void SqliteCloudStore::setEvent(const EventRecord& record) {
-    writer_.run([&](SqliteDb& db) {
+template <>
+void SqlCloudStore<SqliteEngine>::setEvent(const EventRecord& record) {
+    engine_.writer.run([&](SqliteDb& db) {
         SqliteQuery(
             db,
             "INSERT INTO event_record (singleton, event_id, closing_date) VALUES (1, ?1, ?2)"
@@ -449,18 +457,20 @@ void SqliteCloudStore::setEvent(const EventRecord& record) {
     });
 }
 
-bool SqliteCloudStore::clearEvent() {
+template <>
+bool SqlCloudStore<SqliteEngine>::clearEvent() {
     bool removed = false;
-    writer_.run([&](SqliteDb& db) {
+    engine_.writer.run([&](SqliteDb& db) {
         SqliteQuery(db, "DELETE FROM event_record").run();
         removed = db.changes() > 0;
     });
     return removed;
 }
 
-std::vector<SwitchValue> SqliteCloudStore::switches() {
+template <>
+std::vector<SwitchValue> SqlCloudStore<SqliteEngine>::switches() {
     std::vector<SwitchValue> result = unsetSwitches();
-    auto db = readers_.lend();
+    auto db = engine_.readers.lend();
     SqliteQuery query(*db, "SELECT node, key, kind, int_value, text_value FROM ad_switches");
     while (query.next()) {
         const std::string node = query.text(0);
@@ -477,10 +487,11 @@ std::vector<SwitchValue> SqliteCloudStore::switches() {
     return result;
 }
 
-void SqliteCloudStore::setSwitch(std::string_view node, std::string_view key,
-                                 const nlohmann::json& value) {
+template <>
+void SqlCloudStore<SqliteEngine>::setSwitch(std::string_view node, std::string_view key,
+                                            const nlohmann::json& value) {
     const StoredScalar stored = toStoredScalar(value);
-    writer_.run([&](SqliteDb& db) {
+    engine_.writer.run([&](SqliteDb& db) {
         SqliteQuery upsert(db,
                            "INSERT INTO ad_switches (node, key, kind, int_value, text_value)"
                            " VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (node, key) DO UPDATE SET"
@@ -501,11 +512,12 @@ void SqliteCloudStore::setSwitch(std::string_view node, std::string_view key,
     });
 }
 
-LeaderboardPage SqliteCloudStore::leaderboard(const Board& board, int limit,
-                                              std::optional<std::int64_t> callerAccountId) {
+template <>
+LeaderboardPage SqlCloudStore<SqliteEngine>::leaderboard(
+    const Board& board, int limit, std::optional<std::int64_t> callerAccountId) {
     const std::int64_t boardId = board.storeId();
     LeaderboardPage page;
-    auto db = readers_.lend();
+    auto db = engine_.readers.lend();
     ReadTransaction snapshot(*db);
     {
         SqliteQuery top(*db,
@@ -541,10 +553,11 @@ LeaderboardPage SqliteCloudStore::leaderboard(const Board& board, int limit,
     return page;
 }
 
-std::int64_t SqliteCloudStore::sendMessage(const std::string& from, const std::string& text,
-                                           UnixSeconds now) {
+template <>
+std::int64_t SqlCloudStore<SqliteEngine>::sendMessage(const std::string& from,
+                                                      const std::string& text, UnixSeconds now) {
     std::int64_t id = 0;
-    writer_.run([&](SqliteDb& db) {
+    engine_.writer.run([&](SqliteDb& db) {
         SqliteQuery insert(db,
                            "INSERT INTO push_messages (sender, body, sent_at) VALUES (?1, ?2, ?3)"
                            " RETURNING id");
@@ -556,13 +569,15 @@ std::int64_t SqliteCloudStore::sendMessage(const std::string& from, const std::s
     return id;
 }
 
-std::vector<PushMessage> SqliteCloudStore::takeMessages(std::int64_t accountId, int limit) {
+template <>
+std::vector<PushMessage> SqlCloudStore<SqliteEngine>::takeMessages(std::int64_t accountId,
+                                                                   int limit) {
     static constexpr const char* kPending =
         "SELECT m.id, m.sender, m.body, m.sent_at FROM push_messages m, accounts a"
         " WHERE a.id = ?1 AND m.id > a.message_cursor ORDER BY m.id LIMIT ?2";
     {
         // Most polls find nothing; they need not wait for a commit.
-        auto db = readers_.lend();
+        auto db = engine_.readers.lend();
         SqliteQuery pending(*db, kPending);
         pending.bind(1, accountId).bind(2, 1);
         if (!pending.next()) {
@@ -570,7 +585,7 @@ std::vector<PushMessage> SqliteCloudStore::takeMessages(std::int64_t accountId, 
         }
     }
     std::vector<PushMessage> messages;
-    writer_.run([&](SqliteDb& db) {
+    engine_.writer.run([&](SqliteDb& db) {
         messages.clear();
         {
             SqliteQuery pending(db, kPending);
@@ -590,11 +605,12 @@ std::vector<PushMessage> SqliteCloudStore::takeMessages(std::int64_t accountId, 
     return messages;
 }
 
-std::vector<AccountSummary> SqliteCloudStore::findAccounts(const std::string& uidOrName,
-                                                           UnixSeconds now) {
+template <>
+std::vector<AccountSummary> SqlCloudStore<SqliteEngine>::findAccounts(const std::string& uidOrName,
+                                                                      UnixSeconds now) {
     std::vector<AccountSummary> found;
     {
-        auto db = readers_.lend();
+        auto db = engine_.readers.lend();
         SqliteQuery query(*db,
                           "SELECT uid, display_name, push_token, created_at,"
                           " (SELECT count(*) FROM sessions s WHERE s.account_id = a.id"
@@ -612,13 +628,14 @@ std::vector<AccountSummary> SqliteCloudStore::findAccounts(const std::string& ui
     return found;
 }
 
-void SqliteCloudStore::seedPlayers(const SeedPlan& plan) {
+template <>
+void SqlCloudStore<SqliteEngine>::seedPlayers(const SeedPlan& plan) {
     SeedDrawer drawer(plan.randomSeed);
     for (std::int64_t done = 0; done < plan.players; done += kSeedBatchPlayers) {
         const std::int64_t count = std::min(kSeedBatchPlayers, plan.players - done);
         // Each batch is a write of the group commit like any other, so the service's own
         // writes go on between batches. Its ids follow whatever the service made meanwhile.
-        writer_.run([&](SqliteDb& db) {
+        engine_.writer.run([&](SqliteDb& db) {
             std::int64_t firstId = 1;
             {
                 SqliteQuery last(db, "SELECT coalesce(max(id), 0) + 1 FROM accounts");
@@ -642,23 +659,25 @@ void SqliteCloudStore::seedPlayers(const SeedPlan& plan) {
     }
 }
 
-void SqliteCloudStore::checkWritable() {
+template <>
+void SqlCloudStore<SqliteEngine>::checkWritable() {
     // A small write may still fit in the log's pages when nothing larger does.
     struct statvfs disk {};
-    if (::statvfs(directory_.c_str(), &disk) == 0 &&
+    if (::statvfs(engine_.directory.c_str(), &disk) == 0 &&
         disk.f_bavail * disk.f_frsize < kMinFreeBytes) {
-        throw StoreError("sqlite: the disk of " + directory_.string() + " is full");
+        throw StoreError("sqlite: the disk of " + engine_.directory.string() + " is full");
     }
-    writer_.run([](SqliteDb& db) {
+    engine_.writer.run([](SqliteDb& db) {
         db.exec(
             "INSERT INTO store_probe (singleton, checked_at) VALUES (1, unixepoch())"
             " ON CONFLICT (singleton) DO UPDATE SET checked_at = excluded.checked_at");
     });
 }
 
-bool SqliteCloudStore::setBanned(const std::string& uid, bool banned) {
+template <>
+bool SqlCloudStore<SqliteEngine>::setBanned(const std::string& uid, bool banned) {
     bool found = false;
-    writer_.run([&](SqliteDb& db) {
+    engine_.writer.run([&](SqliteDb& db) {
         const auto account = accountOf(db, uid);
         found = account.has_value();
         if (!account || account->second == banned) {
@@ -673,9 +692,10 @@ bool SqliteCloudStore::setBanned(const std::string& uid, bool banned) {
     return found;
 }
 
-bool SqliteCloudStore::removeScore(const std::string& uid, const Board& board) {
+template <>
+bool SqlCloudStore<SqliteEngine>::removeScore(const std::string& uid, const Board& board) {
     bool removed = false;
-    writer_.run([&](SqliteDb& db) {
+    engine_.writer.run([&](SqliteDb& db) {
         const auto account = accountOf(db, uid);
         if (!account) {
             return;

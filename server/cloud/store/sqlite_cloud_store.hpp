@@ -2,62 +2,24 @@
 
 #include <filesystem>
 
-#include "cloud/store/cloud_store.hpp"
+#include "cloud/store/sql_cloud_store.hpp"
 #include "cloud/store/sqlite_readers.hpp"
 #include "cloud/store/sqlite_writer.hpp"
 
 namespace leap::cloud {
 
-/// The store in one SQLite file: the default backend, for one service process on one
-/// machine (operator commands may use the file at the same time). Opening brings the
-/// schema up to date.
-class SqliteCloudStore final : public CloudStore {
-public:
-    /// Opens or creates the file. Throws StoreError when it cannot be opened or its schema
-    /// is newer than this program knows.
-    explicit SqliteCloudStore(const std::filesystem::path& file);
+/// The connections of a store in one SQLite file: the default backend, for one service
+/// process on one machine (operator commands may use the file at the same time).
+struct SqliteEngine {
+    /// Opens or creates the file and brings its schema up to date. Throws StoreError when
+    /// it cannot be opened or its schema is newer than this program knows.
+    explicit SqliteEngine(const std::filesystem::path& file);
 
-    std::optional<AccountRef> signIn(const std::string& deviceKeyHash,
-                                     const std::string& displayName, const NewAccount& fresh,
-                                     const std::string& codeHash, UnixSeconds codeExpiresAt,
-                                     UnixSeconds now) override;
-    std::optional<SessionInfo> exchangeCode(const std::string& codeHash,
-                                            const std::string& tokenHash, UnixSeconds now,
-                                            UnixSeconds sessionExpiresAt) override;
-    std::optional<SessionOwner> findSession(const std::string& tokenHash, UnixSeconds now) override;
-    void rename(std::int64_t accountId, const std::string& displayName) override;
-
-    nlohmann::json profile(const std::string& uid) override;
-    void writeProfileField(std::int64_t accountId, std::size_t field,
-                           const nlohmann::json& value) override;
-    void writeScore(std::int64_t accountId, const Board& board, std::int32_t value) override;
-
-    std::optional<EventRecord> event() override;
-    void setEvent(const EventRecord& record) override;
-    bool clearEvent() override;
-
-    std::vector<SwitchValue> switches() override;
-    void setSwitch(std::string_view node, std::string_view key,
-                   const nlohmann::json& value) override;
-
-    LeaderboardPage leaderboard(const Board& board, int limit,
-                                std::optional<std::int64_t> callerAccountId) override;
-
-    std::int64_t sendMessage(const std::string& from, const std::string& text,
-                             UnixSeconds now) override;
-    std::vector<PushMessage> takeMessages(std::int64_t accountId, int limit) override;
-
-    std::vector<AccountSummary> findAccounts(const std::string& uidOrName,
-                                             UnixSeconds now) override;
-    void seedPlayers(const SeedPlan& plan) override;
-    bool setBanned(const std::string& uid, bool banned) override;
-    bool removeScore(const std::string& uid, const Board& board) override;
-    void checkWritable() override;
-
-private:
-    SqliteWriter writer_;
-    SqliteReaders readers_;
-    std::filesystem::path directory_;  ///< where the file and its log are
+    SqliteWriter writer;
+    SqliteReaders readers;
+    std::filesystem::path directory;  ///< where the file and its log are
 };
+
+using SqliteCloudStore = SqlCloudStore<SqliteEngine>;
 
 }  // namespace leap::cloud
