@@ -9,6 +9,7 @@
 #include "menus/level_complete_handler.hpp"
 #include "menus/level_fail_handler.hpp"
 #include "menus/menu_handler.hpp"
+#include "menus/screen_table.hpp"
 #include "menus/shop_menu.hpp"
 #include "monetisation/offers_handler.hpp"
 #include "platform/engine/game_object.hpp"
@@ -35,26 +36,10 @@ public:
         }
     }
     void operator()(SpritePtr LevelCompleteHandler::*field) {
-        for (const Ref<LevelCompleteHandler>& screen :
-             {menu_.levelCompleteHandler, menu_.levelCompleteHandlerWithNativeAd}) {
-            if (screen) {
-                (*screen).*field = sprite_;
-            } else {
-                ++unwired;
-            }
-        }
+        writeBoth(screenOf(OverlayScreen::LevelComplete), field);
     }
     void operator()(SpritePtr EnvironmentSelectionScreen::*field) {
-        for (const Ref<GameObject>& screen :
-             {menu_.environmentSelectioncreen, menu_.environmentSelectioncreenWithNativeAd}) {
-            EnvironmentSelectionScreen* component =
-                screen ? screen->getComponent<EnvironmentSelectionScreen>() : nullptr;
-            if (component != nullptr) {
-                component->*field = sprite_;
-            } else {
-                ++unwired;
-            }
-        }
+        writeBoth(*screenOf(MenuStates::ENVIRONMENTSELECTION), field);
     }
     void operator()(SpritePtr ShopMenu::*field) {
         ShopMenu* shop =
@@ -119,15 +104,17 @@ public:
         writeEntry(board != nullptr ? &board->prizeIcons() : nullptr, entry.index);
     }
     void operator()(HappyCharacterEntry entry) {
-        for (const Ref<LevelCompleteHandler>& screen :
-             {menu_.levelCompleteHandler, menu_.levelCompleteHandlerWithNativeAd}) {
-            writeEntry(screen ? &screen->happyCharacters : nullptr, entry.index);
+        for (const Variant variant : kVariants) {
+            auto* screen =
+                componentOn<LevelCompleteHandler>(screenOf(OverlayScreen::LevelComplete), variant);
+            writeEntry(screen != nullptr ? &screen->happyCharacters : nullptr, entry.index);
         }
     }
     void operator()(SadCharacterEntry entry) {
-        for (const Ref<LevelFailHandler>& screen :
-             {menu_.levelFailHandler, menu_.levelFailHandlerWithNativeAd}) {
-            writeEntry(screen ? &screen->sadCharacters : nullptr, entry.index);
+        for (const Variant variant : kVariants) {
+            auto* screen =
+                componentOn<LevelFailHandler>(screenOf(OverlayScreen::LevelFail), variant);
+            writeEntry(screen != nullptr ? &screen->sadCharacters : nullptr, entry.index);
         }
     }
     void operator()(ProgressRewardCharacterEntry entry) {
@@ -138,6 +125,23 @@ public:
     int unwired = 0;
 
 private:
+    /// The component `T` on one variant of `screen`, or null where it is not wired.
+    template <class T>
+    T* componentOn(const MenuScreen& screen, Variant variant) const {
+        const Ref<GameObject> root = screen.object(menu_, variant);
+        return root ? root->getComponent<T>() : nullptr;
+    }
+    /// Writes the sprite into `field` of the component `T` on both variants of `screen`.
+    template <class T>
+    void writeBoth(const MenuScreen& screen, SpritePtr T::*field) {
+        for (const Variant variant : kVariants) {
+            if (T* component = componentOn<T>(screen, variant)) {
+                component->*field = sprite_;
+            } else {
+                ++unwired;
+            }
+        }
+    }
     ProgressRewardHandler* progressRewards() const {
         return menu_.ProgressRewardsScreen
                    ? menu_.ProgressRewardsScreen->getComponent<ProgressRewardHandler>()
