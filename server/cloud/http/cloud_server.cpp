@@ -39,6 +39,14 @@ TrustedProxies trustedProxiesOf(const ServiceSettings& settings) {
     return proxies;
 }
 
+std::vector<std::unique_ptr<boost::asio::io_context>> ioContexts(int threads) {
+    std::vector<std::unique_ptr<boost::asio::io_context>> contexts;
+    for (int i = 0; i < std::max(1, threads); ++i) {
+        contexts.push_back(std::make_unique<boost::asio::io_context>(1));
+    }
+    return contexts;
+}
+
 std::uint32_t randomPrefix() {
     std::random_device entropy;
     return entropy();
@@ -57,7 +65,9 @@ CloudServer::CloudServer(CloudStore& store, ServiceSettings settings)
       leaderboard_(context_),
       messages_(context_),
       workers_(settings_.threads, static_cast<std::size_t>(settings_.threads) * kQueuedPerWorker),
-      listener_(io_, settings_.connection, proxies_, *this),
+      connections_(settings_.connection.perAddress),
+      contexts_(ioContexts(settings_.ioThreads)),
+      listener_(contexts_, settings_.connection, proxies_, *this, connections_),
       requestIdPrefix_(randomPrefix()) {
     installRoutes();
 }
@@ -78,7 +88,7 @@ void CloudServer::installRoutes() {
                  }});
     routes_.add({"GET", "/metrics", {}, false, [this](Request, Response response) {
                      response.body = metrics_.render(
-                         {listener_.connections().total(), workers_.busy(), workers_.queued()});
+                         {connections_.total(), workers_.busy(), workers_.queued()});
                      response.setHeader("Content-Type", "text/plain; version=0.0.4");
                  }});
     routes_.add(
@@ -113,13 +123,17 @@ bool CloudServer::bind(std::string& error) {
 }
 
 void CloudServer::run() {
-    auto work = boost::asio::make_work_guard(io_);
+    using Guard = boost::asio::executor_work_guard<boost::asio::io_context::executor_type>;
+    std::vector<Guard> work;
+    for (const auto& context : contexts_) {
+        work.push_back(boost::asio::make_work_guard(*context));
+    }
     listener_.start();
     std::vector<std::thread> threads;
-    for (int i = 1; i < settings_.ioThreads; ++i) {
-        threads.emplace_back([this] { io_.run(); });
+    for (std::size_t i = 1; i < contexts_.size(); ++i) {
+        threads.emplace_back([this, i] { contexts_[i]->run(); });
     }
-    io_.run();
+    contexts_.front()->run();
     for (std::thread& thread : threads) {
         thread.join();
     }
@@ -129,7 +143,9 @@ void CloudServer::stop() {
     listener_.stop();
     workers_.finish();
     std::this_thread::sleep_for(kShutdownGrace);
-    io_.stop();
+    for (const auto& context : contexts_) {
+        context->stop();
+    }
 }
 
 std::string CloudServer::newRequestId() {

@@ -73,7 +73,12 @@ private:
     MessageApi messages_;
     RouteTable routes_;
     RequestWorkers workers_;
-    boost::asio::io_context io_;
+    /// Declared before the contexts: the sessions they still hold when they go release
+    /// theirs.
+    AddressConnections connections_;
+    /// One single-threaded context per I/O thread: a connection stays on its thread, so
+    /// its handlers need no strand and wake no other thread.
+    std::vector<std::unique_ptr<boost::asio::io_context>> contexts_;
     HttpListener listener_;
     const std::uint32_t requestIdPrefix_;
     std::atomic<std::uint64_t> requestCount_ = 0;

@@ -2,7 +2,6 @@
 
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/strand.hpp>
 
 #include <memory>
 
@@ -28,15 +27,16 @@ std::string addressText(const net::ip::address& address) {
 
 }  // namespace
 
-HttpListener::HttpListener(net::io_context& io, const ConnectionLimits& limits,
-                           const TrustedProxies& proxies, RequestHandler& handler)
-    : io_(io),
+HttpListener::HttpListener(const std::vector<std::unique_ptr<net::io_context>>& contexts,
+                           const ConnectionLimits& limits, const TrustedProxies& proxies,
+                           RequestHandler& handler, AddressConnections& connections)
+    : contexts_(contexts),
       limits_(limits),
       proxies_(proxies),
       handler_(handler),
-      acceptor_(net::make_strand(io)),
+      acceptor_(*contexts.front()),
       backoff_(acceptor_.get_executor()),
-      connections_(limits.perAddress) {}
+      connections_(connections) {}
 
 bool HttpListener::bind(const std::string& host, int port, std::string& error) {
     boost::system::error_code failure;
@@ -92,7 +92,8 @@ void HttpListener::adopt(tcp::socket socket) {
 
 void HttpListener::accept() {
     acceptor_.async_accept(
-        net::make_strand(io_), [this](boost::system::error_code failure, tcp::socket socket) {
+        *contexts_[nextContext_++ % contexts_.size()],
+        [this](boost::system::error_code failure, tcp::socket socket) {
             if (failure == net::error::operation_aborted || !acceptor_.is_open()) {
                 return;
             }

@@ -6,6 +6,7 @@
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
+#include <boost/beast/http/status.hpp>
 #include <boost/beast/http/write.hpp>
 
 #include <strings.h>
@@ -42,7 +43,11 @@ HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, std::string peer,
       peer_(std::move(peer)),
       limits_(limits),
       handler_(handler),
-      connections_(connections) {}
+      connections_(connections) {
+    // Lets a store thread try to send an answer without ever blocking on a slow reader.
+    beast::error_code ignored;
+    stream_.socket().non_blocking(true, ignored);
+}
 
 HttpSession::~HttpSession() {
     connections_.close(peer_);
@@ -184,16 +189,13 @@ void HttpSession::onBody(beast::error_code error) {
     request_.body = std::move(parser_->get().body());
     const bool keepAlive = parser_->get().keep_alive();
     handler_.handle(request_, [self = shared_from_this(), keepAlive](ApiResponse answer) {
-        // The answer may come from a store thread; the connection is the I/O thread's.
-        boost::asio::dispatch(self->stream_.get_executor(),
-                              [self, keepAlive, answer = std::move(answer)]() mutable {
-                                  self->answer(std::move(answer), keepAlive);
-                              });
+        self->answer(std::move(answer), keepAlive);
     });
 }
 
 void HttpSession::answer(ApiResponse answer, bool keepAlive) {
-    answering_ = answer.status;
+    // Counted before it is sent: whoever got the answer finds it in the metrics.
+    handler_.answered(request_, answer.status, millisecondsSince(headRead_));
     respond(std::move(answer), keepAlive);
 }
 
@@ -205,29 +207,62 @@ void HttpSession::refuse(int status, const std::string& reason) {
 }
 
 void HttpSession::respond(ApiResponse answer, bool keepAlive) {
-    response_ = std::make_unique<Response>(static_cast<http::status>(answer.status), 11);
-    for (auto& [name, value] : answer.headers) {
-        response_->set(name, std::move(value));
+    response_ = serialize(answer, keepAlive);
+    // Often on a store thread. Nothing else touches the socket while a request is handled,
+    // so the answer goes out from here at once, without waiting for the I/O thread; what
+    // does not fit the socket's buffer is written by the I/O thread.
+    beast::error_code error;
+    responseSent_ = stream_.socket().write_some(boost::asio::buffer(response_), error);
+    if (error == boost::asio::error::would_block) {
+        error = {};
+    }
+    boost::asio::dispatch(stream_.get_executor(), [self = shared_from_this(), keepAlive, error] {
+        self->finishWrite(error, keepAlive);
+    });
+}
+
+std::string HttpSession::serialize(ApiResponse& answer, bool keepAlive) const {
+    std::string bytes = "HTTP/1.1 " + std::to_string(answer.status) + " ";
+    bytes += http::obsolete_reason(http::int_to_status(static_cast<unsigned>(answer.status)));
+    bytes += "\r\n";
+    for (const auto& [name, value] : answer.headers) {
+        bytes += name;
+        bytes += ": ";
+        bytes += value;
+        bytes += "\r\n";
     }
     if (!request_.requestId.empty()) {
-        response_->set("X-Request-Id", request_.requestId);
+        bytes += "X-Request-Id: ";
+        bytes += request_.requestId;
+        bytes += "\r\n";
     }
-    response_->body() = std::move(answer.body);
-    response_->keep_alive(keepAlive);
-    response_->prepare_payload();
+    if (!keepAlive) {
+        bytes += "Connection: close\r\n";
+    }
+    bytes += "Content-Length: ";
+    bytes += std::to_string(answer.body.size());
+    bytes += "\r\n\r\n";
+    bytes += answer.body;
+    return bytes;
+}
+
+void HttpSession::finishWrite(beast::error_code error, bool keepAlive) {
+    if (error || responseSent_ == response_.size()) {
+        onWritten(error, keepAlive);
+        return;
+    }
     stream_.expires_after(std::chrono::seconds(limits_.bodySeconds));
-    http::async_write(stream_, *response_,
-                      [self = shared_from_this(), keepAlive](beast::error_code error, std::size_t) {
-                          self->onWritten(error, keepAlive);
-                      });
+    boost::asio::async_write(
+        stream_,
+        boost::asio::buffer(response_.data() + responseSent_, response_.size() - responseSent_),
+        [self = shared_from_this(), keepAlive](beast::error_code written, std::size_t) {
+            self->onWritten(written, keepAlive);
+        });
 }
 
 void HttpSession::onWritten(beast::error_code error, bool keepAlive) {
-    response_.reset();
-    if (answering_ != 0) {
-        handler_.answered(request_, answering_, millisecondsSince(headRead_));
-        answering_ = 0;
-    }
+    response_.clear();
+    response_.shrink_to_fit();
     if (error) {
         return;
     }

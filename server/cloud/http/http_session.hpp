@@ -3,7 +3,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/http/message.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 
@@ -37,7 +36,6 @@ public:
 
 private:
     using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
-    using Response = boost::beast::http::response<boost::beast::http::string_body>;
 
     void awaitRequest();
     void readHeader();
@@ -46,9 +44,13 @@ private:
     void onBody(boost::beast::error_code error);
     /// Answers a request that cannot be read on, then closes the connection.
     void refuse(int status, const std::string& reason);
-    /// Writes the handler's answer to the request read, and reports it once written.
+    /// Reports the handler's answer to the request read, then writes it.
     void answer(ApiResponse answer, bool keepAlive);
+    /// Sends an answer; may run on a store thread.
     void respond(ApiResponse answer, bool keepAlive);
+    std::string serialize(ApiResponse& answer, bool keepAlive) const;
+    /// On the I/O thread: writes what respond() could not send at once.
+    void finishWrite(boost::beast::error_code error, bool keepAlive);
     void onWritten(boost::beast::error_code error, bool keepAlive);
     /// Closes our side and reads what the client still sends for a while, so the refusal
     /// reaches it before the connection is reset.
@@ -60,7 +62,9 @@ private:
     boost::beast::tcp_stream stream_;
     boost::beast::flat_buffer buffer_;
     std::optional<Parser> parser_;
-    std::unique_ptr<Response> response_;
+    /// The answer being written, and how much of it is out.
+    std::string response_;
+    std::size_t responseSent_ = 0;
     std::unique_ptr<std::array<char, 4096>> discarded_;
     std::string peer_;
     const ConnectionLimits& limits_;
@@ -68,8 +72,6 @@ private:
     AddressConnections& connections_;
     ApiRequest request_;
     std::chrono::steady_clock::time_point headRead_;
-    /// The status of the handler's answer being written; 0 for none or a refusal.
-    int answering_ = 0;
 };
 
 }  // namespace leap::cloud

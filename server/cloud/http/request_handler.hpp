@@ -23,7 +23,7 @@ public:
     /// Answers a whole request; `done` may be called on another thread. The request stays
     /// valid until `done` is called.
     virtual void handle(const ApiRequest& request, Completion done) = 0;
-    /// Told once the answer to a request was written or given up on (or the request was
+    /// Told once the answer to a request is ready to be written (or the request was
     /// refused), with its status and the milliseconds from its head to its answer.
     virtual void answered(const ApiRequest& request, int status, double milliseconds) = 0;
 };

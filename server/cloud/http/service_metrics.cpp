@@ -59,7 +59,7 @@ std::string ServiceMetrics::render(const MetricGauges& gauges) const {
                       "\",status=\"", std::to_string(status), "\"} ", std::to_string(count), "\n"});
     }
     append(text, {"# HELP leapling_http_request_duration_seconds Time from a request's head to "
-                  "its written answer.\n# TYPE leapling_http_request_duration_seconds "
+                  "its answer.\n# TYPE leapling_http_request_duration_seconds "
                   "histogram\n"});
     constexpr std::string_view kSeries = "leapling_http_request_duration_seconds";
     for (const auto& [route, latency] : latency_) {

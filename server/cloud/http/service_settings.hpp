@@ -37,7 +37,7 @@ struct ServiceSettings {
     /// queue.
     int threads = 64;
     /// Threads that read and write every connection.
-    int ioThreads = 2;
+    int ioThreads = 4;
     /// Seconds a session token stays valid.
     long long sessionTtlSeconds = 30LL * 24 * 3600;
     /// Seconds a one-time sign-in code stays valid.
