@@ -5,14 +5,7 @@
 
 namespace leap {
 
-namespace {
-
-thread_local World* gCurrentWorld = nullptr;
-
-}  // namespace
-
-World::World() : previous_(gCurrentWorld) {
-    gCurrentWorld = this;
+World::World() {
     // Room for what a level's end destroys at once, so destroying takes nothing from the heap.
     destroyQueue_.reserve(kDestroyQueueRoom);
     componentDestroyQueue_.reserve(kDestroyQueueRoom);
@@ -33,12 +26,6 @@ World::~World() {
         }
         last.reset();
     }
-    gCurrentWorld = previous_;
-}
-
-World& World::current() {
-    assert(gCurrentWorld != nullptr && "no world is running");
-    return *gCurrentWorld;
 }
 
 GameObject& World::createObject(std::string_view name, Transform* parent) {

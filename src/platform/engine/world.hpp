@@ -31,10 +31,6 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    /// The newest world alive on this thread. Kept only for `Services::current` and
-    /// `Singleton`, until they reach their world from a component; do not add callers.
-    static World& current();
-
     /// Creates an empty active object under `parent` (null: at the scene root).
     GameObject& createObject(std::string_view name, Transform* parent = nullptr);
     /// Builds a fresh copy of `prefab` at world `position` and z `rotation` (degrees)
@@ -197,7 +193,6 @@ private:
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
     int constructionDepth_ = 0;
-    World* previous_ = nullptr;
 };
 
 template <class T>
