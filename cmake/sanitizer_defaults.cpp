@@ -20,8 +20,12 @@ const char* __lsan_default_options() {
 // picture holds text, and SDL_ttf's font lookup does too. cairo keeps the font faces pango
 // made from them in caches of its own; the fast unwinder stops inside cairo, which is built
 // without frame pointers, so those leaks never show fontconfig.
+//
+// libpq keeps the error result of a statement whose socket fails mid-read (the pool's
+// deadline shuts down a stalled server's socket) where its connection's close does not free
+// it; the connection itself is freed.
 const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libcairo.so\n";
+    return "leak:libfontconfig.so\nleak:libcairo.so\nleak:PQmakeEmptyPGresult\n";
 }
 
 // Libraries stay loaded to the end. SDL unloads the EGL and Mesa drivers it opened when the
