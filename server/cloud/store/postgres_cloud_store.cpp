@@ -42,9 +42,15 @@ void prepareStatements(pqxx::connection& connection) {
                                                    " = $1 WHERE account_id = $2");
     }
     connection.prepare("lock_account", "SELECT 1 FROM accounts WHERE id = $1 FOR UPDATE");
-    connection.prepare("lock_writer", "SELECT banned FROM accounts WHERE id = $1 FOR UPDATE");
-    connection.prepare("score_key",
-                       "SELECT rank_key FROM scores WHERE account_id = $1 AND board = $2");
+    connection.prepare("lock_score",
+                       "SELECT a.banned, s.rank_key FROM accounts a LEFT JOIN scores s"
+                       " ON s.account_id = a.id AND s.board = $2 WHERE a.id = $1 FOR UPDATE OF a");
+    connection.prepare("score_move",
+                       "WITH moved AS (INSERT INTO scores (account_id, board, value, rank_key)"
+                       " VALUES ($1, $2, $3, $4) ON CONFLICT (account_id, board)"
+                       " DO UPDATE SET value = excluded.value, rank_key = excluded.rank_key)"
+                       " INSERT INTO rank_count_deltas (board, level, prefix, delta)"
+                       " SELECT $2, * FROM unnest($5::int[], $6::bigint[], $7::bigint[])");
     connection.prepare("score_upsert",
                        "INSERT INTO scores (account_id, board, value, rank_key)"
                        " VALUES ($1, $2, $3, $4) ON CONFLICT (account_id, board)"
@@ -165,20 +171,36 @@ void insertSeeded(pqxx::work& work, const SeedPlan& plan, const std::vector<Seed
     scores.complete();
 }
 
+/// Count changes as the array parameters of a statement: levels, prefixes and deltas.
+struct CountArrays {
+    explicit CountArrays(const std::vector<CountChange>& changes) {
+        std::vector<int> levelList;
+        std::vector<std::int64_t> prefixList;
+        std::vector<std::int64_t> deltaList;
+        for (const CountChange& change : changes) {
+            levelList.push_back(change.level);
+            prefixList.push_back(change.prefix);
+            deltaList.push_back(change.delta);
+        }
+        levels = arrayLiteral(levelList);
+        prefixes = arrayLiteral(prefixList);
+        deltas = arrayLiteral(deltaList);
+        empty = changes.empty();
+    }
+
+    std::string levels;
+    std::string prefixes;
+    std::string deltas;
+    bool empty = true;
+};
+
 /// Leaves an entry's count changes for the fold.
 void pendCountChanges(pqxx::work& work, std::int64_t boardId,
                       const std::vector<CountChange>& changes) {
-    std::vector<int> levels;
-    std::vector<std::int64_t> prefixes;
-    std::vector<std::int64_t> deltas;
-    for (const CountChange& change : changes) {
-        levels.push_back(change.level);
-        prefixes.push_back(change.prefix);
-        deltas.push_back(change.delta);
-    }
-    if (!levels.empty()) {
-        work.exec_prepared("counts_pending", boardId, arrayLiteral(levels), arrayLiteral(prefixes),
-                           arrayLiteral(deltas));
+    const CountArrays arrays(changes);
+    if (!arrays.empty) {
+        work.exec_prepared("counts_pending", boardId, arrays.levels, arrays.prefixes,
+                           arrays.deltas);
     }
 }
 
@@ -398,19 +420,21 @@ void SqlCloudStore<PostgresEngine>::writeScore(std::int64_t accountId, const Boa
         pqxx::work work(connection);
         // One writer per account at a time, so the old key read here stays the old key; a
         // ban that came after the request was let in is seen here.
-        if (work.exec_prepared("lock_writer", accountId)[0][0].as<bool>()) {
+        const pqxx::result locked = work.exec_prepared("lock_score", accountId, boardId);
+        if (locked.empty() || locked[0][0].as<bool>()) {
             work.commit();
             return;
         }
-        const pqxx::result old = work.exec_prepared("score_key", accountId, boardId);
         const auto before =
-            old.empty() ? std::nullopt : std::optional(old[0][0].as<std::int64_t>());
+            locked[0][1].is_null() ? std::nullopt : std::optional(locked[0][1].as<std::int64_t>());
         if (before == key) {
             work.commit();
             return;
         }
-        work.exec_prepared("score_upsert", accountId, boardId, value, key);
-        pendCountChanges(work, boardId, countChanges(before, key));
+        // The entry and its count changes in one round trip.
+        const CountArrays changes(countChanges(before, key));
+        work.exec_prepared("score_move", accountId, boardId, value, key, changes.levels,
+                           changes.prefixes, changes.deltas);
         work.commit();
     });
 }
