@@ -242,7 +242,9 @@ std::string HttpSession::serialize(ApiResponse& answer, bool keepAlive) const {
     bytes += "Content-Length: ";
     bytes += std::to_string(answer.body.size());
     bytes += "\r\n\r\n";
-    bytes += answer.body;
+    if (request_.method != "HEAD") {
+        bytes += answer.body;
+    }
     return bytes;
 }
 

@@ -22,12 +22,14 @@ bool covers(const std::string& pattern, std::string_view path, std::string& rest
 RouteTable::Match RouteTable::find(std::string_view method, std::string_view path) const {
     Match match;
     match.refusal = 404;
+    // HEAD is GET without the body.
+    const std::string_view asked = method == "HEAD" ? std::string_view("GET") : method;
     for (const Route& route : routes_) {
         std::string rest;
         if (!covers(route.pattern, path, rest)) {
             continue;
         }
-        if (route.method == method) {
+        if (route.method == asked) {
             match.route = &route;
             match.refusal = 0;
             match.rest = std::move(rest);
@@ -35,6 +37,9 @@ RouteTable::Match RouteTable::find(std::string_view method, std::string_view pat
         }
         match.refusal = 405;
         match.allow += (match.allow.empty() ? "" : ", ") + route.method;
+        if (route.method == "GET") {
+            match.allow += ", HEAD";
+        }
     }
     return match;
 }

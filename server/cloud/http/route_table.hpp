@@ -36,6 +36,7 @@ public:
 
     void add(Route route) { routes_.push_back(std::move(route)); }
 
+    /// The route of a method and path; HEAD finds the GET route.
     Match find(std::string_view method, std::string_view path) const;
 
     /// The route's pattern a metric counts a path under: "other" when no route has it.

@@ -172,16 +172,32 @@ TEST_P(Connections, MalformedFramingIsRefusedWith400) {
 TEST_P(Connections, AWrongMethodIs405WithTheAllowedOnes) {
     startService();
     const std::pair<std::string, std::string> cases[] = {
-        {"POST /v1/health", "GET"},
-        {"DELETE /v1/db/EventData", "GET, PUT"},
+        {"POST /v1/health", "GET, HEAD"},
+        {"DELETE /v1/db/EventData", "GET, HEAD, PUT"},
         {"GET /v1/account/signin", "POST"},
-        {"HEAD /v1/leaderboard", "GET"},
+        {"PATCH /v1/account/name", "PUT"},
     };
     for (const auto& [line, allow] : cases) {
         const RawAnswer answer = answerTo(line + " HTTP/1.1\r\nHost: x\r\n\r\n");
         EXPECT_EQ(answer.status, 405) << line;
         EXPECT_EQ(answer.header("Allow"), allow) << line;
     }
+}
+
+TEST_P(Connections, HeadAnswersLikeGetWithoutTheBody) {
+    startService();
+    RawConnection connection(service().port());
+    ASSERT_TRUE(
+        connection.send("HEAD /v1/health HTTP/1.1\r\nHost: x\r\n\r\n" + std::string(kHealth)));
+    const auto head = connection.read(5s, true);
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->status, 200);
+    EXPECT_EQ(head->header("Content-Length"), "42");
+    // The body was not sent: the next bytes are the second answer.
+    const auto get = connection.read();
+    ASSERT_TRUE(get);
+    EXPECT_EQ(get->status, 200);
+    EXPECT_EQ(get->body, R"({"service":"leapling-cloud","status":"ok"})");
 }
 
 TEST_P(Connections, UnknownQueryParametersAre400) {

@@ -73,7 +73,7 @@ bool RawConnection::readable() {
     return ::poll(&ready, 1, 0) > 0;
 }
 
-std::optional<RawAnswer> RawConnection::read(std::chrono::milliseconds timeout) {
+std::optional<RawAnswer> RawConnection::read(std::chrono::milliseconds timeout, bool toHead) {
     const auto deadline = Clock::now() + timeout;
     for (;;) {
         const std::size_t headEnd = pending_.find("\r\n\r\n");
@@ -82,7 +82,7 @@ std::optional<RawAnswer> RawConnection::read(std::chrono::milliseconds timeout) 
             answer.head = pending_.substr(0, headEnd);
             answer.status = std::stoi(answer.head.substr(9, 3));
             const std::string length = answer.header("Content-Length");
-            const std::size_t bodyBytes = length.empty() ? 0 : std::stoul(length);
+            const std::size_t bodyBytes = length.empty() || toHead ? 0 : std::stoul(length);
             if (pending_.size() >= headEnd + 4 + bodyBytes) {
                 answer.body = pending_.substr(headEnd + 4, bodyBytes);
                 pending_.erase(0, headEnd + 4 + bodyBytes);

@@ -29,8 +29,10 @@ public:
 
     /// Sends everything; false once the service has closed or reset the connection.
     bool send(const std::string& bytes);
-    /// The next answer (a Content-Length body), or nothing when none comes in time.
-    std::optional<RawAnswer> read(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    /// The next answer (a Content-Length body, none after HEAD), or nothing when none comes
+    /// in time.
+    std::optional<RawAnswer> read(std::chrono::milliseconds timeout = std::chrono::seconds(5),
+                                  bool toHead = false);
     /// True when the service closes the connection within the time.
     bool closedWithin(std::chrono::milliseconds timeout);
     /// True when an answer or the end of the connection is waiting to be read.
