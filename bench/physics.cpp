@@ -35,9 +35,10 @@ public:
     long count = 0;
 };
 
-/// Six static platforms with ten 0.7 kg boxes dropped onto each; `bounciness` 0 lets them
-/// settle into resting stacks, 1 keeps them bouncing.
+/// Six static platforms with ten 0.7 kg boxes dropped onto each, in a world given its
+/// physics here; `bounciness` 0 lets them settle into resting stacks, 1 keeps them bouncing.
 void buildScene(World& world, float bounciness) {
+    world.addSystem<Physics2D>();
     for (int p = 0; p < kPlatforms; ++p) {
         GameObject& platform = world.createObject("platform");
         platform.transform().setPosition({static_cast<float>(p) * kPlatformSpacing, 0.0f});

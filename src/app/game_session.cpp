@@ -15,6 +15,7 @@
 #include "scenes/content.hpp"
 #include "scenes/game_purchase_store.hpp"
 #include "scenes/game_scenes.hpp"
+#include "scenes/game_systems.hpp"
 #include "scenes/main_scene.hpp"
 
 namespace leap {
@@ -23,6 +24,7 @@ GameSession::GameSession(const AppOptions& options, const std::function<void(Wor
                          std::shared_ptr<const Clock> clock)
     : store_(std::make_shared<SqliteStore>(options.dataDir)) {
     world_ = std::make_unique<World>();
+    addGameSystems(*world_);
     if (options.seed) {
         world_->random().seed(*options.seed);
     }

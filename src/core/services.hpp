@@ -27,7 +27,7 @@ namespace leap {
 /// reaches by its type. It lives as long as its world. Components reach it like any world
 /// system, `world().system<Services>()`; free functions are handed it or what they need.
 ///
-/// Made on first use with the answers of a game that has nothing else: a fresh in-memory
+/// Made with the answers of a game that has nothing else: a fresh in-memory
 /// store, the real clock, no analytics, no ads, a store without products, no cloud, and the
 /// offline managers. The app and the test harness give it their backends right after
 /// making the world, before the first scene is built. A manager component binds itself

@@ -18,8 +18,22 @@ constexpr float kCanvasUnitsTall = 1920.0f;
 
 }  // namespace
 
-ArtLibrary::ArtLibrary(World& world) : WorldSystem(world) {
-    const auto height = static_cast<float>(world.system<Input>().screenHeight());
+const ArtSet& ArtLibrary::art() const {
+    load();
+    return art_;
+}
+
+Vec2 ArtLibrary::canvasScale() const {
+    load();
+    return {uiTexelScale_, uiTexelScale_};
+}
+
+void ArtLibrary::load() const {
+    if (read_) {
+        return;
+    }
+    read_ = true;
+    const auto height = static_cast<float>(world().system<Input>().screenHeight());
     uiTexelScale_ = height / kCanvasUnitsTall;
     // The main camera shows twice its size in world units, top to bottom, so world art at
     // its own size shows one texel per pixel.
@@ -29,8 +43,9 @@ ArtLibrary::ArtLibrary(World& world) : WorldSystem(world) {
 }
 
 SpritePtr ArtLibrary::sprite(std::string_view name) const {
-    SpritePtr found = art_.find(name);
-    if (!found && art_.ok()) {
+    const ArtSet& set = art();
+    SpritePtr found = set.find(name);
+    if (!found && set.ok()) {
         logWarning("art: no picture named '" + std::string(name) + "'");
     }
     return found;

@@ -7,15 +7,16 @@
 
 namespace leap {
 
-/// The art set of a world, loaded once from the assets folder at the resolution of the
-/// window the world is shown in.
+/// The art set of a world, loaded once from the assets folder when it is first asked for,
+/// at the resolution the world's window has then (the driver sets it before the first
+/// scene is built).
 class ArtLibrary final : public WorldSystem {
 public:
-    explicit ArtLibrary(World& world);
+    explicit ArtLibrary(World& world) : WorldSystem(world) {}
 
-    const ArtSet& art() const { return art_; }
+    const ArtSet& art() const;
     /// True when the art folder was read.
-    bool loaded() const { return art_.ok(); }
+    bool loaded() const { return art().ok(); }
     /// The named picture; a missing name logs and gives null.
     SpritePtr sprite(std::string_view name) const;
     /// The named world picture rasterized for being drawn `drawnWorldSize` world units
@@ -29,12 +30,16 @@ public:
     /// than its art; an empty box gives `canvasSprite(name)`.
     SpritePtr canvasSprite(std::string_view name, Vec2 drawnSize) const;
     /// Texels per art pixel (a canvas unit) of art drawn on the canvas, across and down.
-    Vec2 canvasScale() const { return {uiTexelScale_, uiTexelScale_}; }
+    Vec2 canvasScale() const;
 
 private:
-    ArtSet art_;
-    float uiTexelScale_ = 1.0f;
-    float worldTexelScale_ = 1.0f;
+    void load() const;
+
+    // Filled in by the first question, so they follow the window's size at that moment.
+    mutable bool read_ = false;
+    mutable ArtSet art_;
+    mutable float uiTexelScale_ = 1.0f;
+    mutable float worldTexelScale_ = 1.0f;
 };
 
 }  // namespace leap

@@ -11,7 +11,6 @@
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/physics/physics_2d.hpp"
-#include "platform/ui/canvas_renderer.hpp"
 #include "scenes/content.hpp"
 #include "scenes/main_canvas.hpp"
 #include "scenes/prefabs/physics_layers.hpp"
@@ -71,7 +70,6 @@ void buildMainScene(World& world) {
     Physics2D& physics = world.system<Physics2D>();
     physics.setGravity({0.0f, content.physics.gravity});
     setUpCollisionMatrix(physics);
-    CanvasRenderer::install(world);
     buildSoundManager(world);
     buildRunController(world, content);
     buildMainCanvas(world, content);

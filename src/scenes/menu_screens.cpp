@@ -1,8 +1,6 @@
 #include "scenes/menu_screens.hpp"
 
 #include "menus/menu_handler.hpp"
-#include "platform/app/application.hpp"
-#include "platform/audio/audio_system.hpp"
 #include "platform/engine/world.hpp"
 #include "scenes/character_selection_screen.hpp"
 #include "scenes/content.hpp"
@@ -24,10 +22,6 @@ namespace leap {
 
 void buildMenuScreens(World& world, Transform& canvas, MenuHandler& menu,
                       const GameContent& content) {
-    // Made now rather than by the first click sound: a button is clicked from inside the
-    // frame's system pass, which must not gain a system while it runs.
-    world.system<AudioSystem>();
-    world.system<Application>();
     menu.storePageUrl = content.addresses.storePage;
     menu.specialOffers = content.specialOffers;
     buildShopScreens(world, canvas, menu, content);

@@ -5,7 +5,6 @@
 #include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
-#include "platform/ui/canvas_renderer.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
@@ -79,7 +78,6 @@ void buildSplashCanvas(World& world, SplashScreenManager& splash) {
 }  // namespace
 
 void buildSplashScene(World& world) {
-    CanvasRenderer::install(world);
     const ArtLibrary& art = world.system<ArtLibrary>();
 
     auto& addressables =

@@ -13,13 +13,14 @@
 #include "platform/engine/world.hpp"
 #include "platform/services/recording_analytics_sink.hpp"
 #include "support/borrowed.hpp"
+#include "support/services_world.hpp"
 
 namespace leap {
 namespace {
 
 class AnalyticsFacadeTest : public ::testing::Test {
 protected:
-    void SetUp() override { world_.system<Services>().useAnalytics(test::borrowed(sink_)); }
+    void SetUp() override { test::addServices(world_).useAnalytics(test::borrowed(sink_)); }
 
     RecordingAnalyticsSink sink_;
     World world_;
@@ -71,6 +72,7 @@ TEST_F(AnalyticsFacadeTest, AnalyticsCodesMatchTheService) {
 
 TEST(AnalyticsFacade, WithoutASinkEventsAreDroppedWithADebugLine) {
     World world;
+    test::addServices(world);
     LogCapture log;
     reportDesignEvent(world.system<Services>(), events::kPauseHomeButton);
     EXPECT_TRUE(log.contains("analytics: no sink installed"));

@@ -14,13 +14,14 @@
 #include "platform/engine/world.hpp"
 #include "platform/storage/memory_store.hpp"
 #include "support/borrowed.hpp"
+#include "support/services_world.hpp"
 
 namespace leap {
 namespace {
 
 class PrefStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { world_.system<Services>().useStore(test::borrowed(store_)); }
+    void SetUp() override { test::addServices(world_).useStore(test::borrowed(store_)); }
     PrefStore prefs() { return PrefStore::of(world_); }
 
     MemoryStore store_;

@@ -13,13 +13,14 @@
 #include "platform/engine/world.hpp"
 #include "platform/services/clock.hpp"
 #include "platform/storage/memory_store.hpp"
+#include "support/services_world.hpp"
 
 namespace leap {
 namespace {
 
 TEST(Services, WithoutBackendsEveryServiceGivesTheOfflineAnswer) {
     World world;
-    Services& services = world.system<Services>();
+    Services& services = test::addServices(world);
     EXPECT_EQ(world.findSystem<Services>(), &services);
 
     services.prefs().setInt("Coins", 5);
@@ -56,7 +57,7 @@ public:
 
 TEST(Services, ABoundManagerAnswersWhileItLivesAndIsForgottenWhenDestroyed) {
     World world;
-    Services& services = world.system<Services>();
+    Services& services = test::addServices(world);
     GameObject& object = world.createObject("Listener");
     OwningListener& listener = object.addComponent<OwningListener>();
     EXPECT_EQ(&services.purchases(), &listener);
@@ -71,7 +72,7 @@ TEST(Services, ABoundManagerAnswersWhileItLivesAndIsForgottenWhenDestroyed) {
 
 TEST(Services, ASharedManagerAnswersUntilItIsTakenBack) {
     World world;
-    Services& services = world.system<Services>();
+    Services& services = test::addServices(world);
     auto cloud = std::make_shared<OfflineCloudManager>();
     cloud->specialOfferType = "Weekly";
     services.useCloud(cloud);
@@ -84,11 +85,12 @@ TEST(Services, EachWorldHasItsOwnServices) {
     auto kept = std::make_shared<MemoryStore>();
     {
         World first;
-        first.system<Services>().useStore(kept);
+        test::addServices(first).useStore(kept);
         first.system<Services>().prefs().setInt("LevelNumber", 7);
         first.system<Services>().setRefreshMenusHook([] { FAIL() << "a hook of an ended world"; });
     }
     World second;
+    test::addServices(second);
     EXPECT_EQ(second.system<Services>().prefs().getInt("LevelNumber", 1), 1)
         << "a fresh world starts on fresh data";
     second.system<Services>().refreshMenus();
@@ -123,7 +125,7 @@ public:
 
 TEST(Services, BoundScreensAnswerForEachInterfaceWhileTheyLive) {
     World world;
-    Services& services = world.system<Services>();
+    Services& services = test::addServices(world);
     EXPECT_EQ(services.screens<RunReports>(), nullptr) << "no screens are bound at first";
 
     GameObject& object = world.createObject("Screens");
@@ -146,6 +148,7 @@ TEST(Services, BoundScreensAnswerForEachInterfaceWhileTheyLive) {
     EXPECT_EQ(services.screens<RunReports>()->lives(), 1);
 
     World elsewhere;
+    test::addServices(elsewhere);
     EXPECT_EQ(elsewhere.system<Services>().screens<RunReports>(), nullptr)
         << "each world binds its own screens";
 }
@@ -187,7 +190,7 @@ private:
 TEST(Services, GoingToTheBackgroundPutsEverySavedValueOnDisk) {
     World world;
     auto store = std::make_shared<DurabilityRecordingStore>();
-    world.system<Services>().useStore(store);
+    test::addServices(world).useStore(store);
     Application& app = world.system<Application>();
     world.system<Services>().prefs().setInt("Coins", 5);
     world.system<Services>().prefs().setString("PlayerName", "Skyhopper");

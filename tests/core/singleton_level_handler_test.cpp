@@ -9,6 +9,7 @@
 #include "core/singleton.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/storage/memory_store.hpp"
+#include "support/services_world.hpp"
 
 namespace leap {
 namespace {
@@ -54,7 +55,7 @@ struct LevelCase {
 /// A world whose saved data is an in-memory store.
 class WithMemoryStore {
 protected:
-    WithMemoryStore() { world.system<Services>().useStore(std::make_shared<MemoryStore>()); }
+    WithMemoryStore() { test::addServices(world).useStore(std::make_shared<MemoryStore>()); }
     World world;
 };
 

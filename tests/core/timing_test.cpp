@@ -11,6 +11,7 @@
 #include "core/tick_text.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/services/settable_clock.hpp"
+#include "support/services_world.hpp"
 
 namespace leap {
 namespace {
@@ -45,6 +46,7 @@ std::shared_ptr<SettableClock> setClockOf(World& world) {
 
 TEST(TickText, NowFollowsTheClock) {
     World world;
+    test::addServices(world);
     setClockOf(world)->set(Clock::ticksFromDate(2024, 2, 29, 23, 59, 59));
     EXPECT_EQ(tickTextNow(world.system<Services>()), "638448479990000000");
 }
@@ -72,6 +74,7 @@ TEST(PeriodTimer, StartAfterNowCountsAsOver) {
 
 TEST(PeriodTimer, ClockSetBackEndsTheRunningPeriod) {
     World world;
+    test::addServices(world);
     const std::shared_ptr<SettableClock> clock = setClockOf(world);
     const std::uint64_t start = Clock::ticksFromDate(2025, 6, 1, 8);
     clock->set(start + 60 * Clock::kTicksPerSecond);

@@ -15,6 +15,7 @@
 #include "platform/engine/world.hpp"
 #include "platform/storage/memory_store.hpp"
 #include "support/borrowed.hpp"
+#include "support/services_world.hpp"
 
 namespace leap {
 namespace {
@@ -40,7 +41,7 @@ public:
 class WalletTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        services().useStore(test::borrowed(store_));
+        test::addServices(world_).useStore(test::borrowed(store_));
         services().useCloud(test::borrowed<CloudManager>(cloud_));
     }
     Services& services() { return world_.system<Services>(); }

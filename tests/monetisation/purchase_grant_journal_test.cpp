@@ -8,6 +8,7 @@
 #include "core/services.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/storage/memory_store.hpp"
+#include "support/services_world.hpp"
 
 namespace leap {
 namespace {
@@ -39,7 +40,7 @@ public:
 TEST(PurchaseGrantJournal, AGrantThatIsNotOnDiskKeepsThePurchasePendingAndIsNotAddedTwice) {
     World world;
     auto disk = std::make_shared<RefusingDisk>();
-    world.system<Services>().useStore(disk);
+    test::addServices(world).useStore(disk);
     int granted = 0;
     const auto grant = [&] {
         ++granted;

@@ -44,6 +44,7 @@
 #include "scenes/content.hpp"
 #include "scenes/game_purchase_store.hpp"
 #include "scenes/game_scenes.hpp"
+#include "scenes/game_systems.hpp"
 #include "scenes/main_scene.hpp"
 #include "scenes/purchase_layer.hpp"
 #include "support/analytics_names.hpp"
@@ -450,6 +451,7 @@ private:
         }
         world_.reset();
         world_ = std::make_unique<World>();
+        addGameSystems(*world_);
         world_->random() = random_;
         Services& services = world_->system<Services>();
         services.useStore(borrowed(store));

@@ -22,8 +22,8 @@ struct DrawnPose {
 /// transforms, and everything the game reads, keep the simulated poses.
 ///
 /// The stepping system records each opted-in transform after every step and forgets it
-/// when the object leaves the simulation. Made on first use by
-/// `world.system<PoseInterpolation>()`.
+/// when the object leaves the simulation. A world whose bodies interpolate adds it after
+/// `Physics2D`.
 class PoseInterpolation final : public WorldSystem {
 public:
     explicit PoseInterpolation(World& world) : WorldSystem(world) {}

@@ -1,7 +1,11 @@
 #include "platform/engine/world.hpp"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
+#include <string>
 
 namespace leap {
 
@@ -26,6 +30,15 @@ World::~World() {
         }
         last.reset();
     }
+}
+
+void World::failSystem(std::type_index kind, const char* problem) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(kind.name(), nullptr, nullptr, &status), &std::free);
+    logError(std::string("engine: the system ") + (status == 0 ? demangled.get() : kind.name()) +
+             " " + problem);
+    std::abort();
 }
 
 GameObject& World::createObject(std::string_view name, Transform* parent) {
@@ -214,8 +227,7 @@ GameObject* World::findPath(std::string_view path) const {
 
 template <class Visit>
 void World::forEachSystem(Visit&& visit) {
-    // A hook may make a new system (a first click makes the sound output): walk by index,
-    // and let the new one join this very pass.
+    // A hook may add a system: walk by index, and let the new one join this very pass.
     for (std::size_t i = 0; i < systems_.size(); ++i) {
         visit(*systems_[i]);
     }

@@ -66,18 +66,32 @@ public:
     /// This world's random generator; every draw of its game comes from it.
     Random& random() { return random_; }
 
-    /// The subsystem of kind S, made on first use as S(World&).
+    /// Makes the subsystem of kind S as S(World&). Each kind is added once, where the game
+    /// (or a test's world) is assembled, before anything asks for it: the frame hooks of the
+    /// systems run in the order they were added, and the systems end in the reverse order,
+    /// after every object. One added during a frame joins that frame's remaining hooks.
     template <class S>
-    S& system() {
-        auto it = systemIndex_.find(typeid(S));
-        if (it != systemIndex_.end()) {
-            return static_cast<S&>(*it->second);
+    S& addSystem() {
+        if (systemIndex_.contains(typeid(S))) {
+            failSystem(typeid(S), "was already added to this world");
         }
         auto made = std::make_unique<S>(*this);
         S& result = *made;
         systemIndex_[typeid(S)] = made.get();
         systems_.push_back(std::move(made));
         return result;
+    }
+    /// The subsystem of kind S. Asking for one this world was not given is a programmer
+    /// error: the game ends with a message naming the kind.
+    template <class S>
+    S& system() const {
+        auto it = systemIndex_.find(typeid(S));
+        if (it == systemIndex_.end()) {
+            failSystem(typeid(S),
+                       "is not one of this world's systems; add it where the world "
+                       "is assembled");
+        }
+        return static_cast<S&>(*it->second);
     }
     /// The subsystem of kind S, or null when this world has none.
     template <class S>
@@ -154,6 +168,7 @@ public:
 private:
     static constexpr std::size_t kDestroyQueueRoom = 256;
 
+    [[noreturn]] static void failSystem(std::type_index kind, const char* problem);
     template <class Visit>
     void forEachSystem(Visit&& visit);
     void runStarts();

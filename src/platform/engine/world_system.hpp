@@ -4,8 +4,9 @@ namespace leap {
 
 class World;
 
-/// A subsystem that hooks into the frame loop (physics, input, rendering, audio). A world
-/// makes each kind once, on first use, and destroys it after all its objects.
+/// A subsystem that hooks into the frame loop (physics, input, rendering, audio). Whoever
+/// assembles a world adds each kind once (`World::addSystem`), in the order the hooks
+/// below are to run; the world destroys them after all its objects, newest first.
 class WorldSystem {
 public:
     explicit WorldSystem(World& world) : world_(world) {}

@@ -16,8 +16,9 @@ namespace leap {
 class Rigidbody2D;
 
 /// The 2D physics of one world, backed by Box2D: gravity, the layer collision matrix,
-/// overlap queries and the per-step simulation with its contact hooks. Made on first use
-/// by `world.system<Physics2D>()`; the physics components register themselves with it.
+/// overlap queries and the per-step simulation with its contact hooks. A world that has
+/// physics components adds it (`world.addSystem<Physics2D>()`); they register themselves
+/// with it.
 ///
 /// Units: positions and sizes in metres (one world unit), velocities in metres per
 /// second, angles in degrees counter-clockwise, masses in kilograms, time in game seconds.

@@ -85,7 +85,8 @@ void Canvas::awake() {
     if (getComponent<RectTransform>() == nullptr) {
         gameObject().addComponent<RectTransform>();
     }
-    // Pointers reach the canvas's controls only through the event system.
+    // Pointers reach the canvas's controls only through the event system: a world with
+    // canvases must have one.
     world().system<EventSystem>();
     fitRoot();
 }

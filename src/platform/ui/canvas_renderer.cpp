@@ -6,7 +6,6 @@
 
 #include "platform/engine/world.hpp"
 #include "platform/input/input.hpp"
-#include "platform/render/render_system.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_registry.hpp"
@@ -22,20 +21,6 @@ namespace {
 
 /// cos 45°: how far a text outline's diagonal copies stand off on each axis, per unit of width.
 constexpr float kDiagonal = 0.7071f;
-
-/// The renderer a world draws its canvases with; lives as long as the world's systems.
-class CanvasRendererHolder final : public WorldSystem {
-public:
-    explicit CanvasRendererHolder(World& world) : WorldSystem(world), renderer(world) {
-        world.system<RenderSystem>().addLayer(renderer);
-    }
-    ~CanvasRendererHolder() override {
-        if (RenderSystem* render = world().findSystem<RenderSystem>()) {
-            render->removeLayer(renderer);
-        }
-    }
-    CanvasRenderer renderer;
-};
 
 TextAlign horizontalAlign(TextAnchor anchor) {
     switch (anchor) {
@@ -81,10 +66,6 @@ float verticalPlace(TextAnchor anchor) {
 }
 
 }  // namespace
-
-CanvasRenderer& CanvasRenderer::install(World& world) {
-    return world.system<CanvasRendererHolder>().renderer;
-}
 
 void CanvasRenderer::draw(DrawList& list, float width, float height) {
     const Input& input = world_.system<Input>();

@@ -15,16 +15,14 @@ class World;
 
 /// Draws every enabled canvas of a world on top of the world, back to front: images with
 /// their sprites (nine-sliced when the sprite has a border), fills, raw images, texts and
-/// masks. Text is rasterized only when it changes. Install it with `install`.
+/// masks. Text is rasterized only when it changes. A world's one renderer is its
+/// `CanvasLayer`'s.
 class CanvasRenderer final : public RenderLayer, private CanvasVisitor {
 public:
     static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
     explicit CanvasRenderer(World& world) : world_(world) {}
-
-    /// The world's canvas renderer, made and added to its render system on first use.
-    static CanvasRenderer& install(World& world);
 
     void draw(DrawList& list, float width, float height) override;
     const TextCache& textCache() const { return texts_; }

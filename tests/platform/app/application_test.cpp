@@ -8,7 +8,7 @@ namespace {
 
 TEST(Application, OpensOnlyWebAddressesThroughTheOpener) {
     World world;
-    Application& app = world.system<Application>();
+    Application& app = world.addSystem<Application>();
     std::vector<std::string> handed;
     app.setUrlOpener([&handed](const std::string& url) {
         handed.push_back(url);
@@ -22,7 +22,7 @@ TEST(Application, OpensOnlyWebAddressesThroughTheOpener) {
 
 TEST(Application, PauseListenersHearOnlyChanges) {
     World world;
-    Application& app = world.system<Application>();
+    Application& app = world.addSystem<Application>();
     std::vector<bool> heard;
     app.addPauseListener([&heard](bool paused) { heard.push_back(paused); });
     app.setInBackground(true);

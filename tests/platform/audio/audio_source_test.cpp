@@ -17,6 +17,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 TEST(AudioSource, MusicLoopsAndOneShotsOverlapOnTheHeadlessOutput) {
     World world;
+    world.addSystem<AudioSystem>();
     const AudioClipMap& clips = makeGameClips();
     auto& music = world.createObject("bg").addComponent<AudioSource>();
     music.clip = clips.find(kGameMusicClip)->second;
@@ -37,6 +38,7 @@ TEST(AudioSource, MusicLoopsAndOneShotsOverlapOnTheHeadlessOutput) {
 
 TEST(AudioSource, ADisabledSourceIsSilentAndDisablingStopsIt) {
     World world;
+    world.addSystem<AudioSystem>();
     const AudioClipMap& clips = makeGameClips();
     auto& music = world.createObject("bg").addComponent<AudioSource>();
     music.clip = clips.find(kHomeMusicClip)->second;
@@ -53,6 +55,7 @@ TEST(AudioSource, ADisabledSourceIsSilentAndDisablingStopsIt) {
 
 TEST(AudioSource, MusicStartedBeforeTheSoundCardGoesOnOnIt) {
     World world;
+    world.addSystem<AudioSystem>();
     AudioSource* sources[2] = {};
     for (const auto& [index, clip] : {std::pair{0, kHomeMusicClip}, std::pair{1, kJumpClip}}) {
         sources[index] = &world.createObject(std::string(clip)).addComponent<AudioSource>();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/random.hpp"
 #include "platform/engine/world.hpp"
 
@@ -101,9 +104,51 @@ public:
 TEST(WorldSystems, EndNewestFirstSoLaterOnesCanStillReachEarlierOnes) {
     {
         World world;
-        world.system<UsesRecordedOnShutdown>();
+        world.addSystem<Recorded>();
+        world.addSystem<UsesRecordedOnShutdown>();
     }
     EXPECT_TRUE(UsesRecordedOnShutdown::sawRecorded);
+}
+
+std::vector<std::string>& journal() {
+    static std::vector<std::string> entries;
+    return entries;
+}
+
+/// Notes each of its hooks, and its end, in the journal under its name.
+template <char Name>
+class Journaled final : public WorldSystem {
+public:
+    explicit Journaled(World& world) : WorldSystem(world) {}
+    ~Journaled() override { note("end"); }
+    void beginFrame() override { note("begin"); }
+    void physicsStep(float /*seconds*/) override { note("step"); }
+    void render() override { note("render"); }
+    void endFrame() override { note("frame end"); }
+
+private:
+    static void note(const char* what) { journal().push_back(std::string(1, Name) + " " + what); }
+};
+
+TEST(WorldSystems, HooksRunInTheOrderTheSystemsWereAddedAndTheyEndInReverse) {
+    journal().clear();
+    {
+        World world;
+        world.addSystem<Journaled<'b'>>();
+        world.addSystem<Journaled<'a'>>();
+        world.step(Time::kFixedStepSeconds);
+    }
+    EXPECT_EQ(journal(), (std::vector<std::string>{"b begin", "a begin", "b step", "a step",
+                                                   "b render", "a render", "b frame end",
+                                                   "a frame end", "a end", "b end"}));
+}
+
+TEST(WorldSystemsDeathTest, ASystemNotAddedOrAddedTwiceIsAProgrammerErrorNamingIt) {
+    World world;
+    world.addSystem<Recorded>();
+    EXPECT_DEATH(world.system<UsesRecordedOnShutdown>(),
+                 "UsesRecordedOnShutdown is not one of this world's systems");
+    EXPECT_DEATH(world.addSystem<Recorded>(), "Recorded was already added");
 }
 
 }  // namespace
@@ -123,15 +168,15 @@ class MakesASystemWhileRendering final : public WorldSystem {
 public:
     explicit MakesASystemWhileRendering(World& world) : WorldSystem(world) {}
     void render() override {
-        for (int i = 0; i < 20; ++i) {
-            world().system<LateSystem>();
+        if (world().findSystem<LateSystem>() == nullptr) {
+            world().addSystem<LateSystem>();
         }
     }
 };
 
 TEST(WorldSystems, ASystemMadeDuringAFrameJoinsItSafely) {
     World world;
-    world.system<MakesASystemWhileRendering>();
+    world.addSystem<MakesASystemWhileRendering>();
     world.step(1.0f / 60.0f);
     world.step(1.0f / 60.0f);
     EXPECT_EQ(world.system<LateSystem>().frames, 2);

@@ -11,6 +11,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class InputTest : public ::testing::Test {
 protected:
+    InputTest() { world.addSystem<Input>(); }
     Input& input() { return world.system<Input>(); }
     void frame() { world.step(kFrame); }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/pose_interpolation.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
@@ -17,7 +18,8 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 class PhysicsScene {
 public:
     World world;
-    Physics2D& physics = world.system<Physics2D>();
+    Physics2D& physics = world.addSystem<Physics2D>();
+    PoseInterpolation& poses = world.addSystem<PoseInterpolation>();
 
     /// A static box (no rigidbody) centred at `at`.
     GameObject& ground(const std::string& name, Vec2 at, Vec2 size) {

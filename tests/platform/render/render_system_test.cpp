@@ -26,7 +26,7 @@ protected:
         auto& camera = cameraObject.addComponent<Camera>();
         camera.orthographicSize = 5.0f;
         camera.backgroundColor = Color::black();
-        world_.system<RenderSystem>().setTarget(&target_);
+        world_.addSystem<RenderSystem>().setTarget(&target_);
     }
     SpriteRenderer& addSprite(Vec3 position, Rgba8 colour, int order) {
         auto& renderer = world_.createObject("sprite").addComponent<SpriteRenderer>();

@@ -3,7 +3,7 @@
 #include "platform/render/render_system.hpp"
 #include "platform/render/software_target.hpp"
 #include "platform/render/sprite.hpp"
-#include "platform/ui/canvas_renderer.hpp"
+#include "platform/ui/canvas_layer.hpp"
 #include "platform/ui/text.hpp"
 #include "ui_fixture.hpp"
 
@@ -13,8 +13,8 @@ namespace {
 class CanvasDrawing : public UiFixture {
 protected:
     CanvasDrawing() {
-        CanvasRenderer::install(world);
-        world.system<RenderSystem>().setTarget(&target);
+        world.addSystem<RenderSystem>().setTarget(&target);
+        world.addSystem<CanvasLayer>();
     }
     SoftwareTarget target{540, 960};
 };
@@ -101,7 +101,7 @@ TEST_F(CanvasDrawing, TextIsRasterizedOnceWhileUnchanged) {
     text.setColor({0, 0, 0, 1});
     frame();
     frame();
-    const TextCache& cache = CanvasRenderer::install(world).textCache();
+    const TextCache& cache = world.system<CanvasLayer>().renderer().textCache();
     EXPECT_EQ(cache.misses(), 1u);
     EXPECT_GE(cache.hits(), 1u);
     bool inked = false;

@@ -28,7 +28,9 @@ class CanvasScaling : public ::testing::TestWithParam<ScaleCase> {};
 TEST_P(CanvasScaling, MatchesWidthAndHeightHalfway) {
     const ScaleCase c = GetParam();
     World world;
-    world.system<Input>().setScreenSize(c.width, c.height);
+    world.addSystem<Input>().setScreenSize(c.width, c.height);
+    world.addSystem<EventSystem>();
+    world.addSystem<CanvasRegistry>();
     auto& canvas = world.createObject("Canvas").addComponent<Canvas>();
     world.step(1.0f / 60.0f);
 

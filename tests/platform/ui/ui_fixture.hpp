@@ -8,6 +8,7 @@
 #include "platform/engine/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/canvas_registry.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -22,6 +23,9 @@ protected:
     static constexpr Vec2 kCentre{540.0f, 960.0f};
 
     UiFixture() {
+        world.addSystem<Input>();
+        world.addSystem<EventSystem>();
+        world.addSystem<CanvasRegistry>();
         input().setScreenSize(540, 960);
         canvasObject = &world.createObject("Canvas");
         canvas = &canvasObject->addComponent<Canvas>();
