@@ -18,6 +18,7 @@ class SoundManagerLike final : public Singleton<SoundManagerLike> {};
 
 TEST(Singleton, InstanceFindsTheSceneCopyOrMakesOneNamedAfterTheType) {
     World world;
+    test::addServices(world);
     EXPECT_FALSE(SoundManagerLike::exists(world));
     SoundManagerLike& made = SoundManagerLike::Instance(world);
     EXPECT_EQ(made.gameObject().name(), "SoundManagerLike");
@@ -26,6 +27,7 @@ TEST(Singleton, InstanceFindsTheSceneCopyOrMakesOneNamedAfterTheType) {
 
 TEST(Singleton, ASecondCopyDestroysItsOwnObject) {
     World world;
+    test::addServices(world);
     GameObject& first = world.createObject("first");
     first.addComponent<SoundManagerLike>();
     Ref<GameObject> second = world.createObject("second");
@@ -37,6 +39,7 @@ TEST(Singleton, ASecondCopyDestroysItsOwnObject) {
 
 TEST(Singleton, AnInstanceFoundBeforeItAwakesKeepsItself) {
     World world;
+    test::addServices(world);
     world.beginConstruction();
     GameObject& object = world.createObject("manager");
     object.addComponent<SoundManagerLike>();

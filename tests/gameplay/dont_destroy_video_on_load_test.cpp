@@ -2,12 +2,14 @@
 
 #include "gameplay/dont_destroy_video_on_load.hpp"
 #include "platform/engine/world.hpp"
+#include "support/services_world.hpp"
 
 namespace leap {
 namespace {
 
 TEST(DontDestroyVideoOnLoad, ASecondKeeperLeavesTheFirstRegisteredAndRemovesOnlyItself) {
     World world;
+    test::addServices(world);
     world.scenes().registerScene(
         1, [](World& w) { w.createObject("VideoBG").addComponent<DontDestroyVideoOnLoad>(); });
     world.scenes().loadNow(1);
@@ -41,6 +43,7 @@ TEST(DontDestroyVideoOnLoad, ASecondKeeperLeavesTheFirstRegisteredAndRemovesOnly
 
 TEST(DontDestroyVideoOnLoad, ADestroyedKeeperLetsTheNextOneRegister) {
     World world;
+    test::addServices(world);
     GameObject& first = world.createObject("VideoBG");
     first.addComponent<DontDestroyVideoOnLoad>();
     world.destroy(first);

@@ -16,10 +16,10 @@
 #include "platform/render/rgba8.hpp"
 #include "platform/render/software_target.hpp"
 #include "platform/ui/canvas.hpp"
-#include "platform/ui/canvas_renderer.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "scenes/art_library.hpp"
+#include "scenes/game_systems.hpp"
 #include "scenes/ui_parts.hpp"
 
 namespace leap {
@@ -137,10 +137,11 @@ constexpr int kDrawnFrames = 3;
 constexpr int kGridColumns = 14;
 
 // Every interface picture of the art set in a grid over a backdrop, with labels that change
-// every frame, drawn frame by frame at 540x960 in `world`; the last frame's pixels.
+// every frame, drawn frame by frame at 540x960 in `world`, a new one given the game's
+// systems here; the last frame's pixels.
 std::vector<Rgba8> drawnArt(World& world) {
+    addGameSystems(world);
     world.system<Input>().setScreenSize(540, 960);
-    CanvasRenderer::install(world);
     GameObject& canvasObject = world.createObject("Canvas");
     canvasObject.addComponent<Canvas>();
     Transform& canvas = canvasObject.transform();
