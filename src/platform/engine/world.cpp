@@ -22,17 +22,12 @@ World::~World() {
     while (!systems_.empty()) {
         std::unique_ptr<WorldSystem> last = std::move(systems_.back());
         systems_.pop_back();
-        for (auto it = systemIndex_.begin(); it != systemIndex_.end(); ++it) {
-            if (it->second == last.get()) {
-                systemIndex_.erase(it);
-                break;
-            }
-        }
+        systemKinds_.pop_back();
         last.reset();
     }
 }
 
-void World::failSystem(std::type_index kind, const char* problem) {
+void World::failSystem(const std::type_info& kind, const char* problem) {
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(kind.name(), nullptr, nullptr, &status), &std::free);

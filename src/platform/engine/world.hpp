@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/delayed_calls.hpp"
@@ -72,12 +71,12 @@ public:
     /// after every object. One added during a frame joins that frame's remaining hooks.
     template <class S>
     S& addSystem() {
-        if (systemIndex_.contains(typeid(S))) {
+        if (lookUpSystem(typeid(S)) != nullptr) {
             failSystem(typeid(S), "was already added to this world");
         }
         auto made = std::make_unique<S>(*this);
         S& result = *made;
-        systemIndex_[typeid(S)] = made.get();
+        systemKinds_.push_back(&typeid(S));
         systems_.push_back(std::move(made));
         return result;
     }
@@ -85,19 +84,18 @@ public:
     /// error: the game ends with a message naming the kind.
     template <class S>
     S& system() const {
-        auto it = systemIndex_.find(typeid(S));
-        if (it == systemIndex_.end()) {
+        WorldSystem* found = lookUpSystem(typeid(S));
+        if (found == nullptr) {
             failSystem(typeid(S),
                        "is not one of this world's systems; add it where the world "
                        "is assembled");
         }
-        return static_cast<S&>(*it->second);
+        return static_cast<S&>(*found);
     }
     /// The subsystem of kind S, or null when this world has none.
     template <class S>
     S* findSystem() const {
-        auto it = systemIndex_.find(typeid(S));
-        return it != systemIndex_.end() ? static_cast<S*>(it->second) : nullptr;
+        return static_cast<S*>(lookUpSystem(typeid(S)));
     }
 
     /// First component of type T on a live object, active ones only unless asked.
@@ -168,7 +166,23 @@ public:
 private:
     static constexpr std::size_t kDestroyQueueRoom = 256;
 
-    [[noreturn]] static void failSystem(std::type_index kind, const char* problem);
+    [[noreturn]] static void failSystem(const std::type_info& kind, const char* problem);
+    /// The system of `kind`, or null. A world has a dozen systems and the frame asks for
+    /// them often: a scan of their type records, by address first, beats hashing the name.
+    WorldSystem* lookUpSystem(const std::type_info& kind) const {
+        for (std::size_t i = 0; i < systemKinds_.size(); ++i) {
+            if (systemKinds_[i] == &kind) {
+                return systems_[i].get();
+            }
+        }
+        // A type can have more than one record (one per shared object that uses it).
+        for (std::size_t i = 0; i < systemKinds_.size(); ++i) {
+            if (*systemKinds_[i] == kind) {
+                return systems_[i].get();
+            }
+        }
+        return nullptr;
+    }
     template <class Visit>
     void forEachSystem(Visit&& visit);
     void runStarts();
@@ -206,7 +220,8 @@ private:
     };
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
-    std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
+    // The kind of each system, in the same order.
+    std::vector<const std::type_info*> systemKinds_;
     int constructionDepth_ = 0;
 };
 
