@@ -24,8 +24,14 @@ const char* __lsan_default_options() {
 // libpq keeps the error result of a statement whose socket fails mid-read (the pool's
 // deadline shuts down a stalled server's socket) where its connection's close does not free
 // it; the connection itself is freed.
+//
+// OpenSSL 3 keeps what a thread made on its first digest or random bytes (its generators,
+// its error queue, fetched methods) in per-thread slots the leak checker does not read;
+// libFuzzer's check after each input then reports the cloud service's store thread as
+// leaking them. The cloud code only calls OpenSSL's one-shot functions, which own nothing
+// afterwards. The fast unwinder stops inside libcrypto, built without frame pointers.
 const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libcairo.so\nleak:PQmakeEmptyPGresult\n";
+    return "leak:libfontconfig.so\nleak:libcairo.so\nleak:PQmakeEmptyPGresult\nleak:libcrypto.so\n";
 }
 
 // Libraries stay loaded to the end. SDL unloads the EGL and Mesa drivers it opened when the

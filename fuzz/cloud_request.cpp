@@ -30,11 +30,22 @@ struct Service {
                                         settings.perAddress = {1e9, 1e9};
                                         settings.perToken = {1e9, 1e9};
                                         settings.logLevel = leap::cloud::LogLevel::ERROR;
+                                        // One thread of each kind: the inputs come one
+                                        // after another.
+                                        settings.threads = 1;
+                                        settings.ioThreads = 1;
                                         return settings;
                                     }()};
     std::thread serving;
     std::string token;
     std::string uid;
+
+    ~Service() {
+        server.stop();
+        if (serving.joinable()) {
+            serving.join();
+        }
+    }
 };
 
 std::unique_ptr<Service> service;
