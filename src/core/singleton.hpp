@@ -40,7 +40,8 @@ public:
     }
 
     void awake() override {
-        if (!world().system<Services>().instances().claim<T>(static_cast<T&>(*this))) {
+        if (!world().template system<Services>().instances().template claim<T>(
+                static_cast<T&>(*this))) {
             world().destroy(gameObject());
         }
     }
