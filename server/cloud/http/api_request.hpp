@@ -22,8 +22,9 @@ struct ApiRequest {
     std::string client;
     /// What follows a route's prefix (the tree path of /v1/db/<path>).
     std::string routeRest;
-    /// The route's pattern, as metrics count it ("other" for none).
-    std::string route = "other";
+    /// The route's pattern, as metrics count it ("other" for none); it lies in the route
+    /// table, which outlives every request.
+    std::string_view route = "other";
     /// Echoed as X-Request-Id and written in the access log.
     std::string requestId;
 

@@ -171,7 +171,7 @@ std::optional<ApiResponse> CloudServer::admit(ApiRequest& head, const std::strin
         head.requestId = newRequestId();
     }
     const RouteTable::Match match = routes_.find(head.method, head.path);
-    head.route = std::string(RouteTable::metricName(match));
+    head.route = RouteTable::metricName(match);
     ApiResponse refusal;
     if (const auto wait = perAddress_.take(head.client)) {
         sendTooMany(refusal, *wait);
@@ -218,12 +218,12 @@ ApiResponse CloudServer::invoke(const RouteTable::Route& route, const ApiRequest
         route.handler(request, response);
     } catch (const StoreError& error) {
         log_.write(LogLevel::ERROR, "request " + request.requestId + " " + request.method + " " +
-                                        request.route + ": " + error.what());
+                                        std::string(request.route) + ": " + error.what());
         response = ApiResponse{};
         sendError(response, 503, "the store is unavailable; try again later");
     } catch (const std::exception& error) {
         log_.write(LogLevel::ERROR, "request " + request.requestId + " " + request.method + " " +
-                                        request.route + " failed: " + error.what());
+                                        std::string(request.route) + " failed: " + error.what());
         response = ApiResponse{};
         sendError(response, 500, "internal error");
     }

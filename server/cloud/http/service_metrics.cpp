@@ -25,20 +25,15 @@ void append(std::string& text, std::initializer_list<std::string_view> pieces) {
 
 void ServiceMetrics::record(std::string_view route, std::string_view method, int status,
                             double seconds) {
-    // A client picks the method: only the ones the service knows get their own series.
+    // A client picks the method: only the ones the service knows get their own series, and
+    // the key keeps this table's text rather than the request's.
     static constexpr std::string_view kKnownMethods[] = {"GET",  "PUT",     "POST", "DELETE",
                                                          "HEAD", "OPTIONS", "PATCH"};
-    if (std::find(std::begin(kKnownMethods), std::end(kKnownMethods), method) ==
-        std::end(kKnownMethods)) {
-        method = "OTHER";
-    }
+    const auto known = std::find(std::begin(kKnownMethods), std::end(kKnownMethods), method);
+    const std::string_view series = known == std::end(kKnownMethods) ? "OTHER" : *known;
     std::lock_guard lock(mutex_);
-    ++requests_[{std::string(route), std::string(method), status}];
-    auto entry = latency_.find(route);
-    if (entry == latency_.end()) {
-        entry = latency_.emplace(std::string(route), Latency{}).first;
-    }
-    Latency& latency = entry->second;
+    ++requests_[{route, series, status}];
+    Latency& latency = latency_[route];
     for (std::size_t i = 0; i < kBucketSeconds.size(); ++i) {
         if (seconds <= kBucketSeconds[i]) {
             ++latency.buckets[i];

@@ -22,7 +22,8 @@ struct MetricGauges {
 /// the Prometheus text format. Thread-safe.
 class ServiceMetrics final {
 public:
-    /// Counts one answered request that took `seconds`.
+    /// Counts one answered request that took `seconds`. `route` must outlive the metrics
+    /// (a route table's pattern, or a literal).
     void record(std::string_view route, std::string_view method, int status, double seconds);
 
     /// The text /metrics answers.
@@ -39,8 +40,8 @@ private:
     };
 
     mutable std::mutex mutex_;
-    std::map<std::tuple<std::string, std::string, int>, std::uint64_t> requests_;
-    std::map<std::string, Latency, std::less<>> latency_;
+    std::map<std::tuple<std::string_view, std::string_view, int>, std::uint64_t> requests_;
+    std::map<std::string_view, Latency> latency_;
 };
 
 }  // namespace leap::cloud
