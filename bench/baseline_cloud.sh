@@ -9,7 +9,7 @@ program="$dir/build/server/leapling-cloud"
 if [ ! -x "$program" ]; then
   rm -rf "$dir"
   git worktree prune
-  git worktree add --detach "$dir" "$commit" >/dev/null
+  git worktree add --quiet --detach "$dir" "$commit"
   cmake -S "$dir" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEAPLING_TESTS=OFF \
     -DLEAPLING_BENCH=OFF >/dev/null
   cmake --build "$dir/build" --target leapling-cloud --parallel "$(nproc)" >/dev/null
