@@ -1,12 +1,18 @@
 #pragma once
 
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
 
 namespace leap {
+namespace detail {
+
+/// One per component type: its address is the type's key among the live instances.
+template <class T>
+inline constexpr char kInstanceKey = 0;
+
+}  // namespace detail
 
 /// The one live instance of each component type that the game reaches by its type (the
 /// run controller, the menus, the managers), for one world. A slot holds a weak handle, so
@@ -16,33 +22,55 @@ public:
     /// The live instance of T; null when there is none.
     template <class T>
     T* find() const {
-        const auto it = slots_.find(typeid(T));
-        return it != slots_.end() ? static_cast<T*>(it->second.get()) : nullptr;
+        const Slot* slot = slotOf(&detail::kInstanceKey<T>);
+        return slot != nullptr ? static_cast<T*>(slot->instance.get()) : nullptr;
     }
 
     /// Makes `candidate` the live instance of T when there is none; true when it is the live
     /// one now, false when another instance of T already is.
     template <class T>
     bool claim(T& candidate) {
-        Ref<Component>& slot = slots_[typeid(T)];
-        if (slot && slot.get() != &candidate) {
+        Slot* slot = slotOf(&detail::kInstanceKey<T>);
+        if (slot == nullptr) {
+            slots_.push_back({&detail::kInstanceKey<T>, Ref<Component>(&candidate)});
+            return true;
+        }
+        if (slot->instance && slot->instance.get() != &candidate) {
             return false;
         }
-        slot = &candidate;
+        slot->instance = &candidate;
         return true;
     }
 
     /// Empties T's slot when `instance` holds it.
     template <class T>
     void release(const T& instance) {
-        const auto it = slots_.find(typeid(T));
-        if (it != slots_.end() && it->second.get() == &instance) {
-            slots_.erase(it);
+        Slot* slot = slotOf(&detail::kInstanceKey<T>);
+        if (slot != nullptr && slot->instance.get() == &instance) {
+            slot->instance.reset();
         }
     }
 
 private:
-    std::unordered_map<std::type_index, Ref<Component>> slots_;
+    struct Slot {
+        const void* key = nullptr;
+        Ref<Component> instance;
+    };
+
+    // A handful of types: a scan of their keys beats hashing a type's name.
+    const Slot* slotOf(const void* key) const {
+        for (const Slot& slot : slots_) {
+            if (slot.key == key) {
+                return &slot;
+            }
+        }
+        return nullptr;
+    }
+    Slot* slotOf(const void* key) {
+        return const_cast<Slot*>(static_cast<const LiveInstances&>(*this).slotOf(key));
+    }
+
+    std::vector<Slot> slots_;
 };
 
 }  // namespace leap

@@ -114,6 +114,7 @@ public:
     }
     /// The live instance of each component type that has one (`Singleton` and the menus).
     LiveInstances& instances() { return instances_; }
+    const LiveInstances& instances() const { return instances_; }
 
     /// Asks the main menus to show the stored balances again, through the hook the live
     /// menus set; nothing when there are none.

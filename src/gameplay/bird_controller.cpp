@@ -22,7 +22,7 @@ void BirdController::start() {
 }
 
 void BirdController::update() {
-    if (SceneHandler::Instance(world()).isPause) {
+    if (run_.get(world()).isPause) {
         return;
     }
     const Vec2 step = rotated({-kFlightSpeed * time().deltaTime(), 0.0f}, transform().rotation());
@@ -38,7 +38,7 @@ Routine BirdController::eggDropping() {
     float waited = 0.0f;
     while (waited < static_cast<float>(due)) {
         co_await waitForSeconds(kEggStep);
-        if (!SceneHandler::Instance(world()).isPause) {
+        if (!run_.get(world()).isPause) {
             waited += kEggStep;
         }
     }

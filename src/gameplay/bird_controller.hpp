@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/live_instance.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/prefab.hpp"
 #include "platform/engine/ref.hpp"
@@ -7,6 +8,8 @@
 #include "platform/engine/transform.hpp"
 
 namespace leap {
+
+class SceneHandler;
 
 /// A bird of the basic environment: flies leftwards for 20 s and drops one egg 3–7 s after
 /// it appears. The bird itself is harmless.
@@ -23,6 +26,9 @@ public:
 
 private:
     Routine eggDropping();
+
+    /// The run controller, asked of the world once.
+    LiveInstance<SceneHandler> run_;
 };
 
 }  // namespace leap

@@ -48,7 +48,7 @@ void CameraFollow::spawnFireBallHurdle() {
 }
 
 void CameraFollow::restartHurdle(RoutineHandle& handle, Hurdle hurdle) {
-    if (!SceneHandler::Instance(world()).isGamePlay) {
+    if (!run_.get(world()).isGamePlay) {
         return;
     }
     stopRoutine(handle);
@@ -77,7 +77,7 @@ Routine CameraFollow::hurdleSpawning(Hurdle hurdle) {
                : (hurdle == Hurdle::SnowBall ? SnowBallSpawnPosition : FireBallSpawnPosition);
 
     co_await waitForSeconds(isBird ? 1.0f : 5.0f);
-    while (SceneHandler::Instance(world()).isGamePlay) {
+    while (run_.get(world()).isGamePlay) {
         if (instance) {
             destroy(*instance);
         }
@@ -93,7 +93,7 @@ Routine CameraFollow::hurdleSpawning(Hurdle hurdle) {
         int seconds = 0;
         while (seconds < interval) {
             co_await waitForSeconds(1.0f);
-            if (!SceneHandler::Instance(world()).isPause) {
+            if (!run_.get(world()).isPause) {
                 ++seconds;
             }
         }

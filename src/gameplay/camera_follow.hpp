@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/live_instance.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/prefab.hpp"
@@ -7,6 +8,8 @@
 #include "platform/engine/routine.hpp"
 
 namespace leap {
+
+class SceneHandler;
 
 /// Keeps the run's camera horizontally on the character and runs the airborne-hazard
 /// routines: birds (basic), snowballs (snow) and fireballs (lava).
@@ -55,6 +58,9 @@ private:
     enum class Hurdle { Bird, SnowBall, FireBall };
     void restartHurdle(RoutineHandle& handle, Hurdle hurdle);
     Routine hurdleSpawning(Hurdle hurdle);
+
+    /// The run controller, asked of the world once.
+    LiveInstance<SceneHandler> run_;
 };
 
 /// Starts the hazard routine of `environmentNumber`: bird for 0, snowball for 1, fireball

@@ -165,11 +165,11 @@ void GameplayUIHandler::TurnOffTutorial5() {
 }
 
 void GameplayUIHandler::TapToPlayTutorial() {
-    SceneHandler::Instance(world()).startLevel();
+    run_.get(world()).startLevel();
 }
 
 void GameplayUIHandler::onClickPause() {
-    SceneHandler::Instance(world()).isPause = true;
+    run_.get(world()).isPause = true;
     SoundManager::Instance(world()).playOnce(SoundEffects::BUTTONCLICK);
     reportDesignEvent(world().system<Services>(), events::kGameplayPauseButton);
     if (RunScreens* screens = world().system<Services>().screens<RunScreens>()) {
@@ -276,7 +276,7 @@ void GameplayUIHandler::switchPowerup(PowerupKind kind, bool on) {
             }
             break;
         case PowerupKind::Shield:
-            if (PlatformSpawner* spawner = SceneHandler::Instance(world()).platformSpawner.get();
+            if (PlatformSpawner* spawner = run_.get(world()).platformSpawner.get();
                 spawner != nullptr && spawner->shieldPowerUp) {
                 spawner->shieldPowerUp->setActive(on);
             } else {
@@ -298,7 +298,7 @@ void GameplayUIHandler::switchPowerup(PowerupKind kind, bool on) {
 }
 
 void GameplayUIHandler::moveShieldFloorToPlayer() {
-    PlatformSpawner* spawner = SceneHandler::Instance(world()).platformSpawner.get();
+    PlatformSpawner* spawner = run_.get(world()).platformSpawner.get();
     PlayerController* player = currentPlayer();
     if (spawner == nullptr || !spawner->shieldPowerUp || player == nullptr) {
         return;
@@ -310,7 +310,7 @@ void GameplayUIHandler::moveShieldFloorToPlayer() {
 }
 
 void GameplayUIHandler::setShieldFloorVisible(bool visible) {
-    PlatformSpawner* spawner = SceneHandler::Instance(world()).platformSpawner.get();
+    PlatformSpawner* spawner = run_.get(world()).platformSpawner.get();
     if (spawner == nullptr || !spawner->shieldPowerUp) {
         return;
     }
@@ -323,7 +323,7 @@ void GameplayUIHandler::setShieldFloorVisible(bool visible) {
 }
 
 bool GameplayUIHandler::isTutorialUse(PowerupKind kind) {
-    return SceneHandler::Instance(world()).selectedMode == 0 &&
+    return run_.get(world()).selectedMode == 0 &&
            currentLevelNumber(world()) == powerupInfo(kind).tutorialLevel;
 }
 
@@ -334,7 +334,7 @@ void GameplayUIHandler::setGroupActive(const std::vector<Ref<GameObject>>& group
 }
 
 PlayerController* GameplayUIHandler::currentPlayer() {
-    const Ref<GameObject>& player = SceneHandler::Instance(world()).spawnedPlayer;
+    const Ref<GameObject>& player = run_.get(world()).spawnedPlayer;
     return player ? player->getComponent<PlayerController>() : nullptr;
 }
 

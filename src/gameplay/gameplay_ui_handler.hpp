@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/live_instance.hpp"
 #include "core/powerup_kind.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
@@ -12,6 +13,7 @@ namespace leap {
 
 class GameObject;
 class PlayerController;
+class SceneHandler;
 class Slider;
 class Text;
 
@@ -115,6 +117,9 @@ public:
     const PowerupControls& powerup(PowerupKind kind) const { return powerups[powerupIndex(kind)]; }
 
 private:
+    /// The run controller, asked of the world once.
+    LiveInstance<SceneHandler> run_;
+
     Routine powerupRoutine(PowerupKind kind, Ref<GameObject> button);
     void switchPowerup(PowerupKind kind, bool on);
     void moveShieldFloorToPlayer();

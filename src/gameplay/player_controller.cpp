@@ -52,14 +52,14 @@ constexpr float kDeathDelaySeconds = 2.0f;
 
 /// Lets the power bar swing again once the character touches a platform. A paused run keeps
 /// it still: the frame in which the pause button is pressed may still run a physics step.
-void freeTheBar(World& world, GameplayUIHandler& ui) {
-    if (!SceneHandler::Instance(world).isPause) {
+void freeTheBar(const SceneHandler& run, GameplayUIHandler& ui) {
+    if (!run.isPause) {
         ui.moveSlider = true;
     }
 }
 
-CameraFollow* cameraFollower(World& world) {
-    const Ref<Camera>& cam = SceneHandler::Instance(world).cam;
+CameraFollow* cameraFollower(const SceneHandler& run) {
+    const Ref<Camera>& cam = run.cam;
     return cam ? cam->getComponent<CameraFollow>() : nullptr;
 }
 
@@ -107,10 +107,10 @@ bool isFinalPlatform(const GameObject& other) {
     return false;
 }
 
-void rememberRevivePlatform(World& world, const GameObject& other) {
+void rememberRevivePlatform(SceneHandler& run, const GameObject& other) {
     platformHandler* platform = platformOf(other);
     if (platform != nullptr && platform->playerSpawnPosition) {
-        SceneHandler::Instance(world).revivePlatform = platform->gameObject();
+        run.revivePlatform = platform->gameObject();
     }
 }
 
@@ -128,6 +128,10 @@ RunScreens* PlayerController::screens() {
         services_ = &world().system<Services>();
     }
     return services_->screens<RunScreens>();
+}
+
+SceneHandler& PlayerController::runController() {
+    return run_.get(world());
 }
 
 GameplayUIHandler* PlayerController::hud() {
@@ -164,8 +168,7 @@ void PlayerController::onEnable() {
         setActive(InvincibilityVfx, false);
     }
 
-    if (const Ref<PlatformSpawner>& spawner = SceneHandler::Instance(world()).platformSpawner;
-        spawner) {
+    if (const Ref<PlatformSpawner>& spawner = runController().platformSpawner; spawner) {
         setActive(spawner->shieldPowerUp, false);
     }
     isWalkingRight = false;
@@ -177,7 +180,7 @@ void PlayerController::start() {
 }
 
 void PlayerController::update() {
-    SceneHandler& run = SceneHandler::Instance(world());
+    SceneHandler& run = runController();
     if (!run.isGamePlay) {
         return;
     }
@@ -320,11 +323,11 @@ void PlayerController::onCollisionEnter2D(const Collision2D& collision) {
                 completeByLanding();
             }
         } else if (GameplayUIHandler* ui = hud()) {
-            freeTheBar(world(), *ui);
+            freeTheBar(runController(), *ui);
         }
         return;
     }
-    if (other.compareTag("hurdle") && SceneHandler::Instance(world()).isGamePlay && !HasFall) {
+    if (other.compareTag("hurdle") && runController().isGamePlay && !HasFall) {
         loseLife();
     }
 }
@@ -332,7 +335,7 @@ void PlayerController::onCollisionEnter2D(const Collision2D& collision) {
 void PlayerController::onCollisionStay2D(const Collision2D& collision) {
     if (collision.gameObject->compareTag("platform")) {
         isGrounded = true;
-        rememberRevivePlatform(world(), *collision.gameObject);
+        rememberRevivePlatform(runController(), *collision.gameObject);
     }
 }
 
@@ -349,7 +352,7 @@ void PlayerController::onCollisionExit2D(const Collision2D& collision) {
 
 void PlayerController::onTriggerEnter2D(Collider2D& other) {
     GameObject& object = other.gameObject();
-    SceneHandler& run = SceneHandler::Instance(world());
+    SceneHandler& run = runController();
     if (object.compareTag("fall")) {
         if (run.isGamePlay && !HasFall) {
             loseLife();
@@ -361,7 +364,7 @@ void PlayerController::onTriggerEnter2D(Collider2D& other) {
     } else if (object.compareTag("platform")) {
         isGrounded = true;
         if (GameplayUIHandler* ui = hud()) {
-            freeTheBar(world(), *ui);
+            freeTheBar(runController(), *ui);
         }
         platformHandler* platform = platformOf(object);
         if (platform != nullptr) {
@@ -389,14 +392,14 @@ void PlayerController::onTriggerStay2D(Collider2D& other) {
     }
     isGrounded = true;
     if (GameplayUIHandler* ui = hud(); ui != nullptr && !ui->stopingSliderForTutorial) {
-        freeTheBar(world(), *ui);
+        freeTheBar(runController(), *ui);
     }
-    rememberRevivePlatform(world(), object);
+    rememberRevivePlatform(runController(), object);
 }
 
 void PlayerController::loseLife() {
     HasFall = true;
-    SceneHandler& run = SceneHandler::Instance(world());
+    SceneHandler& run = runController();
     if (!isInvincibilityPowerup) {
         run.Lives -= 1;
         addToSavedCount(PrefStore::of(world()), keys::kDiedToday, 1);
@@ -410,7 +413,7 @@ void PlayerController::loseLife() {
 }
 
 void PlayerController::WentDown() {
-    SceneHandler& run = SceneHandler::Instance(world());
+    SceneHandler& run = runController();
     if (!run.isGamePlay) {
         return;
     }
@@ -421,7 +424,7 @@ void PlayerController::WentDown() {
 }
 
 void PlayerController::die() {
-    SceneHandler& run = SceneHandler::Instance(world());
+    SceneHandler& run = runController();
     if (!run.isGamePlay) {
         return;
     }
@@ -459,14 +462,14 @@ Routine PlayerController::deathRoutine() {
     if (RunScreens* run = screens()) {
         run->showLevelFailScreen();
     }
-    if (CameraFollow* follower = cameraFollower(world())) {
+    if (CameraFollow* follower = cameraFollower(runController())) {
         follower->StopHurdleCoroutines();
     }
     destroy(gameObject());
 }
 
 void PlayerController::completeByFinalPoint() {
-    SceneHandler::Instance(world()).isGamePlay = false;
+    runController().isGamePlay = false;
     reportProgressionEvent(world().system<Services>(), ProgressionStatus::Complete,
                            events::levelProgression(currentLevelNumber(world())),
                            events::kLevelProgress);
@@ -480,13 +483,13 @@ void PlayerController::completeByFinalPoint() {
             run->showInappOfferPopup(true);
         }
     }
-    if (CameraFollow* follower = cameraFollower(world())) {
+    if (CameraFollow* follower = cameraFollower(runController())) {
         follower->StopHurdleCoroutines();
     }
 }
 
 void PlayerController::completeByLanding() {
-    if (CameraFollow* follower = cameraFollower(world())) {
+    if (CameraFollow* follower = cameraFollower(runController())) {
         follower->StopHurdleCoroutines();
     }
     if (RunScreens* run = screens()) {
@@ -531,7 +534,7 @@ void PlayerController::showLives() {
     if (ui == nullptr || !ui->LivesText) {
         return;
     }
-    const int lives = SceneHandler::Instance(world()).Lives;
+    const int lives = runController().Lives;
     ui->LivesText->setText(lives <= 0 ? "0" : std::to_string(lives));
 }
 

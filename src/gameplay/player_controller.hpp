@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/live_instance.hpp"
 #include "gameplay/trajectory_reach.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/game_object.hpp"
@@ -16,6 +17,7 @@ class GameplayUIHandler;
 class LineRenderer;
 class Rigidbody2D;
 class RunScreens;
+class SceneHandler;
 class Services;
 
 /// The character of a run: a body that stands on platforms, jumps rightwards with the power
@@ -112,8 +114,11 @@ private:
     RunScreens* screens();
     /// The HUD of the run screens, or null.
     GameplayUIHandler* hud();
+    /// The world's run controller, asked of the world once.
+    SceneHandler& runController();
 
     Services* services_ = nullptr;
+    LiveInstance<SceneHandler> run_;
     /// The preview's colliders, measured each frame it is drawn; kept for its storage.
     TrajectoryReach previewReach_;
 };

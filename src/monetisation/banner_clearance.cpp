@@ -1,17 +1,20 @@
 #include "monetisation/banner_clearance.hpp"
 
+#include "core/services.hpp"
 #include "monetisation/ad_presenter.hpp"
 #include "monetisation/google_ads_manager.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/ui/rect_transform.hpp"
 
 namespace leap {
 namespace {
 
-float drawnBannerTop(World& world) {
-    if (!GoogleAdsManager::exists(world)) {
+float drawnBannerTop(const LiveInstances& live) {
+    const GoogleAdsManager* ads = live.find<GoogleAdsManager>();
+    if (ads == nullptr) {
         return 0.0f;
     }
-    const Ref<AdPresenter>& presenter = GoogleAdsManager::Instance(world).presenter;
+    const Ref<AdPresenter>& presenter = ads->presenter;
     return presenter ? presenter->bannerTop() : 0.0f;
 }
 
@@ -23,11 +26,18 @@ void BannerClearance::add(RectTransform& control) {
 }
 
 void BannerClearance::onEnable() {
-    follow(drawnBannerTop(world()));
+    follow(drawnBannerTop(liveInstances()));
 }
 
 void BannerClearance::lateUpdate() {
-    follow(drawnBannerTop(world()));
+    follow(drawnBannerTop(liveInstances()));
+}
+
+const LiveInstances& BannerClearance::liveInstances() {
+    if (live_ == nullptr) {
+        live_ = &world().system<Services>().instances();
+    }
+    return *live_;
 }
 
 void BannerClearance::follow(float bannerTop) {

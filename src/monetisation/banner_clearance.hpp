@@ -7,6 +7,7 @@
 
 namespace leap {
 
+class LiveInstances;
 class RectTransform;
 
 /// Keeps a screen's bottom controls clear of the banner ad: while a banner is drawn along the
@@ -25,9 +26,13 @@ public:
 
 private:
     void follow(float bannerTop);
+    /// The world's live instances, asked of the world once: the banner is followed every
+    /// frame.
+    const LiveInstances& liveInstances();
 
     std::vector<Ref<RectTransform>> controls_;
     float lift_ = 0.0f;
+    const LiveInstances* live_ = nullptr;
 };
 
 }  // namespace leap

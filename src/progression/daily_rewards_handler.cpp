@@ -88,12 +88,12 @@ void DailyRewardsHandler::update() {
 }
 
 bool DailyRewardsHandler::Ready() {
-    const PrefStore prefs = PrefStore::of(world());
-    if (!isPeriodOver(lastTimeClicked, static_cast<std::int64_t>(msToWait),
-                      nowTicks(world().system<Services>()))) {
+    Services& services = world().system<Services>();
+    if (!isPeriodOver(lastTimeClicked, static_cast<std::int64_t>(msToWait), nowTicks(services))) {
         return false;
     }
-    lastTimeClicked = nowTicks(world().system<Services>());
+    const PrefStore prefs = services.prefs();
+    lastTimeClicked = nowTicks(services);
     prefs.setString(keys::kLastTimeClicked, tickText(lastTimeClicked));
     prefs.deleteKey(keys::kRewardCollected);
     if (CollectButton && !CollectButton->interactable()) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/services.hpp"
 #include "gameplay/dont_destroy_video_on_load.hpp"
 #include "menus/menu_handler.hpp"
 #include "platform/engine/world.hpp"
@@ -24,12 +25,14 @@ constexpr int kVideoCanvasOrder = -10;
 }  // namespace
 
 void MenuVideoSwitch::lateUpdate() {
-    if (!DontDestroyVideoOnLoad::videoBG(world())) {
+    const LiveInstances& live = world().system<Services>().instances();
+    const DontDestroyVideoOnLoad* video = live.find<DontDestroyVideoOnLoad>();
+    if (video == nullptr) {
         return;
     }
-    Transform* frame = DontDestroyVideoOnLoad::videoBG(world())->transform().find("Frame");
-    const bool menus = MenuHandler::Instance(world()) &&
-                       MenuHandler::Instance(world())->currentState != MenuStates::GAMEPLAY;
+    Transform* frame = video->transform().find("Frame");
+    const MenuHandler* menu = live.find<MenuHandler>();
+    const bool menus = menu != nullptr && menu->currentState != MenuStates::GAMEPLAY;
     if (frame != nullptr && frame->gameObject().activeSelf() != menus) {
         frame->gameObject().setActive(menus);
     }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/level_handler.hpp"
+#include "core/live_instance.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
 #include "core/services.hpp"
@@ -47,6 +48,36 @@ TEST(Singleton, AnInstanceFoundBeforeItAwakesKeepsItself) {
     EXPECT_EQ(&SoundManagerLike::Instance(world).gameObject(), &object);
     world.step(1.0f / 60.0f);
     EXPECT_TRUE(object.isAlive());
+}
+
+TEST(Singleton, EachWorldHasItsOwnInstance) {
+    World first;
+    test::addServices(first);
+    World second;
+    test::addServices(second);
+    SoundManagerLike& inFirst = SoundManagerLike::Instance(first);
+    EXPECT_FALSE(SoundManagerLike::exists(second));
+    GameObject& copy = second.createObject("copy");
+    SoundManagerLike& inSecond = copy.addComponent<SoundManagerLike>();
+    second.step(1.0f / 60.0f);
+    EXPECT_TRUE(copy.isAlive()) << "the first world's instance is no rival in the second";
+    EXPECT_EQ(&SoundManagerLike::Instance(second), &inSecond);
+    EXPECT_EQ(&SoundManagerLike::Instance(first), &inFirst);
+}
+
+TEST(Singleton, AKeptHandleFollowsTheNextInstanceOnceTheLiveOneIsGone) {
+    World world;
+    test::addServices(world);
+    LiveInstance<SoundManagerLike> kept;
+    GameObject& first = world.createObject("first");
+    SoundManagerLike& original = first.addComponent<SoundManagerLike>();
+    EXPECT_EQ(&kept.get(world), &original);
+    world.destroy(first);
+    world.step(1.0f / 60.0f);
+    EXPECT_FALSE(SoundManagerLike::exists(world));
+    SoundManagerLike& next = kept.get(world);
+    EXPECT_EQ(next.gameObject().name(), "SoundManagerLike");
+    EXPECT_EQ(&SoundManagerLike::Instance(world), &next);
 }
 
 struct LevelCase {
