@@ -40,8 +40,11 @@ TrustedProxies trustedProxiesOf(const ServiceSettings& settings) {
 }
 
 std::vector<std::unique_ptr<boost::asio::io_context>> ioContexts(int threads) {
+    if (threads <= 0) {
+        threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 16);
+    }
     std::vector<std::unique_ptr<boost::asio::io_context>> contexts;
-    for (int i = 0; i < std::max(1, threads); ++i) {
+    for (int i = 0; i < threads; ++i) {
         contexts.push_back(std::make_unique<boost::asio::io_context>(1));
     }
     return contexts;

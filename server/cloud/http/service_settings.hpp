@@ -36,8 +36,8 @@ struct ServiceSettings {
     /// Requests handled at once by the threads that talk to the store; more wait in a
     /// queue.
     int threads = 64;
-    /// Threads that read and write every connection.
-    int ioThreads = 4;
+    /// Threads that read and write every connection; 0 for one per core (2 to 16).
+    int ioThreads = 0;
     /// Seconds a session token stays valid.
     long long sessionTtlSeconds = 30LL * 24 * 3600;
     /// Seconds a one-time sign-in code stays valid.
