@@ -47,10 +47,12 @@ void EnvironmentSelectionScreen::update() {
     if (input.getMouseButtonDown(0)) {
         const Vec2 at = input.mousePosition();
         initialPos = {at.x, at.y, 0.0f};
+        pressedHere = true;
     }
-    if (!input.getMouseButtonUp(0)) {
+    if (!input.getMouseButtonUp(0) || !pressedHere) {
         return;
     }
+    pressedHere = false;
     const Vec2 at = input.mousePosition();
     finalPos = {at.x, at.y, 0.0f};
     const float dx = finalPos.x - initialPos.x;
@@ -67,6 +69,10 @@ void EnvironmentSelectionScreen::update() {
             moveCard(0.0f, -kCardSpacing, 2);
         }
     }
+}
+
+void EnvironmentSelectionScreen::onDisable() {
+    pressedHere = false;
 }
 
 void EnvironmentSelectionScreen::moveCard(float fromX, float toX, int card) {

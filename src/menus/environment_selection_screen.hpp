@@ -39,6 +39,8 @@ public:
     void onEnable() override;
     /// A swipe of more than 75 screen units moves one card.
     void update() override;
+    /// Screen hidden: a press still held no longer makes a swipe.
+    void onDisable() override;
 
     void OnClickPlayEnv2();
     void OnClickPlayEnv3();
@@ -50,6 +52,9 @@ private:
 
     Vec3 initialPos;
     Vec3 finalPos;
+    /// Whether `initialPos` is a press made while this screen was showing, so a release
+    /// after a press on another screen is not read as a swipe.
+    bool pressedHere = false;
 };
 
 }  // namespace leap

@@ -8,6 +8,8 @@
 #include "core/pref_keys.hpp"
 #include "gameplay/platform_spawner.hpp"
 #include "menus/environment_selection_screen.hpp"
+#include "menus/menu_handler.hpp"
+#include "menus/menu_states.hpp"
 #include "platform/ui/image.hpp"
 #include "support/game_harness.hpp"
 
@@ -129,6 +131,52 @@ TEST(Environments, LevelTenWithSnowOpenShowsTheRewardLookOnTheOpenCards) {
     EXPECT_FALSE(game.isShown(kLocked));
     ASSERT_TRUE(game.frameUntil([&game] { return game.run().isGamePlay; }, 60 * 8));
     EXPECT_EQ(game.run().platformSpawner->environmentNumber, 1);
+}
+
+TEST(Environments, ComingBackFromHomeKeepsTheCardInView) {
+    GameHarness game;
+    toEnvironments(game);
+    swipe(game, -200.0f);
+    ASSERT_EQ(screen(game).selectedEnv, 1);
+
+    // Home is pressed at the top left; the button that brings the screen back is released
+    // far to its right, on another screen.
+    ASSERT_TRUE(game.press("Canvas/EnvironmentSelectionScreen/HomeButton"));
+    ASSERT_TRUE(game.press("Canvas/MainMenu/PlayButton"));
+    game.frames(2);
+    ASSERT_TRUE(game.press("Canvas/CharacterSelectionScreen/Panel/SelectedButton"));
+    ASSERT_TRUE(game.isShown(kScreen));
+    game.gameSeconds(1.0);
+    EXPECT_EQ(screen(game).selectedEnv, 1);
+    EXPECT_FLOAT_EQ(panelX(game), 0.0f);
+
+    // A swipe made wholly on the screen still moves the panel.
+    swipe(game, -200.0f);
+    EXPECT_EQ(screen(game).selectedEnv, 2);
+    EXPECT_FLOAT_EQ(panelX(game), -772.0f);
+}
+
+TEST(Environments, ASwipeThatEndsAfterTheScreenLeftMovesNothing) {
+    GameHarness game;
+    toEnvironments(game);
+    swipe(game, -200.0f);
+    ASSERT_EQ(screen(game).selectedEnv, 1);
+
+    // A finger lands on the screen, the menu switches away under it and back, and the finger
+    // lifts far to the right.
+    Input& input = game.world().system<Input>();
+    input.pressPointer(0, {100.0f, 480.0f});
+    game.frames(1);
+    MenuHandler::Instance(game.world())->switchMenu(MenuStates::MAINMENU);
+    game.frames(1);
+    MenuHandler::Instance(game.world())->switchMenu(MenuStates::ENVIRONMENTSELECTION);
+    game.frames(1);
+    ASSERT_TRUE(game.isShown(kScreen));
+    input.releasePointer(0, {400.0f, 480.0f});
+    game.frames(1);
+    game.gameSeconds(1.0);
+    EXPECT_EQ(screen(game).selectedEnv, 1);
+    EXPECT_FLOAT_EQ(panelX(game), 0.0f);
 }
 
 TEST(Environments, HomeReportsItsButtonAndShowsTheMainMenu) {
