@@ -22,6 +22,11 @@ namespace {
 // Marks a file as ours: "LEAP" in the database header's application id field.
 constexpr int kApplicationId = 0x4C454150;
 constexpr int kBusyTimeoutMs = 2000;
+// Pages the write-ahead log may hold before a commit folds it into the file and empties it.
+// SQLite's own default, 1000 pages, lets a store of a few kilobytes keep a 4 MB log.
+constexpr int kCheckpointPages = 32;
+// What a log that could not be emptied is cut back to when it starts over, in bytes.
+constexpr int kJournalLimitBytes = 128 * 1024;
 
 constexpr const char* kCreateSchema =
     "BEGIN;"
@@ -227,6 +232,14 @@ SqliteFile::OpenResult SqliteFile::checkAndPrepare() {
     if (rc != SQLITE_OK) {
         return failure(rc, "cannot set synchronous writes");
     }
+    rc = sqlite3_exec(db_,
+                      ("PRAGMA journal_size_limit = " + std::to_string(kJournalLimitBytes)).c_str(),
+                      nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        return failure(rc, "cannot limit the journal");
+    }
+    // Replaces SQLite's own checkpoints after commits: commit() runs truncating ones.
+    sqlite3_wal_hook(db_, &SqliteFile::noteJournalPages, this);
 
     const bool prepared =
         prepare(
@@ -391,11 +404,38 @@ bool SqliteFile::commit(std::span<const StoreChange> changes, bool quiet) {
         }
     }
     // With synchronous = FULL the commit has reached the disk when the step returns.
-    const StatementUse use(commit_);
-    if (sqlite3_step(commit_) != SQLITE_DONE) {
-        return fail("commit to");
+    {
+        const StatementUse use(commit_);
+        if (sqlite3_step(commit_) != SQLITE_DONE) {
+            return fail("commit to");
+        }
+    }
+    if (journalPages_ >= kCheckpointPages) {
+        checkpoint();
     }
     return true;
+}
+
+int SqliteFile::noteJournalPages(void* file, sqlite3* /*db*/, const char* /*schema*/, int pages) {
+    static_cast<SqliteFile*>(file)->journalPages_ = pages;
+    return SQLITE_OK;
+}
+
+void SqliteFile::checkpoint() {
+    // The commit is already safe in the log; a checkpoint that fails (another program
+    // reading the file, a full disk) leaves the log as it is to be tried at a later commit.
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        journalPages_ = 0;
+        checkpointFailing_ = false;
+        return;
+    }
+    if (!checkpointFailing_) {
+        logWarning("store: cannot fold the journal of " + path_.string() +
+                   " into the file: " + lastError());
+    }
+    checkpointFailing_ = true;
 }
 
 }  // namespace leap

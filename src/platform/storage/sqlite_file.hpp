@@ -16,10 +16,12 @@ namespace leap {
 class MemoryStore;
 
 /// The saved-data file: one SQLite database (WAL journal, synchronous=FULL) with one table
-/// of keys. Opening checks it is a store of ours; a file that is not (not a database,
-/// failing its quick check, another schema) is renamed to "<name>.corrupt-<local time>"
-/// with an error logged and a fresh one is made. A file that is locked or unreadable is left
-/// alone and reported as unusable. Use from one thread at a time.
+/// of keys. Once the journal holds a few dozen pages, the commit folds it into the file and
+/// empties it, so it stays near 128 KB however long the game runs. Opening checks it is a
+/// store of ours; a file that is not (not a database, failing its quick check, another
+/// schema) is renamed to "<name>.corrupt-<local time>" with an error logged and a fresh one
+/// is made. A file that is locked or unreadable is left alone and reported as unusable. Use
+/// from one thread at a time.
 class SqliteFile final {
 public:
     /// Opens or creates `directory`/`fileName`, creating `directory` when missing.
@@ -47,6 +49,10 @@ private:
     bool prepare(sqlite3_stmt*& statement, const char* sql);
     bool apply(const StoreChange& change);
     void close();
+    /// Called by SQLite after each commit with the number of pages in the journal.
+    static int noteJournalPages(void* file, sqlite3* db, const char* schema, int pages);
+    /// Folds the journal into the file and empties it; a failure is logged once in a row.
+    void checkpoint();
     bool moveAside();
     /// A number read from the file, held to the 32-bit range of saved numbers: another tool
     /// may have stored a wider one. A correction is logged.
@@ -62,6 +68,8 @@ private:
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
+    int journalPages_ = 0;
+    bool checkpointFailing_ = false;
 };
 
 }  // namespace leap

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -191,6 +192,40 @@ TEST(SqliteStore, ClosingSavesWhatWasNotYetOnDisk) {
     SqliteStore reopened(dir.path());
     for (int i = 0; i < 200; ++i) {
         ASSERT_EQ(reopened.getInt(keyFor(i), -1), i) << keyFor(i);
+    }
+}
+
+// The log is folded back into the file as it goes: a store the size of a played game's,
+// rewritten over thousands of commits, keeps its log small, and a reopen finds it all.
+TEST(SqliteStore, JournalStaysSmallOverThousandsOfCommits) {
+    constexpr std::uintmax_t kJournalBound = std::uintmax_t{256} * 1024;
+    constexpr int kKeys = 120;
+    constexpr int kCommits = 3000;
+    test::TempDir dir;
+    const fs::path wal = dir.path() / "prefs.sqlite3-wal";
+    std::uintmax_t largestJournal = 0;
+    {
+        SqliteStore store(dir.path());
+        for (int i = 0; i < kKeys; ++i) {
+            store.setText(keyFor(i), std::string(48, static_cast<char>('a' + i % 26)));
+        }
+        for (int commit = 0; commit < kCommits; ++commit) {
+            store.setInt(keyFor(commit % kKeys), commit);
+            store.setInt("LevelNumber", commit);
+            ASSERT_TRUE(store.waitForDurability());
+            std::error_code error;
+            const std::uintmax_t size = fs::file_size(wal, error);
+            if (!error) {
+                largestJournal = std::max(largestJournal, size);
+            }
+        }
+    }
+    EXPECT_LE(largestJournal, kJournalBound);
+    SqliteStore reopened(dir.path());
+    EXPECT_EQ(reopened.getInt("LevelNumber", -1), kCommits - 1);
+    for (int i = 0; i < kKeys; ++i) {
+        const int lastCommit = kCommits - kKeys + i;
+        ASSERT_EQ(reopened.getInt(keyFor(i), -1), lastCommit) << keyFor(i);
     }
 }
 
