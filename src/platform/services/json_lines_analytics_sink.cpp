@@ -152,8 +152,12 @@ void appendValue(std::string& out, const std::variant<std::int64_t, std::string>
 
 JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::shared_ptr<const Clock> clock,
                                                const std::filesystem::path& directory,
-                                               std::string_view fileName)
-    : clock_(std::move(clock)), path_(directory / fileName) {
+                                               std::string_view fileName,
+                                               std::uintmax_t maxFileBytes)
+    : clock_(std::move(clock)),
+      path_(directory / fileName),
+      olderPath_(directory / (std::string(fileName) + ".1")),
+      maxFileBytes_(maxFileBytes) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     out_.open(path_, std::ios::out | std::ios::app | std::ios::binary);
@@ -161,6 +165,8 @@ JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::shared_ptr<const Clock> cloc
         failing_ = true;
         logError("analytics: cannot open " + path_.string() + "; events are dropped");
     }
+    const std::uintmax_t existing = std::filesystem::file_size(path_, error);
+    fileBytes_ = error ? 0 : existing;
     line_.reserve(kLineReserve);
 }
 
@@ -169,6 +175,13 @@ void JsonLinesAnalyticsSink::send(const AnalyticsEvent& event) {
         return;
     }
     formatLine(event);
+    // A line longer than the cap on its own still gets a file of its own, whole.
+    if (fileBytes_ > 0 && fileBytes_ + line_.size() > maxFileBytes_) {
+        rotate();
+        if (!out_.is_open()) {
+            return;
+        }
+    }
     out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
     out_.flush();
     if (!out_) {
@@ -177,9 +190,33 @@ void JsonLinesAnalyticsSink::send(const AnalyticsEvent& event) {
         }
         failing_ = true;
         out_.clear();
+        // Part of the line may have reached the file.
+        std::error_code error;
+        const std::uintmax_t written = std::filesystem::file_size(path_, error);
+        fileBytes_ = error ? fileBytes_ : written;
         return;
     }
+    fileBytes_ += line_.size();
     failing_ = false;
+}
+
+void JsonLinesAnalyticsSink::rotate() {
+    out_.close();
+    std::error_code error;
+    std::filesystem::rename(path_, olderPath_, error);
+    const bool moved = !error;
+    if (!moved && !rotationFailing_) {
+        logError("analytics: cannot move " + path_.string() + " to " + olderPath_.string() + ": " +
+                 error.message() + "; the file grows on");
+    }
+    rotationFailing_ = !moved;
+    if (moved) {
+        fileBytes_ = 0;
+    }
+    out_.open(path_, std::ios::out | (moved ? std::ios::trunc : std::ios::app) | std::ios::binary);
+    if (!out_.is_open()) {
+        logError("analytics: cannot open " + path_.string() + "; events are dropped");
+    }
 }
 
 void JsonLinesAnalyticsSink::formatLine(const AnalyticsEvent& event) {

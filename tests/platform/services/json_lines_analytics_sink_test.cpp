@@ -111,6 +111,64 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"NameGivenTwice", "placement"}),
     [](const ::testing::TestParamInfo<TextCase>& text) { return std::string(text.param.name); });
 
+std::vector<std::string> rawLines(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// After every event, the older file and the current one read in turn hold an unbroken run
+// of whole lines ending with the latest event; the run's start moves on only when the
+// current file was just started, dropping what the replaced older file held. A sink opened
+// again over a file counts what the file already holds.
+TEST(JsonLinesAnalyticsSink, RotatesAtTheCapKeepingEveryLineWholeInOneFile) {
+    constexpr std::uintmax_t kCap = 1000;
+    constexpr int kEvents = 240;
+    constexpr int kOversized = 150;
+    test::TempDir dir;
+    const std::filesystem::path current = dir.path() / "analytics.jsonl";
+    const std::filesystem::path older = dir.path() / "analytics.jsonl.1";
+    auto clock = std::make_shared<SettableClock>();
+    auto sink =
+        std::make_unique<JsonLinesAnalyticsSink>(clock, dir.path(), "analytics.jsonl", kCap);
+    std::int64_t runStart = 0;
+    int rotations = 0;
+    for (int i = 0; i < kEvents; ++i) {
+        if (i == kEvents / 2) {
+            sink = std::make_unique<JsonLinesAnalyticsSink>(clock, dir.path(), "analytics.jsonl",
+                                                            kCap);
+        }
+        const std::size_t padding =
+            i == kOversized ? 2 * kCap : static_cast<std::size_t>(i % 37) * 3;
+        sink->send(AnalyticsEvent{"design",
+                                  {{"seq", std::int64_t{i}}, {"pad", std::string(padding, 'x')}}});
+
+        const std::vector<std::string> currentLines = rawLines(current);
+        std::vector<std::string> lines = rawLines(older);
+        lines.insert(lines.end(), currentLines.begin(), currentLines.end());
+        ASSERT_FALSE(currentLines.empty());
+        EXPECT_TRUE(std::filesystem::file_size(current) <= kCap || currentLines.size() == 1) << i;
+        const auto firstSeq =
+            nlohmann::json::parse(lines.front())["fields"]["seq"].get<std::int64_t>();
+        if (firstSeq != runStart) {
+            EXPECT_EQ(currentLines.size(), 1u) << "lines dropped without a rotation at " << i;
+            ++rotations;
+            runStart = firstSeq;
+        }
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(i - runStart + 1)) << i;
+        for (std::size_t at = 0; at < lines.size(); ++at) {
+            const nlohmann::json line = nlohmann::json::parse(lines[at]);
+            ASSERT_EQ(line["fields"]["seq"], runStart + static_cast<std::int64_t>(at)) << i;
+        }
+    }
+    EXPECT_GT(rotations, 5);
+    EXPECT_EQ(rawLines(current).size() + rawLines(older).size(),
+              static_cast<std::size_t>(kEvents - runStart));
+}
+
 TEST(JsonLinesAnalyticsSink, UnopenableFileIsLoggedAndIgnored) {
     test::TempDir dir;
     std::filesystem::create_directory(dir.path() / "analytics.jsonl");
