@@ -78,8 +78,13 @@ int runPrefsCommand(const AppOptions& options) {
     }
 
     SqliteStore store(options.dataDir);
-    if (!store.isPersistent()) {
+    if (!store.isPersistent() && !store.isReadOnly()) {
         std::fprintf(stderr, "leapling: the saved data in %s cannot be opened\n",
+                     options.dataDir.c_str());
+        return 1;
+    }
+    if (store.isReadOnly() && (action == "set" || action == "delete")) {
+        std::fprintf(stderr, "leapling: the saved data in %s can only be read\n",
                      options.dataDir.c_str());
         return 1;
     }

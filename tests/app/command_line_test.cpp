@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "app/command_line.hpp"
 #include "platform/storage/sqlite_store.hpp"
 #include "support/temp_dir.hpp"
+#include "support/without_write_access.hpp"
 
 namespace leap {
 namespace {
@@ -128,6 +130,33 @@ TEST_F(PrefsCommand, GetOfAMissingKeyFailsAndDeleteRemoves) {
     EXPECT_EQ(run({"delete", "Coins"}), 0);
     EXPECT_EQ(run({"get", "Coins"}), 1);
     EXPECT_EQ(run({"get"}), 2);
+}
+
+// A data folder that can only be read still shows what is saved, and refuses changes.
+TEST_F(PrefsCommand, ReadsAFolderThatCannotBeWritten) {
+    {
+        SqliteStore store(dir_.path());
+        store.setInt("Coins", 444);
+        store.setInt("LevelNumber", 7);
+    }
+    namespace fs = std::filesystem;
+    fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                     fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    const int outcome = test::runWithoutWriteAccess(dir_.path(), [&] {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(run({"get", "Coins"}), 0);
+        EXPECT_EQ(run({"list"}), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "444\nCoins = 444\nLevelNumber = 7\n");
+        EXPECT_EQ(run({"set", "Coins", "5"}), 1);
+        EXPECT_EQ(run({"delete", "Coins"}), 1);
+    });
+    fs::permissions(dir_.path(), fs::perms::owner_all);
+    if (outcome == test::kWriteAccessNotDropped) {
+        GTEST_SKIP() << "cannot run a child that reads " << dir_.path() << " without writing it";
+    }
+    EXPECT_EQ(outcome, 0) << "see the child's failures above";
+    EXPECT_EQ(SqliteStore(dir_.path()).getInt("Coins", 0), 444);
 }
 
 }  // namespace

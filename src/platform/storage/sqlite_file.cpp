@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <string>
@@ -36,6 +37,8 @@ constexpr const char* kCreateSchema =
     "PRAGMA user_version = 1;"
     "COMMIT;";
 static_assert(kApplicationId == 1279607120);
+
+constexpr const char* kSelectAll = "SELECT key, int_value, text_value FROM prefs ORDER BY key";
 
 constexpr std::array<std::string_view, 3> kColumns = {"key", "int_value", "text_value"};
 
@@ -110,6 +113,13 @@ SqliteFile::SqliteFile(const std::filesystem::path& directory, std::string_view 
                  error.message());
         return;
     }
+    if (cannotBeWritten()) {
+        readOnly_ = true;
+        if (openReadOnly() != OpenResult::Ok) {
+            close();
+        }
+        return;
+    }
     OpenResult result = open();
     if (result == OpenResult::BadFile) {
         close();
@@ -134,6 +144,53 @@ SqliteFile::OpenResult SqliteFile::open() {
     if (rc != SQLITE_OK) {
         logError("store: cannot open " + path_.string() + ": " + lastError());
         return isBadFileCode(rc) ? OpenResult::BadFile : OpenResult::Failed;
+    }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    return checkAndPrepare();
+}
+
+bool SqliteFile::cannotBeWritten() const {
+    std::error_code error;
+    return std::filesystem::exists(path_, error) &&
+           (access(path_.c_str(), W_OK) != 0 || access(path_.parent_path().c_str(), W_OK) != 0);
+}
+
+SqliteFile::OpenResult SqliteFile::openReadOnly() {
+    // Reading through the journal needs its index file next to it, which SQLite cannot make
+    // in a folder it may not write. Without a journal to read, the file is read as immutable,
+    // which needs nothing beside it.
+    std::error_code error;
+    const std::filesystem::path wal = withSuffix(path_, "-wal");
+    const bool journalHolds = std::filesystem::file_size(wal, error) > 0 && !error;
+    if (journalHolds) {
+        if (openReadOnlyWith("mode=ro") == OpenResult::Ok) {
+            return OpenResult::Ok;
+        }
+        close();
+        logError("store: the latest changes in " + wal.string() + " cannot be read; reading " +
+                 path_.string() + " without them");
+    }
+    return openReadOnlyWith("mode=ro&immutable=1");
+}
+
+SqliteFile::OpenResult SqliteFile::openReadOnlyWith(std::string_view options) {
+    std::string uri = "file:";
+    for (const char c : path_.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            std::array<char, 4> escaped{};
+            std::snprintf(escaped.data(), escaped.size(), "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped.data();
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?";
+    uri += options;
+    const int rc =
+        sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) {
+        logError("store: cannot open " + path_.string() + " to read: " + lastError());
+        return OpenResult::Failed;
     }
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     return checkAndPrepare();
@@ -175,7 +232,7 @@ SqliteFile::OpenResult SqliteFile::checkAndPrepare() {
 
     // A file SQLite may only read, though it was opened for writing, loses every write. When
     // the file itself is writable, its header asks for a newer or unknown format.
-    if (sqlite3_db_readonly(db_, "main") == 1) {
+    if (!readOnly_ && sqlite3_db_readonly(db_, "main") == 1) {
         if (access(path_.c_str(), W_OK) != 0) {
             logError("store: " + path_.string() + " is read-only; nothing can be saved");
             return OpenResult::Failed;
@@ -191,6 +248,10 @@ SqliteFile::OpenResult SqliteFile::checkAndPrepare() {
         return failure(rc, "cannot read the schema");
     }
     if (objects == "0") {
+        if (readOnly_) {
+            logError("store: " + path_.string() + " holds no saved data");
+            return OpenResult::Failed;
+        }
         if (const OpenResult created = createSchema(); created != OpenResult::Ok) {
             return created;
         }
@@ -217,6 +278,10 @@ SqliteFile::OpenResult SqliteFile::checkAndPrepare() {
             logError("store: " + path_.string() + " is not a saved-data file of this game");
             return OpenResult::BadFile;
         }
+    }
+
+    if (readOnly_) {
+        return prepare(selectAll_, kSelectAll) ? OpenResult::Ok : OpenResult::Failed;
     }
 
     std::string journal;
@@ -248,8 +313,7 @@ SqliteFile::OpenResult SqliteFile::checkAndPrepare() {
         prepare(
             upsertText_,
             "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2)") &&
-        prepare(delete_, "DELETE FROM prefs WHERE key = ?1") &&
-        prepare(selectAll_, "SELECT key, int_value, text_value FROM prefs ORDER BY key") &&
+        prepare(delete_, "DELETE FROM prefs WHERE key = ?1") && prepare(selectAll_, kSelectAll) &&
         prepare(begin_, "BEGIN IMMEDIATE") && prepare(commit_, "COMMIT") &&
         prepare(rollback_, "ROLLBACK");
     return prepared ? OpenResult::Ok : OpenResult::Failed;
@@ -380,7 +444,7 @@ bool SqliteFile::apply(const StoreChange& change) {
 }
 
 bool SqliteFile::commit(std::span<const StoreChange> changes, bool quiet) {
-    if (db_ == nullptr) {
+    if (db_ == nullptr || readOnly_) {
         return false;
     }
     const auto fail = [&](std::string_view what) {

@@ -20,8 +20,10 @@ class MemoryStore;
 /// empties it, so it stays near 128 KB however long the game runs. Opening checks it is a
 /// store of ours; a file that is not (not a database, failing its quick check, another
 /// schema) is renamed to "<name>.corrupt-<local time>" with an error logged and a fresh one
-/// is made. A file that is locked or unreadable is left alone and reported as unusable. Use
-/// from one thread at a time.
+/// is made. A file that is locked or unreadable is left alone and reported as unusable. A
+/// file that exists but cannot be written, or lies in a folder that cannot be written, is
+/// only read: nothing beside it is made, moved or removed, and it takes no commits. Use from
+/// one thread at a time.
 class SqliteFile final {
 public:
     /// Opens or creates `directory`/`fileName`, creating `directory` when missing.
@@ -33,6 +35,8 @@ public:
     /// False when no file could be used.
     bool isOpen() const { return db_ != nullptr; }
     const std::filesystem::path& path() const { return path_; }
+    /// True when the file is only read (see above); `commit` then always fails.
+    bool isReadOnly() const { return readOnly_; }
 
     /// Copies every stored key into `into`; false (logged) when the file could not be read.
     bool loadInto(MemoryStore& into);
@@ -44,6 +48,10 @@ private:
     enum class OpenResult { Ok, BadFile, Failed };
 
     OpenResult open();
+    bool cannotBeWritten() const;
+    OpenResult openReadOnly();
+    /// Opens the file read-only through a URI carrying `options` (its query string).
+    OpenResult openReadOnlyWith(std::string_view options);
     OpenResult checkAndPrepare();
     OpenResult createSchema();
     bool prepare(sqlite3_stmt*& statement, const char* sql);
@@ -61,6 +69,7 @@ private:
 
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
     sqlite3_stmt* upsertInt_ = nullptr;
     sqlite3_stmt* upsertText_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;

@@ -10,7 +10,15 @@ namespace leap {
 
 SqliteStore::SqliteStore(const std::filesystem::path& directory, std::string_view fileName)
     : file_(directory, fileName) {
-    persistent_ = file_.isOpen() && file_.loadInto(values_);
+    const bool loaded = file_.isOpen() && file_.loadInto(values_);
+    if (loaded && file_.isReadOnly()) {
+        readOnly_ = true;
+        logError("store: " + file_.path().string() +
+                 " can only be read; the saved game is played, but progress made in this "
+                 "session will not be saved");
+        return;
+    }
+    persistent_ = loaded;
     if (!persistent_) {
         values_ = MemoryStore();
         logError("store: cannot use " + file_.path().string() +

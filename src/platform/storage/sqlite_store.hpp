@@ -22,8 +22,10 @@ namespace leap {
 /// in one transaction. A commit normally follows within a frame, so a killed process or a
 /// power cut loses at most the last moments' writes; `waitForDurability` is for the callers
 /// that must know theirs are on disk. A commit that fails is logged and tried again; the
-/// values stay in memory meanwhile. When no file can be used at all, the store keeps its
-/// values in memory for the session and logs an error. Call it from one thread (the frame
+/// values stay in memory meanwhile. A file that can only be read gives the saved values, and
+/// every write after stays in memory for the session, as it is said once in the log. When no
+/// file can be used at all, the store keeps its values in memory for the session and logs
+/// an error. Call it from one thread (the frame
 /// loop); the writer thread touches only the file.
 class SqliteStore final : public KeyValueStore {
 public:
@@ -38,6 +40,9 @@ public:
 
     /// False when the store fell back to memory: nothing written now outlives the object.
     bool isPersistent() const { return persistent_; }
+    /// True when the saved values were read from a file that cannot be written (see
+    /// SqliteFile); the store is then not persistent.
+    bool isReadOnly() const { return readOnly_; }
     /// The database file's path (whether or not it could be used).
     const std::filesystem::path& path() const { return file_.path(); }
 
@@ -63,6 +68,7 @@ private:
 
     SqliteFile file_;
     bool persistent_ = false;
+    bool readOnly_ = false;
     MemoryStore values_;
 
     // Shared with the writer thread, under mutex_.

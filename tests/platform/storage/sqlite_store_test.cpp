@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,12 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/engine/log.hpp"
 #include "platform/storage/sqlite_store.hpp"
 #include "support/temp_dir.hpp"
+#include "support/without_write_access.hpp"
 
 namespace leap {
 namespace {
@@ -418,6 +421,127 @@ TEST(SqliteStore, FallsBackToMemoryWhenNoFileCanBeMade) {
     EXPECT_FALSE(store.waitForDurability());
     EXPECT_EQ(readBytes(dir.path() / "occupied"), "a file where the data directory should be");
 }
+
+// Every file in a folder with its bytes.
+std::map<std::string, std::string> folderContents(const fs::path& dir) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        contents[entry.path().filename().string()] = readBytes(entry.path());
+    }
+    return contents;
+}
+
+constexpr fs::perms kReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec |
+                                      fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec;
+
+struct UnwritableSave {
+    std::string name;
+    /// The coins the saved game holds once `makeUnwritable` has run.
+    int coins = 0;
+    /// Takes away the right to write the saved game in `dir`; answers the path that can then
+    /// not be written.
+    std::function<fs::path(const fs::path& dir)> makeUnwritable;
+};
+
+void PrintTo(const UnwritableSave& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SqliteStoreUnwritableSave : public ::testing::TestWithParam<UnwritableSave> {};
+
+// The saved game is read as it is and played on in memory, said once in the log, and
+// nothing in the folder changes: no journal, no index, no file moved aside.
+TEST_P(SqliteStoreUnwritableSave, IsReadAndPlayedInMemoryLeavingTheFolderAlone) {
+    test::TempDir dir;
+    {
+        SqliteStore store(dir.path());
+        store.setInt("Coins", 444);
+        store.setText("EventClosingDate", "12");
+        store.setInt("LevelNumber", 7);
+    }
+    const fs::path unwritable = GetParam().makeUnwritable(dir.path());
+    const auto before = folderContents(dir.path());
+
+    const int outcome = test::runWithoutWriteAccess(unwritable, [&] {
+        LogCapture log;
+        {
+            SqliteStore store(dir.path());
+            EXPECT_TRUE(store.isReadOnly());
+            EXPECT_FALSE(store.isPersistent());
+            EXPECT_EQ(store.getInt("Coins", 0), GetParam().coins);
+            EXPECT_EQ(store.getText("EventClosingDate", ""), "12");
+            EXPECT_EQ(store.getInt("LevelNumber", 0), 7);
+            EXPECT_TRUE(store.setInt("Coins", 500));
+            EXPECT_TRUE(store.remove("LevelNumber"));
+            EXPECT_EQ(store.getInt("Coins", 0), 500);
+            EXPECT_EQ(store.getInt("LevelNumber", 0), 0);
+            EXPECT_FALSE(store.waitForDurability());
+        }
+        int notices = 0;
+        for (const LogLine& line : log.lines()) {
+            notices += line.text.find("will not be saved") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(notices, 1);
+    });
+    if (outcome == test::kWriteAccessNotDropped) {
+        GTEST_SKIP() << "cannot run a child that reads " << unwritable << " without writing it";
+    }
+    EXPECT_EQ(outcome, 0) << "see the child's failures above";
+    EXPECT_EQ(folderContents(dir.path()), before);
+    fs::permissions(dir.path(), fs::perms::owner_all);
+}
+
+// Root writes anywhere: the child that reads the folder then runs as "nobody".
+void lendFolderToNobody(const fs::path& dir) {
+    if (geteuid() == 0) {
+        if (const passwd* nobody = getpwnam("nobody"); nobody != nullptr) {
+            ASSERT_EQ(chown(dir.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadOnly, SqliteStoreUnwritableSave,
+    ::testing::Values(UnwritableSave{"Folder", 444,
+                                     [](const fs::path& dir) {
+                                         fs::permissions(dir, kReadOnlyFolder);
+                                         return dir;
+                                     }},
+                      // A game killed with its last commit still in the journal.
+                      UnwritableSave{"FolderWithAJournalLeftByAKill", 445,
+                                     [](const fs::path& dir) {
+                                         const fs::path file = dir / "prefs.sqlite3";
+                                         const pid_t writer = fork();
+                                         if (writer == 0) {
+                                             sqlite3* db = nullptr;
+                                             const bool written =
+                                                 sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                                                 sqlite3_exec(db,
+                                                              "PRAGMA wal_autocheckpoint = 0;"
+                                                              "UPDATE prefs SET int_value = 445 "
+                                                              "WHERE key = 'Coins'",
+                                                              nullptr, nullptr,
+                                                              nullptr) == SQLITE_OK;
+                                             _exit(written ? 0 : 1);
+                                         }
+                                         int status = 0;
+                                         waitpid(writer, &status, 0);
+                                         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                                         EXPECT_GT(fs::file_size(dir / "prefs.sqlite3-wal"), 0U);
+                                         fs::permissions(dir, kReadOnlyFolder);
+                                         return dir;
+                                     }},
+                      UnwritableSave{"FileInAWritableFolder", 444,
+                                     [](const fs::path& dir) {
+                                         fs::path file = dir / "prefs.sqlite3";
+                                         fs::permissions(file, fs::perms::owner_read |
+                                                                   fs::perms::group_read |
+                                                                   fs::perms::others_read);
+                                         lendFolderToNobody(dir);
+                                         return file;
+                                     }}),
+    [](const ::testing::TestParamInfo<UnwritableSave>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace leap
