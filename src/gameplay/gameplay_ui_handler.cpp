@@ -16,6 +16,7 @@
 #include "gameplay/run_time_scale.hpp"
 #include "gameplay/scene_handler.hpp"
 #include "gameplay/sound_manager.hpp"
+#include "platform/app/application.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/time.hpp"
@@ -56,6 +57,19 @@ void setButtonState(const Ref<GameObject>& button, bool interactable, float fill
 }
 
 }  // namespace
+
+void GameplayUIHandler::awake() {
+    backgroundListener_ = world().system<Application>().addPauseListener(
+        [self = Ref<GameplayUIHandler>(*this)](bool inBackground) {
+            if (self && inBackground) {
+                self->pauseInBackground();
+            }
+        });
+}
+
+void GameplayUIHandler::onDestroy() {
+    world().system<Application>().removePauseListener(backgroundListener_);
+}
 
 void GameplayUIHandler::onEnable() {
     increaseSlider = true;
@@ -172,6 +186,23 @@ void GameplayUIHandler::onClickPause() {
     run_.get(world()).isPause = true;
     SoundManager::Instance(world()).playOnce(SoundEffects::BUTTONCLICK);
     reportDesignEvent(world().system<Services>(), events::kGameplayPauseButton);
+    openPauseScreen();
+}
+
+void GameplayUIHandler::pauseInBackground() {
+    SceneHandler& run = run_.get(world());
+    if (!gameObject().activeInHierarchy() || !run.isGamePlay || run.isPause) {
+        return;
+    }
+    const RunScreens* screens = world().system<Services>().screens<RunScreens>();
+    if (screens != nullptr && screens->isEndScreenShowing()) {
+        return;
+    }
+    run.isPause = true;
+    openPauseScreen();
+}
+
+void GameplayUIHandler::openPauseScreen() {
     if (RunScreens* screens = world().system<Services>().screens<RunScreens>()) {
         screens->showPauseScreen();
     } else {

@@ -68,6 +68,9 @@ public:
     /// An invincibility use is running; outlives the character it started on.
     bool isInvincible = false;
 
+    /// Listens for the game going to the background, which pauses a run in play.
+    void awake() override;
+    void onDestroy() override;
     /// Shown: the bar starts by increasing.
     void onEnable() override;
     /// First start: the stored counts and three usable buttons at full fill.
@@ -119,6 +122,13 @@ public:
 private:
     /// The run controller, asked of the world once.
     LiveInstance<SceneHandler> run_;
+    int backgroundListener_ = 0;
+
+    /// Opens the pause screen as the pause button does, without its click: while the HUD
+    /// is up over a run in play that is not paused and has not ended.
+    void pauseInBackground();
+    /// The pause button's effect: the pause screen up, the bar held, game time stopped.
+    void openPauseScreen();
 
     Routine powerupRoutine(PowerupKind kind, Ref<GameObject> button);
     void switchPowerup(PowerupKind kind, bool on);

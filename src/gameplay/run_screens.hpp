@@ -34,6 +34,8 @@ public:
     virtual void showPauseScreen() = 0;
     virtual void showLevelCompleteScreen() = 0;
     virtual void showLevelFailScreen() = 0;
+    /// Either variant of the level-complete or level-fail screen is up.
+    virtual bool isEndScreenShowing() const = 0;
     /// The in-app offer popup over a completed level; with `coverLevelComplete` it hides the
     /// showing level-complete variant first.
     virtual void showInappOfferPopup(bool coverLevelComplete) = 0;

@@ -242,6 +242,10 @@ void MenuHandler::showLevelFailScreen() {
     showMenuScreen(screenOf(OverlayScreen::LevelFail));
 }
 
+bool MenuHandler::isEndScreenShowing() const {
+    return activeLevelCompleteScreen() || activeLevelFailScreen();
+}
+
 Ref<GameObject> MenuHandler::activeLevelCompleteScreen() const {
     return showingVariant(screenOf(OverlayScreen::LevelComplete));
 }

@@ -182,6 +182,7 @@ public:
     void showPauseScreen() override;
     void showLevelCompleteScreen() override;
     void showLevelFailScreen() override;
+    bool isEndScreenShowing() const override;
     /// The variant of each screen that is showing, or an empty handle.
     Ref<GameObject> activeLevelCompleteScreen() const;
     Ref<GameObject> activeLevelFailScreen() const;

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/powerup_kind.hpp"
 #include "core/pref_keys.hpp"
 #include "core/pref_store.hpp"
+#include "platform/app/application.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/ui/button.hpp"
@@ -281,6 +287,83 @@ TEST_F(PowerupTest, PauseFreezesTheBarTimeAndARunningUseUntilResume) {
     EXPECT_FALSE(game.isShown("Canvas/PauseScreen"));
     useFrames(4);
     EXPECT_LT(fill(game.hud().powerup(PowerupKind::Invincibility).button), fillBefore);
+}
+
+TEST_F(HudTest, LosingTheWindowDuringARunOpensThePauseScreen) {
+    Application& app = game.world().system<Application>();
+    ASSERT_TRUE(game.playLevel(7, true));
+    ASSERT_FLOAT_EQ(game.world().time().timeScale(), 2.0f);
+    app.setInBackground(true);
+    game.frames(1);
+    EXPECT_TRUE(game.isShown("Canvas/PauseScreen"));
+    EXPECT_TRUE(game.run().isPause);
+    EXPECT_FALSE(game.hud().moveSlider);
+    EXPECT_FLOAT_EQ(game.world().time().timeScale(), 0.0f);
+    const std::vector<std::string> events = game.designEvents();
+    EXPECT_EQ(
+        std::count(events.begin(), events.end(), "ButtonClickedEvents:GameplayScreen:PauseButton"),
+        0)
+        << "nobody pressed the pause button";
+
+    app.setInBackground(false);
+    game.frames(2);
+    EXPECT_TRUE(game.isShown("Canvas/PauseScreen")) << "coming back leaves the run paused";
+    EXPECT_FLOAT_EQ(game.world().time().timeScale(), 0.0f);
+    ASSERT_TRUE(game.press("Canvas/PauseScreen/Panel/ResumeButton"));
+    EXPECT_FLOAT_EQ(game.world().time().timeScale(), 2.0f);
+
+    app.setInBackground(true);
+    game.frames(1);
+    EXPECT_TRUE(game.isShown("Canvas/PauseScreen")) << "every trip to the background pauses";
+    EXPECT_FLOAT_EQ(game.world().time().timeScale(), 0.0f);
+}
+
+TEST_F(HudTest, LosingTheWindowOutsideARunInPlayOpensNoPauseScreen) {
+    Application& app = game.world().system<Application>();
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"main menu", [] {}},
+        {"level complete",
+         [this] {
+             ASSERT_TRUE(game.playLevel(7, true));
+             game.menu().showLevelCompleteScreen();
+         }},
+        {"level failed",
+         [this] {
+             ASSERT_TRUE(game.playLevel(7, true));
+             game.menu().showLevelFailScreen();
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.arrange();
+        game.frames(1);
+        const float scale = game.world().time().timeScale();
+        app.setInBackground(true);
+        game.frames(1);
+        EXPECT_FALSE(game.isShown("Canvas/PauseScreen"));
+        EXPECT_FALSE(game.isShown("Canvas/PauseScreenWithNativeAd"));
+        EXPECT_FALSE(game.run().isPause);
+        EXPECT_FLOAT_EQ(game.world().time().timeScale(), scale);
+        app.setInBackground(false);
+        game.frames(1);
+    }
+}
+
+TEST_F(HudTest, LosingTheWindowWhilePausedChangesNothing) {
+    ASSERT_TRUE(game.playLevel(7, true));
+    ASSERT_TRUE(game.press("Canvas/GamePlayScreen/PauseButton"));
+    ASSERT_TRUE(game.isShown("Canvas/PauseScreen"));
+    const std::size_t eventsBefore = game.designEvents().size();
+    game.world().system<Application>().setInBackground(true);
+    game.frames(1);
+    EXPECT_EQ(game.designEvents().size(), eventsBefore);
+    ASSERT_TRUE(game.press("Canvas/PauseScreen/Panel/ResumeButton"));
+    EXPECT_FALSE(game.isShown("Canvas/PauseScreen"));
+    EXPECT_FLOAT_EQ(game.world().time().timeScale(), 2.0f);
 }
 
 TEST_F(HudTest, WalkButtonsHoldWhilePressed) {

@@ -41,8 +41,14 @@ void Application::openURL(const std::string& url) {
     }
 }
 
-void Application::addPauseListener(std::function<void(bool)> listener) {
-    pauseListeners_.push_back(std::move(listener));
+int Application::addPauseListener(std::function<void(bool)> listener) {
+    pauseListeners_.push_back({++nextPauseListenerId_, std::move(listener)});
+    return nextPauseListenerId_;
+}
+
+void Application::removePauseListener(int listenerId) {
+    std::erase_if(pauseListeners_,
+                  [listenerId](const PauseListener& entry) { return entry.id == listenerId; });
 }
 
 void Application::setInBackground(bool inBackground) {
@@ -50,8 +56,10 @@ void Application::setInBackground(bool inBackground) {
         return;
     }
     inBackground_ = inBackground;
-    for (const auto& listener : pauseListeners_) {
-        listener(inBackground);
+    // A listener may add or remove listeners while it is told.
+    const std::vector<PauseListener> listeners = pauseListeners_;
+    for (const PauseListener& entry : listeners) {
+        entry.listener(inBackground);
     }
 }
 

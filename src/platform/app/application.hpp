@@ -34,8 +34,10 @@ public:
     const std::vector<std::string>& openedUrls() const { return opened_; }
 
     /// Listeners told `true` when the game goes to the background and `false` when it
-    /// comes back. Drivers call `setInBackground`.
-    void addPauseListener(std::function<void(bool paused)> listener);
+    /// comes back. Drivers call `setInBackground`. The number returned takes the listener
+    /// off again with `removePauseListener`, for a listener that ends before the game.
+    int addPauseListener(std::function<void(bool paused)> listener);
+    void removePauseListener(int listenerId);
     void setInBackground(bool inBackground);
     bool inBackground() const { return inBackground_; }
 
@@ -45,7 +47,12 @@ private:
     bool inBackground_ = false;
     UrlOpener opener_;
     std::vector<std::string> opened_;
-    std::vector<std::function<void(bool)>> pauseListeners_;
+    struct PauseListener {
+        int id = 0;
+        std::function<void(bool)> listener;
+    };
+    std::vector<PauseListener> pauseListeners_;
+    int nextPauseListenerId_ = 0;
 };
 
 /// Starts the desktop's opener for `url` as a child process, with no shell in between.

@@ -31,5 +31,17 @@ TEST(Application, PauseListenersHearOnlyChanges) {
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
+TEST(Application, ARemovedPauseListenerHearsNothingMore) {
+    World world;
+    Application& app = world.addSystem<Application>();
+    std::vector<int> heard;
+    const int first = app.addPauseListener([&heard](bool) { heard.push_back(1); });
+    app.addPauseListener([&heard](bool) { heard.push_back(2); });
+    app.setInBackground(true);
+    app.removePauseListener(first);
+    app.setInBackground(false);
+    EXPECT_EQ(heard, (std::vector<int>{1, 2, 2}));
+}
+
 }  // namespace
 }  // namespace leap
