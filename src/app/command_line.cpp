@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/app_options.hpp"
 #include "app/autoplay_bot.hpp"
@@ -103,10 +104,14 @@ int runHeadless(const AppOptions& options) {
     return finishRun(options, session, 0);
 }
 
+void reportNoWindow(const std::string& reason) {
+    std::fprintf(stderr, "leapling: %s; run with --headless to play without a window\n",
+                 reason.c_str());
+}
+
 int playInWindow(const AppOptions& options, GameSession& session, DesktopDriver& driver) {
     if (!driver.ok()) {
-        std::fputs("leapling: no window could be opened (see the log above); try --headless\n",
-                   stderr);
+        reportNoWindow(driver.failure());
         return 1;
     }
     const bool bounded = options.frames || options.seconds;
@@ -137,6 +142,10 @@ int playInWindow(const AppOptions& options, GameSession& session, DesktopDriver&
 }
 
 int runWindow(const AppOptions& options) {
+    if (const std::string missing = DesktopDriver::missingDisplay(); !missing.empty()) {
+        reportNoWindow(missing);
+        return 1;
+    }
     // The window opens before the first scene is built, so the art is drawn for its real
     // size; it closes before the world goes.
     std::unique_ptr<DesktopDriver> window;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"PrefsWithoutAction", {"prefs"}, "prefs needs an action"},
         BadArguments{"UnknownPrefsOption", {"prefs", "get", "--all"}, "unknown option for prefs"}),
     ::testing::PrintToStringParamName());
+
+/// Unsets an environment variable for one scope and puts its value back afterwards.
+class UnsetVariable {
+public:
+    explicit UnsetVariable(const char* name) : name_(name) {
+        if (const char* value = std::getenv(name)) {
+            saved_ = value;
+        }
+        unsetenv(name);
+    }
+    ~UnsetVariable() {
+        if (saved_) {
+            setenv(name_, saved_->c_str(), 1);
+        }
+    }
+    UnsetVariable(const UnsetVariable&) = delete;
+    UnsetVariable& operator=(const UnsetVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(CommandLine, AWindowWithoutADisplayFailsWithOneLine) {
+    const UnsetVariable display("DISPLAY");
+    const UnsetVariable wayland("WAYLAND_DISPLAY");
+    const UnsetVariable driver("SDL_VIDEODRIVER");
+    ::testing::internal::CaptureStderr();
+    const int code = runCommandLine({"--offline", "--seconds", "1"});
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(said.find("no display"), std::string::npos) << said;
+    EXPECT_NE(said.find("--headless"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
 
 TEST(CommandLine, HeadlessOptionsAreRead) {
     const ParsedOptions parsed =

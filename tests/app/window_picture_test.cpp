@@ -85,7 +85,7 @@ protected:
 };
 
 TEST_F(WindowPicture, FirstFrameIsDrawnInSoftwareAndTheGpuTakesOver) {
-    ASSERT_TRUE(driver_->ok());
+    ASSERT_TRUE(driver_->ok()) << driver_->failure();
     auto [first, offscreen] = lastFrameOf(1);
     EXPECT_EQ(driver_->rendererName(), "software");
     ASSERT_EQ(first.pixels.size(), offscreen.pixels().size());
@@ -95,7 +95,7 @@ TEST_F(WindowPicture, FirstFrameIsDrawnInSoftwareAndTheGpuTakesOver) {
 }
 
 TEST_F(WindowPicture, PausedLevelLooksTheSameInTheWindowAndOffscreen) {
-    ASSERT_TRUE(driver_->ok());
+    ASSERT_TRUE(driver_->ok()) << driver_->failure();
     lastFrameOf(30);
     RecordProperty("renderer", driver_->rendererName());
     const GameObject* pause = world().findPath("Canvas/GamePlayScreen/PauseButton");

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "platform/app/application.hpp"
 #include "platform/audio/audio_system.hpp"
@@ -45,7 +46,26 @@ std::optional<Key> keyFor(SDL_Keycode code) {
     }
 }
 
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+/// SDL falls back to drivers that draw nowhere when no display answers; a window there is
+/// one nobody sees, unless SDL_VIDEODRIVER asked for it.
+bool drawsNowhereUnasked(const char* driver) {
+    const std::string_view name = driver != nullptr ? driver : "";
+    return (name == "offscreen" || name == "dummy") && !isSet("SDL_VIDEODRIVER");
+}
+
 }  // namespace
+
+std::string DesktopDriver::missingDisplay() {
+    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER")) {
+        return "";
+    }
+    return "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+}
 
 DesktopDriver::DesktopDriver(World& world, const Options& options) : world_(world) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -58,14 +78,19 @@ DesktopDriver::DesktopDriver(World& world, const Options& options) : world_(worl
     setenv("XCOMPOSEFILE", "/dev/null", 0);
     textWarmUp_ = std::async(std::launch::async, warmUpSvgText);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        logError(std::string("desktop: cannot start the video system: ") + SDL_GetError());
+        failure_ = std::string("cannot start the video system: ") + SDL_GetError();
+        return;
+    }
+    if (drawsNowhereUnasked(SDL_GetCurrentVideoDriver())) {
+        failure_ = "no display answered (SDL found only its " +
+                   std::string(SDL_GetCurrentVideoDriver()) + " video driver)";
         return;
     }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
-        logError(std::string("desktop: cannot open a window: ") + SDL_GetError());
+        failure_ = std::string("cannot open a window: ") + SDL_GetError();
         return;
     }
     SDL_SetWindowMinimumSize(window_, 270, 480);
@@ -73,7 +98,7 @@ DesktopDriver::DesktopDriver(World& world, const Options& options) : world_(worl
     // drawn by our rasterizer and shown through SDL's software renderer, which starts at
     // once; the GPU takes over once that frame is on screen.
     if (!startSoftwareFrames()) {
-        logError(std::string("desktop: cannot draw into the window: ") + SDL_GetError());
+        failure_ = std::string("cannot draw into the window: ") + SDL_GetError();
         return;
     }
     SDL_DisplayMode mode{};

@@ -35,14 +35,20 @@ public:
         std::string title = "Leapling";
     };
 
-    /// Opens the window and starts opening the sound card; check `ok()` (a machine without
-    /// a display fails here with a logged reason).
+    /// Why no window can open here, before trying: no display is named (neither DISPLAY nor
+    /// WAYLAND_DISPLAY, nor a video driver asked for by SDL_VIDEODRIVER). Empty otherwise.
+    static std::string missingDisplay();
+
+    /// Opens the window and starts opening the sound card; check `ok()`, and `failure()`
+    /// for the reason when it is false.
     explicit DesktopDriver(World& world, const Options& options);
     ~DesktopDriver();
     DesktopDriver(const DesktopDriver&) = delete;
     DesktopDriver& operator=(const DesktopDriver&) = delete;
 
     bool ok() const { return renderer_ != nullptr; }
+    /// Why the window could not be opened, in one line; empty while `ok()`.
+    const std::string& failure() const { return failure_; }
 
     /// Runs frames until the window is closed or the game quits. `beforeFrame`, when given,
     /// runs before each frame and ends the loop by returning false.
@@ -93,6 +99,7 @@ private:
     float pixelsPerWindowUnitY_ = 1.0f;
     int refreshRate_ = 60;
     bool closed_ = false;
+    std::string failure_;
     std::function<void()> beforePresent_;
     std::unordered_map<long long, int> fingerPointers_;
     int nextFingerPointer_ = 1;
