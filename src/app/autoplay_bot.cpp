@@ -90,9 +90,11 @@ AutoplayBot AutoplayBot::infiniteRun(GameSession& session) {
 
 void AutoplayBot::endInfiniteRun() {
     const SceneHandler* run = session_.world().findObjectOfType<SceneHandler>();
-    std::printf("infinite: distance %d after %d game seconds, %d lives left\n",
+    // The seconds of frames played, which `--seconds` counts: game time runs twice as fast
+    // during a run and would double them.
+    std::printf("infinite: distance %d after %ld seconds, %d lives left\n",
                 run != nullptr ? run->distanceCovered : 0,
-                static_cast<int>(session_.world().timeState().time),
+                std::lround(session_.world().timeState().unscaledTime),
                 run != nullptr ? run->Lives : 0);
     std::fflush(stdout);
     ++completed_;

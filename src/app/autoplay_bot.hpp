@@ -66,8 +66,8 @@ public:
     bool beforeFrame();
     int completed() const { return completed_; }
     int failed() const { return failed_; }
-    /// Ends an Infinite run that is still going: reports "infinite: distance D after S game
-    /// seconds, L lives left".
+    /// Ends an Infinite run that is still going: reports "infinite: distance D after S
+    /// seconds, L lives left", S counting the session's frames at 1/60 s each.
     void endInfiniteRun();
     /// Lets go of the walk button it may hold, so the character stands still.
     void releaseControls() { holdWalk(0); }

@@ -91,7 +91,7 @@ TEST(InfiniteAutoplayCommand, PrintsTheDistanceWhenItsTimeIsUp) {
     EXPECT_EQ(code, 0);
     std::smatch found;
     ASSERT_TRUE(std::regex_match(printed, found,
-                                 std::regex("infinite: distance ([0-9]+) after 120 game seconds, "
+                                 std::regex("infinite: distance ([0-9]+) after 60 seconds, "
                                             "[0-9]+ lives left\n")))
         << printed;
     EXPECT_GT(std::stoi(found[1].str()), 50);
