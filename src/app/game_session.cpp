@@ -45,6 +45,16 @@ GameSession::GameSession(const AppOptions& options, const std::function<void(Wor
         settings.timeout = std::chrono::milliseconds(
             std::lround(static_cast<double>(cloud.requestTimeoutSeconds) * 1000.0));
         settings.workers = cloud.requestWorkers;
+        wordsMissingCloud_ = options.cloud == AppOptions::Cloud::FromContent;
+        if (wordsMissingCloud_) {
+            // A player who never asked for the cloud hears once that it is not there, not at
+            // every request; `--verbose` still shows each one.
+            wordMissingService(
+                {{"cloud: cannot reach ", "cloud: no answer from "},
+                 {"SignIn not successful."},
+                 "cloud: no service answers at " + settings.address +
+                     "; playing without the cloud (--offline skips it, --verbose tells more)"});
+        }
         services.useCloudClient(std::make_shared<HttpCloudClient>(settings, options.dataDir));
     }
     world_->system<Input>().setScreenSize(kHeadlessWidth, kHeadlessHeight);
@@ -90,6 +100,9 @@ void GameSession::stepHeadless() {
 
 GameSession::~GameSession() {
     world_.reset();
+    if (wordsMissingCloud_) {
+        wordMissingService({});
+    }
     // Whatever the session wrote is committed before the game goes; a refusal is logged by
     // the store.
     store_->waitForDurability();

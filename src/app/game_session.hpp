@@ -50,6 +50,8 @@ public:
 private:
     std::shared_ptr<SqliteStore> store_;
     bool cloudGivenUp_ = false;
+    /// This session words a missing cloud service in the log, and stops when it ends.
+    bool wordsMissingCloud_ = false;
     std::unique_ptr<World> world_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <utility>
 
 namespace leap {
 
@@ -10,6 +11,17 @@ namespace {
 std::mutex gLogMutex;
 LogCapture* gCapture = nullptr;
 std::atomic<bool> gVerbose = false;
+MissingServiceWording gMissingService;
+bool gMissingServiceNoticed = false;
+
+bool containsAny(std::string_view text, const std::vector<std::string>& fragments) {
+    for (const std::string& fragment : fragments) {
+        if (text.find(fragment) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
 
 const char* levelName(LogLevel level) {
     switch (level) {
@@ -25,8 +37,8 @@ const char* levelName(LogLevel level) {
 
 }  // namespace
 
-void writeLog(LogLevel level, std::string_view text) {
-    std::lock_guard lock(gLogMutex);
+// Called with the log's lock held.
+void writeLine(LogLevel level, std::string_view text) {
     bool print = level != LogLevel::Debug || gVerbose;
     if (gCapture != nullptr) {
         std::lock_guard captureLock(gCapture->mutex_);
@@ -37,6 +49,27 @@ void writeLog(LogLevel level, std::string_view text) {
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()),
                      text.data());
     }
+}
+
+void writeLog(LogLevel level, std::string_view text) {
+    std::lock_guard lock(gLogMutex);
+    if (level != LogLevel::Debug && containsAny(text, gMissingService.signs)) {
+        if (!gMissingServiceNoticed) {
+            gMissingServiceNoticed = true;
+            writeLine(LogLevel::Warning, gMissingService.notice);
+        }
+        level = LogLevel::Debug;
+    } else if (level != LogLevel::Debug && gMissingServiceNoticed &&
+               containsAny(text, gMissingService.followers)) {
+        level = LogLevel::Debug;
+    }
+    writeLine(level, text);
+}
+
+void wordMissingService(MissingServiceWording wording) {
+    std::lock_guard lock(gLogMutex);
+    gMissingService = std::move(wording);
+    gMissingServiceNoticed = false;
 }
 
 void logDebug(std::string_view text) {

@@ -28,6 +28,17 @@ void setLogVerbose(bool verbose);
 /// can skip building one that nobody would see.
 bool isDebugLogged();
 
+/// How the log words a service nobody asked for that does not answer: the first warning or
+/// error containing one of `signs` is replaced by `notice`, a warning; from then on the
+/// lines containing one of `signs` or `followers` are debug lines, printed only when verbose.
+struct MissingServiceWording {
+    std::vector<std::string> signs;
+    std::vector<std::string> followers;
+    std::string notice;
+};
+/// Words the log this way from now on; a wording with no signs words nothing.
+void wordMissingService(MissingServiceWording wording);
+
 /// Records every log line written while it lives, for tests. Captures nest; the innermost
 /// one records. Lines are still printed as usual unless `silent` is set.
 class LogCapture final {
@@ -43,6 +54,7 @@ public:
 
 private:
     friend void writeLog(LogLevel level, std::string_view text);
+    friend void writeLine(LogLevel level, std::string_view text);
     mutable std::mutex mutex_;
     std::vector<LogLine> lines_;
     LogCapture* outer_ = nullptr;
