@@ -44,6 +44,7 @@ std::vector<std::unique_ptr<boost::asio::io_context>> ioContexts(int threads) {
         threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 16);
     }
     std::vector<std::unique_ptr<boost::asio::io_context>> contexts;
+    contexts.reserve(static_cast<std::size_t>(threads));
     for (int i = 0; i < threads; ++i) {
         contexts.push_back(std::make_unique<boost::asio::io_context>(1));
     }
