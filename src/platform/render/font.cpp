@@ -18,8 +18,9 @@ constexpr int kMaxFontPixels = 1024;
 
 // SDL_ttf keeps one FreeType library for the whole process, counted by TTF_Init and
 // TTF_Quit without a lock, and FreeType asks that faces of one library be opened and closed
-// one at a time. Fonts of worlds on other threads take this lock for those calls; drawing
-// with an open face needs none.
+// one at a time. Fonts of worlds on other threads take this lock for those calls, and for
+// drawing too, so no two threads are ever inside SDL_ttf at once: text is drawn only when
+// it changes, so the lock costs a frame nothing.
 std::mutex& fontLibraryLock() {
     static std::mutex lock;
     return lock;
@@ -155,6 +156,7 @@ std::shared_ptr<const Texture> Font::render(std::string_view text, const TextSty
         int guess = std::max(1, pixelSize * static_cast<int>(text.size()) / 2);
         return Texture::dummy(style.wrapWidth > 0 ? style.wrapWidth : guess, pixelSize);
     }
+    const std::lock_guard library(fontLibraryLock());
     std::vector<std::string> lines;
     std::size_t at = 0;
     while (at <= text.size()) {
